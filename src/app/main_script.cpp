@@ -1,0 +1,6 @@
+#include "app/owl_main.h"
+#include "platform/script/script_main.h"
+
+int main(int argc, char** argv) {
+    return RunScriptMain(argc, argv, [](ScriptRunner&) {}, OwlMain);
+}

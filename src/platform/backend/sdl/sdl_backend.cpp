@@ -1,0 +1,188 @@
+#include "platform/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/core/message.h"
+#include "platform/text/cp932.h"
+
+namespace {
+
+uint32_t VirtualKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
+    switch (k) {
+        case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+        case SDLK_ESCAPE: return VK_ESCAPE;
+        case SDLK_SPACE: return VK_SPACE;
+        case SDLK_TAB: return VK_TAB;
+        case SDLK_BACKSPACE: return VK_BACK;
+        case SDLK_DELETE: return VK_DELETE;
+        case SDLK_LEFT: return VK_LEFT;
+        case SDLK_RIGHT: return VK_RIGHT;
+        case SDLK_UP: return VK_UP;
+        case SDLK_DOWN: return VK_DOWN;
+        case SDLK_HOME: return VK_HOME;
+        case SDLK_END: return VK_END;
+        case SDLK_PAGEUP: return VK_PRIOR;
+        case SDLK_PAGEDOWN: return VK_NEXT;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+        case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+        case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+        default: return 0;
+    }
+}
+
+class SdlBackend : public Backend {
+public:
+    SdlBackend(const std::string& title, TSize desktop) : size(desktop) {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        // The largest whole scale that fits the screen.
+        int scale = 1;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            scale = std::max(1, std::min(usable.w / desktop.cx, (usable.h - 40) / desktop.cy));
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  desktop.cx * scale, desktop.cy * scale, SDL_WINDOW_RESIZABLE);
+        if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    desktop.cx, desktop.cy);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    }
+    ~SdlBackend() override {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    bool IsHeadless() const override { return false; }
+    Clock& GetClock() override { return clock; }
+
+    void Poll(std::vector<InputEvent>& out) override {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) Translate(ev, out);
+    }
+
+    void Wait(uint64_t ms) override {
+        if (ms == 0) return;
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(ms, 1000)));
+    }
+
+    void Present(const Surface& desktop) override {
+        SDL_UpdateTexture(texture, nullptr, desktop.Row(0), desktop.Width() * 4);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect dst = Viewport();
+        SDL_RenderCopy(renderer, texture, nullptr, &dst);
+        SDL_RenderPresent(renderer);
+    }
+
+    int ShowMessageBox(const MessageBoxRequest& box) override {
+        std::vector<SDL_MessageBoxButtonData> buttons;
+        labels.clear();
+        labels.reserve(box.buttons.size());  // the buttons keep pointers into it
+        static const char* kLabels[] = {"", "OK", "キャンセル", "中止", "再試行", "無視", "はい", "いいえ"};
+        for (size_t i = 0; i < box.buttons.size(); ++i) {
+            SDL_MessageBoxButtonData b{};
+            b.buttonid = box.buttons[i];
+            const int code = box.buttons[i];
+            labels.push_back(Cp932ToUtf8(code >= 1 && code <= 7 ? kLabels[code] : "?"));
+            b.text = labels.back().c_str();
+            if (int(i) == box.defaultButton) b.flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+            buttons.push_back(b);
+        }
+        const std::string caption = Cp932ToUtf8(box.caption);
+        const std::string text = Cp932ToUtf8(box.text);
+        SDL_MessageBoxData data{};
+        data.flags = SDL_MESSAGEBOX_INFORMATION;
+        data.window = window;
+        data.title = caption.c_str();
+        data.message = text.c_str();
+        data.numbuttons = static_cast<int>(buttons.size());
+        data.buttons = buttons.data();
+        int chosen = box.buttons.empty() ? 0 : box.buttons[box.defaultButton];
+        SDL_ShowMessageBox(&data, &chosen);
+        labels.clear();
+        return chosen;
+    }
+
+private:
+    // Where the desktop is shown in the window: a whole scale when it fits, else fitted.
+    SDL_Rect Viewport() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        const int whole = std::min(w / size.cx, h / size.cy);
+        int dw, dh;
+        if (whole >= 1) {
+            dw = size.cx * whole;
+            dh = size.cy * whole;
+        } else {
+            const double f = std::min(double(w) / size.cx, double(h) / size.cy);
+            dw = std::max(1, int(size.cx * f));
+            dh = std::max(1, int(size.cy * f));
+        }
+        return {(w - dw) / 2, (h - dh) / 2, dw, dh};
+    }
+
+    TPoint ToDesktop(int x, int y) const {
+        // Mouse coordinates are in window points; the renderer may have more pixels.
+        int ww = 1, wh = 1, rw = 1, rh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &rw, &rh);
+        const double px = double(x) * rw / ww, py = double(y) * rh / wh;
+        const SDL_Rect v = Viewport();
+        return {int((px - v.x) * size.cx / v.w), int((py - v.y) * size.cy / v.h)};
+    }
+
+    void Translate(const SDL_Event& ev, std::vector<InputEvent>& out) {
+        InputEvent e;
+        switch (ev.type) {
+            case SDL_QUIT: e.kind = InputEvent::QuitRequest; break;
+            case SDL_MOUSEMOTION:
+                e.kind = InputEvent::MouseMove;
+                e.pt = ToDesktop(ev.motion.x, ev.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown : InputEvent::ButtonUp;
+                e.pt = ToDesktop(ev.button.x, ev.button.y);
+                e.button = ev.button.button == SDL_BUTTON_RIGHT ? 1 : ev.button.button == SDL_BUTTON_MIDDLE ? 2 : 0;
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                e.kind = ev.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp;
+                e.vk = VirtualKey(ev.key.keysym.sym);
+                e.alt = (ev.key.keysym.mod & KMOD_ALT) != 0 && e.vk != VK_MENU;
+                if (!e.vk) return;
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) e.kind = InputEvent::Activate;
+                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e.kind = InputEvent::Deactivate;
+                else return;
+                break;
+            default: return;
+        }
+        out.push_back(e);
+    }
+
+    TSize size;
+    RealClock clock;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::vector<std::string> labels;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateSdlBackend(const std::string& title, TSize desktop) {
+    return std::make_unique<SdlBackend>(title, desktop);
+}

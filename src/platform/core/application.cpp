@@ -1,0 +1,173 @@
+#include "platform/core/application.h"
+
+#include <vector>
+
+#include "platform/core/platform.h"
+#include "platform/ui/window.h"
+
+namespace {
+TApplication* current = nullptr;
+
+uint64_t MicrosNow() { return MonotonicNs() / 1000; }
+
+// A pass this short did no real work; after this many in a row the real
+// backend may sleep briefly instead of spinning a core while the player thinks.
+constexpr uint64_t kQuietPassMicros = 50;
+constexpr int kQuietPassesBeforeNap = 200;
+constexpr uint64_t kNapMs = 1;
+constexpr uint64_t kPresentIntervalMs = 16;
+}  // namespace
+
+TApplication::TApplication(const std::string& name_) : name(name_), previous(current) { current = this; }
+
+TApplication::~TApplication() {
+    delete mainWindow;
+    current = previous;
+}
+
+TApplication* TApplication::Current() { return current; }
+
+void TApplication::InitMainWindow() {}
+
+int TApplication::Run() {
+    InitMainWindow();
+    if (!mainWindow) return 0;
+    if (!mainWindow->Create()) return 0;
+    mainWindow->Show(nCmdShow);
+    while (!quitRequested) Pass();
+    return exitCode;
+}
+
+bool TApplication::CanClose() { return !mainWindow || !mainWindow->IsWindow() || mainWindow->CanClose(); }
+
+bool TApplication::ProcessAppMsg(Message& m) {
+    // Each window from the target up to its top-level may take the message first.
+    for (TWindow* w = Platform::Get().Windows().Find(m.target); w; w = w->IsChild() ? w->GetParent() : nullptr)
+        if (w->PreProcessMsg(m)) return true;
+    return false;
+}
+
+bool TApplication::IdleAction(long count) {
+    return mainWindow && mainWindow->IsWindow() && mainWindow->IdleAction(count);
+}
+
+void TApplication::PostQuit(int code) {
+    quitRequested = true;
+    exitCode = code;
+}
+
+void TApplication::PollInput() {
+    std::vector<InputEvent> events;
+    Platform::Get().GetBackend().Poll(events);
+    for (const InputEvent& e : events) Platform::Get().Windows().HandleInput(e);
+}
+
+void TApplication::Dispatch(Message& m) {
+    if (ProcessAppMsg(m)) return;
+    if (TWindow* w = Platform::Get().Windows().Find(m.target)) w->WindowProc(m);
+}
+
+bool TApplication::DispatchOne() {
+    Platform& p = Platform::Get();
+    Message m;
+    if (p.Queue().Take(m)) {
+        Dispatch(m);
+        return true;
+    }
+    if (p.Windows().PaintPending()) {
+        p.Windows().PaintAll();
+        return true;
+    }
+    if (auto t = p.Timers().TakeDue(p.Now())) {
+        Dispatch(*t);
+        return true;
+    }
+    return false;
+}
+
+bool TApplication::RunIdleHooks() {
+    bool more = IdleAction(idleCount);
+    // A modal window outside the main window's tree gets its own call.
+    TWindowManager& wm = Platform::Get().Windows();
+    const std::vector<WindowId> modal = wm.ModalStack();
+    for (WindowId id : modal) {
+        TWindow* w = wm.Find(id);
+        if (!w) continue;
+        bool inMainTree = false;
+        for (TWindow* x = w; x; x = x->GetParent())
+            if (x == mainWindow) inMainTree = true;
+        if (!inMainTree && w->IdleAction(idleCount)) more = true;
+    }
+    ++idleCount;
+    ++idlePasses;
+    return more;
+}
+
+void TApplication::Pass() {
+    passStart = MicrosNow();
+    PollInput();
+    if (DispatchOne()) {
+        idleCount = 0;
+        AfterPass(true, true);
+        return;
+    }
+    AfterPass(false, RunIdleHooks());
+}
+
+void TApplication::Pump() {
+    passStart = MicrosNow();
+    PollInput();
+    bool any = false;
+    while (!quitRequested && DispatchOne()) any = true;
+    if (!any) ++idlePasses;
+    AfterPass(any, true);
+}
+
+void TApplication::AfterPass(bool dispatched, bool moreIdle) {
+    Platform& p = Platform::Get();
+    Backend& b = p.GetBackend();
+    const auto deadline = p.Timers().NextDeadline();
+    const uint64_t now = p.Now();
+    const uint64_t untilTimer = deadline ? (*deadline > now ? *deadline - now : 0) : UINT64_MAX;
+    if (b.IsHeadless()) {
+        // Virtual time: a busy pass costs a millisecond; with nothing left to
+        // do, time jumps to the next timer.
+        if (!dispatched) b.Wait(moreIdle ? 1 : (deadline ? untilTimer : 1));
+        return;
+    }
+    TWindowManager& wm = p.Windows();
+    const bool due = now - lastPresent >= kPresentIntervalMs;
+    if (due || !dispatched) {
+        if (wm.TakeDesktopChanged()) {
+            wm.Compose();
+            b.Present(wm.Desktop());
+            lastPresent = now;
+        }
+    }
+    if (dispatched) {
+        quietPasses = 0;
+        return;
+    }
+    if (!moreIdle) {
+        b.Wait(std::min<uint64_t>(untilTimer, kPresentIntervalMs));
+        return;
+    }
+    if (MicrosNow() - passStart < kQuietPassMicros) {
+        if (++quietPasses >= kQuietPassesBeforeNap) b.Wait(std::min(untilTimer, kNapMs));
+    } else {
+        quietPasses = 0;
+    }
+}
+
+int TApplication::RunModal(TWindow& w) {
+    TWindowManager& wm = Platform::Get().Windows();
+    const WindowId id = w.GetHandle();
+    w.modalRunning = true;
+    w.modalEnded = false;
+    wm.PushModal(&w);
+    while (!quitRequested && wm.Find(id) == &w && !w.modalEnded) Pass();
+    wm.PopModal();
+    // The window may be destroyed by now (Destroy ends its run), but not deleted.
+    w.modalRunning = false;
+    return w.modalEnded ? w.modalResult : -1;
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/geometry.h"
+#include "platform/core/message.h"
+#include "platform/gfx/color.h"
+#include "platform/gfx/surface.h"
+
+class TDC;
+
+// Style flags, with the Windows bit values.
+enum : uint32_t {
+    WS_OVERLAPPED = 0x00000000,
+    WS_POPUP = 0x80000000,
+    WS_CHILD = 0x40000000,
+    WS_VISIBLE = 0x10000000,
+    WS_DISABLED = 0x08000000,
+    WS_CLIPSIBLINGS = 0x04000000,
+    WS_CLIPCHILDREN = 0x02000000,
+    WS_CAPTION = 0x00C00000,
+    WS_BORDER = 0x00800000,
+    WS_DLGFRAME = 0x00400000,
+    WS_VSCROLL = 0x00200000,
+    WS_HSCROLL = 0x00100000,
+    WS_SYSMENU = 0x00080000,
+    WS_THICKFRAME = 0x00040000,
+    WS_MINIMIZEBOX = 0x00020000,
+    WS_MAXIMIZEBOX = 0x00010000,
+};
+
+// Show commands.
+enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5, SW_SHOWNA = 8 };
+
+// Non-client hit messages.
+enum : uint32_t { WM_NCLBUTTONDOWN = 0x00A1, WM_NCLBUTTONUP = 0x00A2, WM_NCRBUTTONDOWN = 0x00A4,
+                  WM_NCRBUTTONUP = 0x00A5 };
+
+// A window of the framework. The C++ object and the on-screen window have
+// separate lives, as in the framework the game was written for: the object is
+// constructed with its parent, Create() makes it appear, Destroy() takes the
+// window away and leaves the object, which its creator deletes.
+//
+// Children: windows with WS_CHILD live inside their parent's client area;
+// windows without it are top-level windows owned by their parent. Both are
+// in the parent's child list, which the parent's destructor deletes.
+class TWindow {
+public:
+    struct TWindowAttr {
+        uint32_t Style = WS_CHILD | WS_VISIBLE;
+        int X = 0, Y = 0, W = 0, H = 0;  // window rectangle, in the parent's client (or desktop) coordinates
+        int Id = 0;                     // control id
+    };
+
+    explicit TWindow(TWindow* parent, const std::string& title = {});
+    virtual ~TWindow();
+    TWindow(const TWindow&) = delete;
+    TWindow& operator=(const TWindow&) = delete;
+
+    TWindowAttr Attr;
+
+    // Life cycle.
+    virtual bool Create();
+    virtual void Destroy(int retVal = 0);
+    bool IsWindow() const { return handle != 0; }
+    WindowId GetHandle() const { return handle; }
+
+    // Tree.
+    TWindow* GetParent() const { return parent; }
+    const std::vector<TWindow*>& GetChildren() const { return children; }
+    bool IsChild() const { return (Attr.Style & WS_CHILD) != 0; }
+    TWindow* TopLevel();  // the top-level window this one is drawn in
+    TWindow* ChildWithId(int id) const;  // a descendant with that control id
+    int GetId() const { return Attr.Id; }
+
+    // Geometry.
+    TRect GetWindowRect() const;  // desktop coordinates
+    TRect GetClientRect() const { return {0, 0, clientSize.cx, clientSize.cy}; }
+    TPoint ClientToScreen(TPoint p) const;
+    TPoint ScreenToClient(TPoint p) const;
+    void MoveWindow(int x, int y, int w, int h, bool repaint = true);
+    void MoveWindow(const TRect& r, bool repaint = true) { MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint); }
+    // Margins of the frame around the client: left, top (caption, menu), right, bottom.
+    virtual TRect NonClientInsets() const { return {}; }
+    // Recomputes the client size after the non-client insets changed.
+    void UpdateClientSize();
+
+    // State.
+    virtual void Show(int cmd);
+    bool IsWindowVisible() const;  // this window and all its ancestors shown
+    bool IsShown() const { return (Attr.Style & WS_VISIBLE) != 0; }
+    bool EnableWindow(bool enable);  // returns whether it was disabled
+    bool IsWindowEnabled() const;    // this window and all its ancestors enabled
+    void SetCaption(const std::string& cp932);
+    const std::string& GetCaption() const { return title; }
+    TColor BkgndColor = TColor(192, 192, 192);
+
+    // Painting.
+    void Invalidate(bool erase = true);
+    void InvalidateRect(const TRect& clientRect, bool erase = true);
+    void UpdateWindow();
+
+    // Messages.
+    int64_t SendMessage(uint32_t code, uint64_t wParam = 0, int64_t lParam = 0);
+    void PostMessage(uint32_t code, uint64_t wParam = 0, int64_t lParam = 0);
+    virtual int64_t WindowProc(const Message& msg);
+    int64_t DefWindowProc(const Message& msg);
+    // Looks at a message before it is dispatched (accelerators); true = handled.
+    virtual bool PreProcessMsg(Message& msg);
+
+    // Timers, capture, focus.
+    bool SetTimer(uint32_t id, uint32_t periodMs);
+    bool KillTimer(uint32_t id);
+    void SetCapture();
+    void ReleaseCapture();
+    void SetFocus();
+
+    // Modal runs: the caller's loop nests until EndModal. The object must
+    // outlive its run.
+    int BeginModal();
+    void EndModal(int result);
+    bool IsModalRunning() const { return modalRunning; }
+
+    // Closing.
+    virtual bool CanClose();  // asks the children
+    virtual void CloseWindow(int retVal = 0);
+
+    // Called by the message loop when no message is waiting; true asks for more.
+    virtual bool IdleAction(long idleCount);
+
+    // Handlers.
+    virtual void SetupWindow();
+    virtual void CleanupWindow() {}
+    virtual void Paint(TDC& dc, bool erase, TRect& rect);
+    virtual void PaintNonClient(TDC&) {}
+    virtual bool EvEraseBkgnd(TDC& dc);  // true when the background was erased
+    virtual void EvMouseMove(uint32_t modKeys, TPoint p);
+    virtual void EvLButtonDown(uint32_t modKeys, TPoint p);
+    virtual void EvLButtonUp(uint32_t modKeys, TPoint p);
+    virtual void EvRButtonDown(uint32_t modKeys, TPoint p);
+    virtual void EvRButtonUp(uint32_t modKeys, TPoint p);
+    virtual void EvMButtonDown(uint32_t modKeys, TPoint p);
+    virtual void EvMButtonUp(uint32_t modKeys, TPoint p);
+    virtual void EvKeyDown(uint32_t key, uint32_t repeatCount, uint32_t flags);
+    virtual void EvKeyUp(uint32_t key, uint32_t repeatCount, uint32_t flags);
+    virtual void EvSysKeyDown(uint32_t key, uint32_t repeatCount, uint32_t flags);
+    virtual void EvSysKeyUp(uint32_t key, uint32_t repeatCount, uint32_t flags);
+    // Control notifications and menu commands; true when handled.
+    virtual bool EvCommand(uint32_t id, WindowId control, uint32_t notifyCode);
+    virtual void EvTimer(uint32_t timerId);
+    virtual void EvMove(TPoint clientOrigin);
+    virtual void EvSize(uint32_t sizeType, TSize size);
+    virtual void EvClose();
+    virtual void EvDestroy() {}
+    virtual void EvActivate(bool active);
+    virtual void EvActivateApp(bool active);
+    virtual void EvSetFocus(WindowId lost);
+    virtual void EvKillFocus(WindowId gained);
+
+protected:
+    // The parent whose client area holds this window (children) or the owner (top-level).
+    TWindow* parent = nullptr;
+    std::string title;
+
+private:
+    friend class TWindowManager;
+    friend class TApplication;
+    void RemoveChild(TWindow* child);
+
+    WindowId handle = 0;
+    std::vector<TWindow*> children;  // bottom to top
+    TSize clientSize{};
+    Surface buffer;  // back buffer of a top-level window
+    TRect dirty;     // area of the buffer to repaint, in window coordinates
+    bool modalRunning = false;
+    bool modalEnded = false;
+    int modalResult = 0;
+    bool destroying = false;
+};

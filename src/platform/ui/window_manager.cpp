@@ -1,0 +1,347 @@
+#include "platform/ui/window_manager.h"
+
+#include <algorithm>
+
+#include "platform/core/application.h"
+#include "platform/core/platform.h"
+#include "platform/gfx/dc.h"
+
+namespace {
+const TColor kDesktopColour(0, 96, 96);
+
+TRect WindowBounds(const TWindow* w) { return TRect::FromSize(w->Attr.X, w->Attr.Y, w->Attr.W, w->Attr.H); }
+
+// The child of `w` (in its client coordinates) under p, topmost first.
+TWindow* ChildAt(const TWindow* w, TPoint clientPt) {
+    const auto& kids = w->GetChildren();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+        TWindow* c = *it;
+        if (c->IsChild() && c->IsWindow() && c->IsShown() && WindowBounds(c).Contains(clientPt)) return c;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// Where a window's rectangle starts in its top-level window's buffer.
+static TPoint OriginInTopLevel(const TWindow* w) {
+    TPoint o{};
+    for (const TWindow* c = w; c->IsChild() && c->GetParent(); c = c->GetParent()) {
+        const TRect in = c->GetParent()->NonClientInsets();
+        o = o + TPoint{c->Attr.X + in.left, c->Attr.Y + in.top};
+    }
+    return o;
+}
+
+TRect WindowAreaInTopLevel(TWindow* w) {
+    TRect area = TRect::FromSize(0, 0, w->Attr.W, w->Attr.H).Offset(OriginInTopLevel(w));
+    for (const TWindow* c = w; c->IsChild() && c->GetParent(); c = c->GetParent()) {
+        const TWindow* p = c->GetParent();
+        const TRect in = p->NonClientInsets();
+        const TRect client = p->GetClientRect().Offset(OriginInTopLevel(p)).Offset(in.left, in.top);
+        area = area.Intersect(client);
+    }
+    return area;
+}
+
+TWindowManager::TWindowManager(TSize desktopSize) : desktop(desktopSize.cx, desktopSize.cy, kDesktopColour) {}
+
+TWindow* TWindowManager::Find(WindowId id) const {
+    if (!id) return nullptr;
+    auto it = windows.find(id);
+    return it == windows.end() ? nullptr : it->second;
+}
+
+WindowId TWindowManager::Register(TWindow* w) {
+    const WindowId id = nextHandle++;
+    windows[id] = w;
+    return id;
+}
+
+void TWindowManager::Unregister(TWindow* w) {
+    const WindowId id = w->GetHandle();
+    windows.erase(id);
+    std::erase(topLevels, w);
+    if (capture == id) capture = 0;
+    if (focus == id) focus = 0;
+    if (active == id) {
+        active = 0;
+        // The owner, or else the top visible window, becomes active.
+        TWindow* next = w->GetParent() ? w->GetParent()->TopLevel() : nullptr;
+        if (!next || !next->IsWindow() || !next->IsShown()) {
+            next = nullptr;
+            for (auto it = topLevels.rbegin(); it != topLevels.rend(); ++it)
+                if ((*it)->IsShown()) { next = *it; break; }
+        }
+        if (next && next->IsWindow()) Activate(next);
+    }
+}
+
+void TWindowManager::AddTopLevel(TWindow* w) {
+    topLevels.push_back(w);
+    w->buffer.Resize(w->Attr.W, w->Attr.H);
+    w->dirty = {0, 0, w->Attr.W, w->Attr.H};
+}
+
+void TWindowManager::BringToTop(TWindow* w) {
+    w = w->TopLevel();
+    auto it = std::find(topLevels.begin(), topLevels.end(), w);
+    if (it == topLevels.end()) return;
+    topLevels.erase(it);
+    topLevels.push_back(w);
+    // Owned windows stay above their owner.
+    for (TWindow* c : std::vector<TWindow*>(w->GetChildren()))
+        if (!c->IsChild() && c->IsWindow()) BringToTop(c);
+    desktopChanged = true;
+}
+
+void TWindowManager::Activate(TWindow* top) {
+    top = top ? top->TopLevel() : nullptr;
+    if (!top || !top->IsWindow()) return;
+    BringToTop(top);
+    if (active == top->GetHandle()) return;
+    TWindow* old = Find(active);
+    active = top->GetHandle();
+    if (old) old->SendMessage(WM_ACTIVATE, 0);
+    top->SendMessage(WM_ACTIVATE, 1);
+    TWindow* f = Focus();
+    if (!f || f->TopLevel() != top) SetFocus(top);
+}
+
+void TWindowManager::SetFocus(TWindow* w) {
+    const WindowId to = w ? w->GetHandle() : 0;
+    if (to == focus) return;
+    TWindow* old = Find(focus);
+    focus = to;
+    if (old) old->SendMessage(WM_KILLFOCUS, to);
+    if (w) w->SendMessage(WM_SETFOCUS, old ? old->GetHandle() : 0);
+}
+
+TWindow* TWindowManager::WindowFromPoint(TPoint p) const {
+    for (auto it = topLevels.rbegin(); it != topLevels.rend(); ++it) {
+        TWindow* w = *it;
+        if (!w->IsShown() || !WindowBounds(w).Contains(p)) continue;
+        // Descend into the child under the point, through client areas only.
+        for (;;) {
+            const TPoint c = w->ScreenToClient(p);
+            if (!w->GetClientRect().Contains(c)) return w;
+            TWindow* child = ChildAt(w, c);
+            if (!child) return w;
+            w = child;
+        }
+    }
+    return nullptr;
+}
+
+bool TWindowManager::InModalScope(const TWindow* w) const {
+    if (modalStack.empty() || !w) return true;
+    const TWindow* modal = Find(modalStack.back());
+    if (!modal) return true;
+    // The modal window, its children and the windows it owns take input.
+    for (const TWindow* x = w; x; x = x->GetParent())
+        if (x == modal) return true;
+    return false;
+}
+
+TWindow* TWindowManager::InputTarget() const {
+    for (auto it = modalStack.rbegin(); it != modalStack.rend(); ++it)
+        if (TWindow* m = Find(*it)) return m;
+    for (auto it = topLevels.rbegin(); it != topLevels.rend(); ++it)
+        if ((*it)->IsShown() && (*it)->IsWindowEnabled()) return *it;
+    return nullptr;
+}
+
+void TWindowManager::PostMouse(uint32_t code, TWindow* target, TPoint desktopPt) {
+    Message m;
+    m.target = target->GetHandle();
+    m.pt = desktopPt;
+    m.time = GetTickCount();
+    uint32_t keys = buttons;
+    if (keyDown[VK_SHIFT]) keys |= MK_SHIFT;
+    if (keyDown[VK_CONTROL]) keys |= MK_CONTROL;
+    const TPoint c = target->ScreenToClient(desktopPt);
+    const bool inClient = target->GetClientRect().Contains(c) || Find(capture) == target;
+    if (inClient) {
+        m.code = code;
+        m.wParam = keys;
+        m.lParam = MakePointParam(c);
+    } else {
+        // Outside the client: the frame's own parts (caption, borders).
+        switch (code) {
+            case WM_MOUSEMOVE: m.code = WM_NCMOUSEMOVE; break;
+            case WM_LBUTTONDOWN: m.code = WM_NCLBUTTONDOWN; break;
+            case WM_LBUTTONUP: m.code = WM_NCLBUTTONUP; break;
+            case WM_RBUTTONDOWN: m.code = WM_NCRBUTTONDOWN; break;
+            case WM_RBUTTONUP: m.code = WM_NCRBUTTONUP; break;
+            default: return;
+        }
+        m.lParam = MakePointParam(desktopPt);
+    }
+    Platform::Get().Queue().Post(m);
+}
+
+void TWindowManager::HandleInput(const InputEvent& e) {
+    MessageQueue& q = Platform::Get().Queue();
+    switch (e.kind) {
+        case InputEvent::MouseMove:
+        case InputEvent::ButtonDown:
+        case InputEvent::ButtonUp: {
+            cursor = e.pt;
+            static const uint32_t kFlag[3] = {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON};
+            static const uint32_t kDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+            static const uint32_t kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+            static const uint32_t kVk[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
+            const int b = std::clamp(e.button, 0, 2);
+            TWindow* target = Find(capture);
+            if (!target) target = WindowFromPoint(e.pt);
+            uint32_t code = WM_MOUSEMOVE;
+            if (e.kind == InputEvent::ButtonDown) {
+                buttons |= kFlag[b];
+                keyDown[kVk[b]] = true;
+                code = kDown[b];
+            } else if (e.kind == InputEvent::ButtonUp) {
+                buttons &= ~kFlag[b];
+                keyDown[kVk[b]] = false;
+                code = kUp[b];
+            }
+            if (!target || !InModalScope(target) || !target->IsWindowEnabled()) {
+                if (e.kind == InputEvent::ButtonUp && implicitCapture && !buttons) capture = 0;
+                return;
+            }
+            if (e.kind == InputEvent::ButtonDown) {
+                Activate(target);
+                // The window pressed keeps the mouse until the last button is released.
+                if (!capture) {
+                    capture = target->GetHandle();
+                    implicitCapture = true;
+                }
+            }
+            PostMouse(code, target, e.pt);
+            if (e.kind == InputEvent::ButtonUp && implicitCapture && !buttons) {
+                capture = 0;
+                implicitCapture = false;
+            }
+            return;
+        }
+        case InputEvent::KeyDown:
+        case InputEvent::KeyUp: {
+            const bool down = e.kind == InputEvent::KeyDown;
+            if (e.vk < keyDown.size()) keyDown[e.vk] = down;
+            TWindow* target = Focus();
+            if (!target) target = Active();
+            if (target && !InModalScope(target)) target = InputTarget();
+            if (!target) target = InputTarget();
+            if (!target) return;
+            Message m;
+            m.target = target->GetHandle();
+            const bool sys = e.alt || e.vk == VK_MENU || e.vk == VK_F10;
+            m.code = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+            m.wParam = e.vk;
+            m.lParam = 1 | (e.alt ? (int64_t(1) << 29) : 0);
+            m.pt = cursor;
+            m.time = GetTickCount();
+            q.Post(m);
+            return;
+        }
+        case InputEvent::Activate:
+        case InputEvent::Deactivate: {
+            const bool on = e.kind == InputEvent::Activate;
+            if (on == appActive) return;
+            appActive = on;
+            if (!on) keyDown.fill(false);
+            if (TApplication* app = TApplication::Current()) app->EvActivateApp(on);
+            for (TWindow* w : std::vector<TWindow*>(topLevels))
+                if (w->IsWindow()) w->PostMessage(WM_ACTIVATEAPP, on ? 1 : 0);
+            return;
+        }
+        case InputEvent::QuitRequest: {
+            // Closing the real window is the main window's close box.
+            if (TApplication* app = TApplication::Current(); app && app->GetMainWindow() &&
+                                                               app->GetMainWindow()->IsWindow())
+                app->GetMainWindow()->PostMessage(WM_CLOSE);
+            return;
+        }
+    }
+}
+
+void TWindowManager::InvalidateArea(TWindow* w, const TRect& windowRect) {
+    if (!w->IsWindowVisible()) return;
+    TWindow* top = w->TopLevel();
+    const TRect r = windowRect.Offset(OriginInTopLevel(w)).Intersect(WindowAreaInTopLevel(w));
+    top->dirty = top->dirty.Union(r);
+}
+
+void TWindowManager::InvalidateUnder(TWindow* p, const TRect& r) {
+    if (!p) {
+        desktopChanged = true;
+        return;
+    }
+    const TRect in = p->NonClientInsets();
+    InvalidateArea(p, r.Offset(in.left, in.top).Intersect(
+                          {in.left, in.top, p->Attr.W - in.right, p->Attr.H - in.bottom}));
+}
+
+bool TWindowManager::PaintPending() const {
+    for (TWindow* w : topLevels)
+        if (w->IsShown() && !w->dirty.IsEmpty()) return true;
+    return false;
+}
+
+void TWindowManager::PaintAll() {
+    for (TWindow* w : std::vector<TWindow*>(topLevels))
+        if (w->IsWindow() && w->IsShown() && !w->dirty.IsEmpty()) PaintTopLevel(w);
+}
+
+void TWindowManager::PaintTopLevel(TWindow* top) {
+    if (!top->IsWindow()) return;
+    if (top->buffer.Width() != top->Attr.W || top->buffer.Height() != top->Attr.H) {
+        top->buffer.Resize(top->Attr.W, top->Attr.H);
+        top->dirty = {0, 0, top->Attr.W, top->Attr.H};
+    }
+    const TRect dirty = top->dirty;
+    top->dirty = {};
+    if (dirty.IsEmpty()) return;
+    PaintWindow(top, {0, 0}, dirty);
+    desktopChanged = true;
+}
+
+void TWindowManager::PaintWindow(TWindow* w, TPoint origin, TRect clip) {
+    const WindowId id = w->GetHandle();
+    const TRect area = TRect::FromSize(origin.x, origin.y, w->Attr.W, w->Attr.H).Intersect(clip);
+    if (area.IsEmpty()) return;
+    Surface& buf = w->TopLevel()->buffer;
+    const TRect in = w->NonClientInsets();
+    if (in.left || in.top || in.right || in.bottom) {
+        TDC dc(buf, origin, area);
+        w->PaintNonClient(dc);
+    }
+    const TPoint co{origin.x + in.left, origin.y + in.top};
+    const TRect clientArea = TRect::FromSize(co.x, co.y, w->clientSize.cx, w->clientSize.cy).Intersect(area);
+    if (clientArea.IsEmpty()) return;
+    {
+        TDC dc(buf, co, clientArea);
+        const bool erased = w->EvEraseBkgnd(dc);
+        TRect rect = clientArea.Offset(-co.x, -co.y);
+        if (Find(id) != w) return;  // the window went away while erasing
+        TDC pdc(buf, co, clientArea);
+        w->Paint(pdc, erased, rect);
+    }
+    if (Find(id) != w) return;
+    for (TWindow* c : std::vector<TWindow*>(w->GetChildren()))
+        if (c->IsChild() && c->IsWindow() && c->IsShown())
+            PaintWindow(c, {co.x + c->Attr.X, co.y + c->Attr.Y}, clientArea);
+}
+
+void TWindowManager::Compose() {
+    desktop.Fill(desktop.Bounds(), kDesktopColour);
+    for (TWindow* w : topLevels) {
+        if (!w->IsShown()) continue;
+        if (!w->dirty.IsEmpty()) PaintTopLevel(w);
+        desktop.Blit(w->buffer, w->buffer.Bounds(), {w->Attr.X, w->Attr.Y});
+    }
+}
+
+bool TWindowManager::TakeDesktopChanged() {
+    const bool c = desktopChanged;
+    desktopChanged = false;
+    return c;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/ui/window.h"
+
+// The windows on the desktop: handles, z-order, input routing (capture,
+// focus, the modal scope), invalidation and composing the desktop picture.
+class TWindowManager {
+public:
+    explicit TWindowManager(TSize desktopSize);
+
+    TWindow* Find(WindowId id) const;
+    const std::vector<TWindow*>& TopLevels() const { return topLevels; }  // bottom to top
+    Surface& Desktop() { return desktop; }
+    TSize DesktopSize() const { return {desktop.Width(), desktop.Height()}; }
+
+    // Input from the backend becomes window messages on the queue.
+    void HandleInput(const InputEvent& e);
+    bool IsKeyDown(uint32_t vk) const { return vk < keyDown.size() && keyDown[vk]; }
+    TPoint CursorPos() const { return cursor; }
+    bool AppActive() const { return appActive; }
+
+    // The window a desktop point falls in (top-level or child), or null.
+    TWindow* WindowFromPoint(TPoint p) const;
+    // Whether input may reach this window while the innermost modal run lasts.
+    bool InModalScope(const TWindow* w) const;
+    // The window that takes input now: the innermost modal window, else the top visible one.
+    TWindow* InputTarget() const;
+    const std::vector<WindowId>& ModalStack() const { return modalStack; }
+
+    TWindow* Capture() const { return Find(capture); }
+    TWindow* Focus() const { return Find(focus); }
+    TWindow* Active() const { return Find(active); }
+    void SetFocus(TWindow* w);
+    void Activate(TWindow* top);
+    void BringToTop(TWindow* w);
+
+    // Painting: windows paint into their top-level's buffer; the desktop is composed from those.
+    bool PaintPending() const;
+    void PaintAll();
+    void PaintTopLevel(TWindow* top);
+    void Compose();
+    bool TakeDesktopChanged();  // true once after anything visible changed
+
+private:
+    friend class TWindow;
+    friend class TApplication;
+    WindowId Register(TWindow* w);
+    void Unregister(TWindow* w);
+    void AddTopLevel(TWindow* w);
+    void InvalidateArea(TWindow* w, const TRect& windowRect);  // rectangle in w's window coordinates
+    void InvalidateUnder(TWindow* parentOrNull, const TRect& r);  // area of a parent's client, or of the desktop
+    void PaintWindow(TWindow* w, TPoint windowOrigin, TRect clip);
+    void PostMouse(uint32_t code, TWindow* target, TPoint desktopPt);
+    void MarkDesktopChanged() { desktopChanged = true; }
+    void PushModal(TWindow* w) { modalStack.push_back(w->GetHandle()); }
+    void PopModal() { modalStack.pop_back(); }
+
+    std::unordered_map<WindowId, TWindow*> windows;
+    WindowId nextHandle = 1;
+    std::vector<TWindow*> topLevels;
+    std::vector<WindowId> modalStack;
+    Surface desktop;
+    bool desktopChanged = true;
+    WindowId capture = 0;
+    bool implicitCapture = false;
+    WindowId focus = 0;
+    WindowId active = 0;
+    TPoint cursor{};
+    uint32_t buttons = 0;  // MK_ flags of the buttons held
+    std::array<bool, 256> keyDown{};
+    bool appActive = true;
+};
+
+// The window's area in its top-level window's coordinates.
+TRect WindowAreaInTopLevel(TWindow* w);
