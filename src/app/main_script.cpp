@@ -2,5 +2,6 @@
 #include "platform/script/script_main.h"
 
 int main(int argc, char** argv) {
-    return RunScriptMain(argc, argv, [](ScriptRunner&) {}, OwlMain);
+    return RunScriptMain(
+        argc, argv, [](ScriptRunner&) {}, OwlMain);
 }

@@ -7,7 +7,7 @@
 namespace {
 
 class TZmApp : public TApplication {
-public:
+  public:
     TZmApp() : TApplication("Orvanti ～Zemlora～") {}
     void InitMainWindow() override {
         auto* frame = new TWindow(nullptr, GetName());

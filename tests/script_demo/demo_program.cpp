@@ -11,7 +11,7 @@
 namespace {
 
 class Square : public TWindow {
-public:
+  public:
     Square(TWindow* parent, int id, int x, int y, TColor c) : TWindow(parent) {
         Attr.Id = id;
         Attr.X = x;
@@ -26,7 +26,7 @@ public:
 };
 
 class ModalWindow : public TWindow {
-public:
+  public:
     explicit ModalWindow(TWindow* owner) : TWindow(owner, "Modal") {
         Attr.Style = WS_POPUP | WS_VISIBLE;
         Attr.X = 300;
@@ -43,7 +43,7 @@ public:
 };
 
 class DemoWindow : public TWindow {
-public:
+  public:
     DemoWindow() : TWindow(nullptr, "Demo") {
         Attr.Style = WS_OVERLAPPED | WS_VISIBLE;
         Attr.X = 100;
@@ -69,7 +69,7 @@ public:
 };
 
 class DemoApp : public TApplication {
-public:
+  public:
     DemoApp() : TApplication("Demo") {}
     void InitMainWindow() override { SetMainWindow(new DemoWindow); }
 };
@@ -77,8 +77,10 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunScriptMain(argc, argv, [](ScriptRunner&) {}, [](int, char**) {
-        DemoApp app;
-        return app.Run();
-    });
+    return RunScriptMain(
+        argc, argv, [](ScriptRunner&) {},
+        [](int, char**) {
+            DemoApp app;
+            return app.Run();
+        });
 }

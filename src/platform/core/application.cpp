@@ -8,24 +8,34 @@
 namespace {
 TApplication* current = nullptr;
 
-uint64_t MicrosNow() { return MonotonicNs() / 1000; }
+uint64_t MicrosNow() {
+    return MonotonicNs() / 1000;
+}
 
-// A pass this short did no real work; after this many in a row the real
-// backend may sleep briefly instead of spinning a core while the player thinks.
-constexpr uint64_t kQuietPassMicros = 50;
-constexpr int kQuietPassesBeforeNap = 200;
-constexpr uint64_t kNapMs = 1;
+// The game's idle hook always asks for more, so the loop would spin a core
+// while the player thinks. Idle hooks that take this little on average do no
+// real work; once they have done none for a while, the real backend naps
+// between passes (waking at once for input or a timer). Computer turns do
+// real work in their passes and are never made to wait. The average smooths
+// over the odd pass the system preempts.
+constexpr double kQuietHookMicros = 10;
+constexpr uint64_t kQuietStreakMicros = 50000;
+constexpr uint64_t kNapMs = 5;
 constexpr uint64_t kPresentIntervalMs = 16;
 }  // namespace
 
-TApplication::TApplication(const std::string& name_) : name(name_), previous(current) { current = this; }
+TApplication::TApplication(const std::string& name_) : name(name_), previous(current) {
+    current = this;
+}
 
 TApplication::~TApplication() {
     delete mainWindow;
     current = previous;
 }
 
-TApplication* TApplication::Current() { return current; }
+TApplication* TApplication::Current() {
+    return current;
+}
 
 void TApplication::InitMainWindow() {}
 
@@ -38,11 +48,14 @@ int TApplication::Run() {
     return exitCode;
 }
 
-bool TApplication::CanClose() { return !mainWindow || !mainWindow->IsWindow() || mainWindow->CanClose(); }
+bool TApplication::CanClose() {
+    return !mainWindow || !mainWindow->IsWindow() || mainWindow->CanClose();
+}
 
 bool TApplication::ProcessAppMsg(Message& m) {
     // Each window from the target up to its top-level may take the message first.
-    for (TWindow* w = Platform::Get().Windows().Find(m.target); w; w = w->IsChild() ? w->GetParent() : nullptr)
+    for (TWindow* w = Platform::Get().Windows().Find(m.target); w;
+         w = w->IsChild() ? w->GetParent() : nullptr)
         if (w->PreProcessMsg(m)) return true;
     return false;
 }
@@ -111,6 +124,7 @@ void TApplication::Pass() {
         AfterPass(true, true);
         return;
     }
+    passStart = MicrosNow();  // measure the idle hooks only
     AfterPass(false, RunIdleHooks());
 }
 
@@ -145,17 +159,25 @@ void TApplication::AfterPass(bool dispatched, bool moreIdle) {
         }
     }
     if (dispatched) {
-        quietPasses = 0;
+        quietSince = 0;
         return;
     }
     if (!moreIdle) {
         b.Wait(std::min<uint64_t>(untilTimer, kPresentIntervalMs));
         return;
     }
-    if (MicrosNow() - passStart < kQuietPassMicros) {
-        if (++quietPasses >= kQuietPassesBeforeNap) b.Wait(std::min(untilTimer, kNapMs));
-    } else {
-        quietPasses = 0;
+    const uint64_t end = MicrosNow();
+    // The pass after a nap runs on cold caches; it says nothing about the work.
+    if (!napped) hookMicros = 0.9 * hookMicros + 0.1 * double(end - passStart);
+    napped = false;
+    if (hookMicros >= kQuietHookMicros) {
+        quietSince = 0;
+        return;
+    }
+    if (!quietSince) quietSince = end;
+    if (end - quietSince >= kQuietStreakMicros) {
+        b.Wait(std::min(untilTimer, kNapMs));
+        napped = true;
     }
 }
 

@@ -13,7 +13,7 @@ class TWindow;
 // calls the idle hooks (the main window's tree, and each running modal
 // window) and asks again at once while a hook answers "more".
 class TApplication {
-public:
+  public:
     explicit TApplication(const std::string& name);
     virtual ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -46,10 +46,10 @@ public:
     // Idle passes taken so far, by any loop or pump.
     uint64_t IdlePasses() const { return idlePasses; }
 
-protected:
+  protected:
     TWindow* mainWindow = nullptr;
 
-private:
+  private:
     void PollInput();
     bool DispatchOne();
     void Dispatch(Message& m);
@@ -62,8 +62,10 @@ private:
     int exitCode = 0;
     long idleCount = 0;
     uint64_t idlePasses = 0;
-    uint64_t passStart = 0;     // real time of the current pass, in µs
-    int quietPasses = 0;        // consecutive idle passes that did next to nothing
+    uint64_t passStart = 0;   // real time the current pass's idle hooks began, in µs
+    double hookMicros = 0;    // running average of the idle hooks' time
+    bool napped = false;      // the last pass ended with a nap
+    uint64_t quietSince = 0;  // start of the run of passes that did next to nothing, in µs
     uint64_t lastPresent = 0;
     TApplication* previous;
 };

@@ -9,7 +9,9 @@ uint64_t MonotonicNs() {
 
 RealClock::RealClock() : startNs(MonotonicNs()) {}
 
-uint64_t RealClock::Now() const { return (MonotonicNs() - startNs) / 1000000; }
+uint64_t RealClock::Now() const {
+    return (MonotonicNs() - startNs) / 1000000;
+}
 
 struct tm LocalCalendarTime() {
     time_t t = time(nullptr);

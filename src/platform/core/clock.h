@@ -6,24 +6,24 @@
 // Milliseconds since start. The virtual clock only moves when told, which
 // makes headless runs reproducible and lets long pauses cost no wall time.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual uint64_t Now() const = 0;
     virtual bool IsVirtual() const = 0;
 };
 
 class RealClock : public Clock {
-public:
+  public:
     RealClock();
     uint64_t Now() const override;
     bool IsVirtual() const override { return false; }
 
-private:
+  private:
     uint64_t startNs;
 };
 
 class VirtualClock : public Clock {
-public:
+  public:
     uint64_t Now() const override { return now; }
     bool IsVirtual() const override { return true; }
     void Advance(uint64_t ms) { now += ms; }
@@ -31,7 +31,7 @@ public:
         if (t > now) now = t;
     }
 
-private:
+  private:
     uint64_t now = 0;
 };
 

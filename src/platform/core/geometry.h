@@ -29,7 +29,9 @@ struct TRect {
     TPoint TopLeft() const { return {left, top}; }
     TSize Size() const { return {Width(), Height()}; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
-    bool Contains(TPoint p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    bool Contains(TPoint p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
     TRect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     TRect Offset(TPoint d) const { return Offset(d.x, d.y); }
     TRect Intersect(const TRect& o) const {

@@ -6,7 +6,7 @@
 
 // Posted and input messages, first in first out.
 class MessageQueue {
-public:
+  public:
     void Post(const Message& m) { queue.push_back(m); }
     bool Empty() const { return queue.empty(); }
     bool Take(Message& out) {
@@ -16,8 +16,10 @@ public:
         return true;
     }
     // Drops everything addressed to a window that is going away.
-    void DropFor(WindowId id) { std::erase_if(queue, [id](const Message& m) { return m.target == id; }); }
+    void DropFor(WindowId id) {
+        std::erase_if(queue, [id](const Message& m) { return m.target == id; });
+    }
 
-private:
+  private:
     std::deque<Message> queue;
 };

@@ -17,10 +17,18 @@ void Platform::Start(std::unique_ptr<Backend> backend, TSize desktop) {
     Instance().reset(new Platform(std::move(backend), desktop));
 }
 
-void Platform::Stop() { Instance().reset(); }
+void Platform::Stop() {
+    Instance().reset();
+}
 
-bool Platform::Running() { return Instance() != nullptr; }
+bool Platform::Running() {
+    return Instance() != nullptr;
+}
 
-uint32_t GetTickCount() { return static_cast<uint32_t>(Platform::Get().Now()); }
+uint32_t GetTickCount() {
+    return static_cast<uint32_t>(Platform::Get().Now());
+}
 
-bool IsKeyHeld(uint32_t vk) { return Platform::Get().Windows().IsKeyDown(vk); }
+bool IsKeyHeld(uint32_t vk) {
+    return Platform::Get().Windows().IsKeyDown(vk);
+}

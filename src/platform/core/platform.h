@@ -10,7 +10,7 @@
 // Everything the framework shares: the backend, the clock, the queue, the
 // timers and the windows. Started once per program (or per test).
 class Platform {
-public:
+  public:
     static constexpr TSize kDesktopSize{1024, 768};
 
     // The running platform; started from the environment on first use.
@@ -26,7 +26,7 @@ public:
     TimerTable& Timers() { return timers; }
     TWindowManager& Windows() { return windows; }
 
-private:
+  private:
     Platform(std::unique_ptr<Backend> b, TSize desktop) : backend(std::move(b)), windows(desktop) {}
     std::unique_ptr<Backend> backend;
     MessageQueue queue;

@@ -16,7 +16,8 @@ void TimerTable::Set(WindowId window, uint32_t id, uint32_t periodMs, uint64_t n
 }
 
 bool TimerTable::Kill(WindowId window, uint32_t id) {
-    return std::erase_if(entries, [&](const Entry& e) { return e.window == window && e.id == id; }) > 0;
+    return std::erase_if(entries,
+                         [&](const Entry& e) { return e.window == window && e.id == id; }) > 0;
 }
 
 void TimerTable::KillAll(WindowId window) {

@@ -9,7 +9,7 @@
 // Window timers. A due timer yields one WM_TIMER when the queue is empty;
 // ticks missed while the program was busy are not queued up.
 class TimerTable {
-public:
+  public:
     void Set(WindowId window, uint32_t id, uint32_t periodMs, uint64_t now);
     bool Kill(WindowId window, uint32_t id);
     void KillAll(WindowId window);
@@ -18,7 +18,7 @@ public:
     // Deadline of the next timer, if any.
     std::optional<uint64_t> NextDeadline() const;
 
-private:
+  private:
     struct Entry {
         WindowId window;
         uint32_t id;

@@ -3,9 +3,13 @@
 TDC::TDC(Surface& target, TPoint origin_, TRect clip_)
     : surface(target), origin(origin_), clip(clip_.Intersect(target.Bounds())) {}
 
-void TDC::IntersectClip(const TRect& logical) { clip = clip.Intersect(logical.Offset(origin)); }
+void TDC::IntersectClip(const TRect& logical) {
+    clip = clip.Intersect(logical.Offset(origin));
+}
 
-void TDC::FillRect(const TRect& r, TColor c) { surface.Fill(ToSurface(r), c); }
+void TDC::FillRect(const TRect& r, TColor c) {
+    surface.Fill(ToSurface(r), c);
+}
 
 void TDC::SetPixel(int x, int y, TColor c) {
     const TPoint p{x + origin.x, y + origin.y};

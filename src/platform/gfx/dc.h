@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/core/geometry.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/surface.h"
-
-#include <string_view>
 
 class TFont;
 
@@ -13,7 +13,7 @@ enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 // A device context: draws into a surface through an origin (the logical
 // (0, 0)) and a clip rectangle, both in surface coordinates.
 class TDC {
-public:
+  public:
     TDC(Surface& target, TPoint origin, TRect clip);
     virtual ~TDC() = default;
 
@@ -37,7 +37,7 @@ public:
     void TextOut(int x, int y, std::string_view cp932);
     TSize GetTextExtent(std::string_view cp932) const;
 
-protected:
+  protected:
     // A logical rectangle in surface coordinates, clipped.
     TRect ToSurface(const TRect& r) const { return r.Offset(origin).Intersect(clip); }
 

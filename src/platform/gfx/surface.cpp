@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-Surface::Surface(int w, int h, TColor fill) { Resize(w, h, fill); }
+Surface::Surface(int w, int h, TColor fill) {
+    Resize(w, h, fill);
+}
 
 void Surface::Resize(int w, int h, TColor fill) {
     width = w > 0 ? w : 0;

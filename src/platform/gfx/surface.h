@@ -9,7 +9,7 @@
 
 // A 32-bit picture: the desktop and every top-level window's back buffer.
 class Surface {
-public:
+  public:
     Surface() = default;
     Surface(int w, int h, TColor fill = TColor::Black());
 
@@ -27,7 +27,7 @@ public:
     // Writes the picture as a PNG file; false when the file cannot be written.
     bool SavePng(const std::string& path) const;
 
-private:
+  private:
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;

@@ -13,7 +13,9 @@ const TFont& TFont::Default() {
     return f;
 }
 
-const TFont& TDC::GetFont() const { return font ? *font : TFont::Default(); }
+const TFont& TDC::GetFont() const {
+    return font ? *font : TFont::Default();
+}
 
 TSize TDC::GetTextExtent(std::string_view s) const {
     const int h = GetFont().Height();

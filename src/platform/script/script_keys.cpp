@@ -9,11 +9,11 @@ namespace {
 
 bool KeyCode(const std::string& upper, uint32_t& vk) {
     static const std::map<std::string, uint32_t> kNames{
-        {"ESC", VK_ESCAPE},   {"ESCAPE", VK_ESCAPE}, {"RETURN", VK_RETURN}, {"ENTER", VK_RETURN},
-        {"SPACE", VK_SPACE},  {"TAB", VK_TAB},       {"BACK", VK_BACK},     {"DELETE", VK_DELETE},
-        {"LEFT", VK_LEFT},    {"RIGHT", VK_RIGHT},   {"UP", VK_UP},         {"DOWN", VK_DOWN},
-        {"HOME", VK_HOME},    {"END", VK_END},       {"PRIOR", VK_PRIOR},   {"NEXT", VK_NEXT},
-        {"SHIFT", VK_SHIFT},  {"CTRL", VK_CONTROL},  {"ALT", VK_MENU},
+        {"ESC", VK_ESCAPE},  {"ESCAPE", VK_ESCAPE}, {"RETURN", VK_RETURN}, {"ENTER", VK_RETURN},
+        {"SPACE", VK_SPACE}, {"TAB", VK_TAB},       {"BACK", VK_BACK},     {"DELETE", VK_DELETE},
+        {"LEFT", VK_LEFT},   {"RIGHT", VK_RIGHT},   {"UP", VK_UP},         {"DOWN", VK_DOWN},
+        {"HOME", VK_HOME},   {"END", VK_END},       {"PRIOR", VK_PRIOR},   {"NEXT", VK_NEXT},
+        {"SHIFT", VK_SHIFT}, {"CTRL", VK_CONTROL},  {"ALT", VK_MENU},
     };
     if (auto it = kNames.find(upper); it != kNames.end()) {
         vk = it->second;
@@ -44,10 +44,14 @@ bool KeyStrokeEvents(const std::string& name, std::vector<InputEvent>& out) {
     while ((plus = upper.find('+')) != std::string::npos && plus + 1 < upper.size()) {
         const std::string mod = upper.substr(0, plus);
         upper = upper.substr(plus + 1);
-        if (mod == "SHIFT") mods.push_back(VK_SHIFT);
-        else if (mod == "CTRL") mods.push_back(VK_CONTROL);
-        else if (mod == "ALT") alt = true;
-        else return false;
+        if (mod == "SHIFT")
+            mods.push_back(VK_SHIFT);
+        else if (mod == "CTRL")
+            mods.push_back(VK_CONTROL);
+        else if (mod == "ALT")
+            alt = true;
+        else
+            return false;
     }
     uint32_t vk = 0;
     if (!KeyCode(upper, vk)) return false;

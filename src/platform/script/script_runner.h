@@ -13,7 +13,7 @@ class HeadlessBackend;
 // line (UTF-8, # comments). Commands run at the start of loop passes, inside
 // whatever loop the program is in, so they reach modal windows and waits too.
 class ScriptRunner {
-public:
+  public:
     enum class Status { Done, Wait, Fail };
     struct Result {
         Status status = Status::Done;
@@ -44,7 +44,7 @@ public:
     std::ostream& Out() { return out; }
     HeadlessBackend& Backend() { return backend; }
 
-private:
+  private:
     struct Line {
         int number;
         std::string text;

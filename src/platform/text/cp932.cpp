@@ -9,7 +9,7 @@ namespace {
 
 // One converter per direction, opened on first use; the program is single-threaded.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd(iconv_open(to, from)) {
         if (cd == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
@@ -38,7 +38,7 @@ public:
         return out;
     }
 
-private:
+  private:
     iconv_t cd;
 };
 
@@ -56,10 +56,19 @@ std::u32string Cp932ToUtf32(std::string_view cp932) {
         const unsigned char c = utf8[i];
         char32_t cp;
         size_t n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if (c < 0xE0) { cp = c & 0x1F; n = 2; }
-        else if (c < 0xF0) { cp = c & 0x0F; n = 3; }
-        else { cp = c & 0x07; n = 4; }
+        if (c < 0x80) {
+            cp = c;
+            n = 1;
+        } else if (c < 0xE0) {
+            cp = c & 0x1F;
+            n = 2;
+        } else if (c < 0xF0) {
+            cp = c & 0x0F;
+            n = 3;
+        } else {
+            cp = c & 0x07;
+            n = 4;
+        }
         for (size_t k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (utf8[i + k] & 0x3F);
         out += cp;
         i += n;

@@ -7,7 +7,9 @@
 #include "platform/gfx/dc.h"
 
 namespace {
-TWindowManager& Wm() { return Platform::Get().Windows(); }
+TWindowManager& Wm() {
+    return Platform::Get().Windows();
+}
 }  // namespace
 
 TWindow::TWindow(TWindow* parent_, const std::string& title_) : parent(parent_), title(title_) {
@@ -21,7 +23,9 @@ TWindow::~TWindow() {
     if (parent) parent->RemoveChild(this);
 }
 
-void TWindow::RemoveChild(TWindow* child) { std::erase(children, child); }
+void TWindow::RemoveChild(TWindow* child) {
+    std::erase(children, child);
+}
 
 TWindow* TWindow::TopLevel() {
     TWindow* w = this;
@@ -46,8 +50,10 @@ bool TWindow::Create() {
     SetupWindow();
     // A window shown at creation appears; a hidden one waits for Show.
     if (IsShown()) {
-        if (IsChild()) Wm().InvalidateUnder(parent, {Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
-        else Wm().MarkDesktopChanged();
+        if (IsChild())
+            Wm().InvalidateUnder(parent, {Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
+        else
+            Wm().MarkDesktopChanged();
         Invalidate();
     }
     return true;
@@ -76,8 +82,10 @@ void TWindow::Destroy(int) {
     handle = 0;
     destroying = false;
     if (wasVisible) {
-        if (IsChild()) wm.InvalidateUnder(parent, area);
-        else wm.MarkDesktopChanged();
+        if (IsChild())
+            wm.InvalidateUnder(parent, area);
+        else
+            wm.MarkDesktopChanged();
     }
     if (TApplication* app = TApplication::Current(); app && app->GetMainWindow() == this)
         app->PostQuit(0);
@@ -105,7 +113,8 @@ TPoint TWindow::ScreenToClient(TPoint p) const {
 
 void TWindow::UpdateClientSize() {
     const TRect in = NonClientInsets();
-    clientSize = {std::max(0, Attr.W - in.left - in.right), std::max(0, Attr.H - in.top - in.bottom)};
+    clientSize = {std::max(0, Attr.W - in.left - in.right),
+                  std::max(0, Attr.H - in.top - in.bottom)};
 }
 
 void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
@@ -134,8 +143,10 @@ void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
 void TWindow::Show(int cmd) {
     const bool show = cmd != SW_HIDE;
     if (show == IsShown()) return;
-    if (show) Attr.Style |= WS_VISIBLE;
-    else Attr.Style &= ~WS_VISIBLE;
+    if (show)
+        Attr.Style |= WS_VISIBLE;
+    else
+        Attr.Style &= ~WS_VISIBLE;
     if (!IsWindow()) return;
     SendMessage(WM_SHOWWINDOW, show ? 1 : 0);
     if (IsChild()) {
@@ -144,8 +155,10 @@ void TWindow::Show(int cmd) {
         Wm().MarkDesktopChanged();
         if (show && cmd != SW_SHOWNA) Wm().Activate(this);
     }
-    if (show) Invalidate();
-    else if (TWindow* f = Wm().Focus(); f && (f == this || f->TopLevel() == this)) Wm().SetFocus(nullptr);
+    if (show)
+        Invalidate();
+    else if (TWindow* f = Wm().Focus(); f && (f == this || f->TopLevel() == this))
+        Wm().SetFocus(nullptr);
 }
 
 bool TWindow::IsWindowVisible() const {
@@ -157,8 +170,10 @@ bool TWindow::IsWindowVisible() const {
 
 bool TWindow::EnableWindow(bool enable) {
     const bool wasDisabled = (Attr.Style & WS_DISABLED) != 0;
-    if (enable) Attr.Style &= ~WS_DISABLED;
-    else Attr.Style |= WS_DISABLED;
+    if (enable)
+        Attr.Style &= ~WS_DISABLED;
+    else
+        Attr.Style |= WS_DISABLED;
     if (IsWindow() && wasDisabled == enable) {
         SendMessage(WM_ENABLE, enable ? 1 : 0);
         Invalidate();
@@ -177,7 +192,9 @@ void TWindow::SetCaption(const std::string& cp932) {
     if (IsWindow() && !IsChild()) Wm().InvalidateArea(this, {0, 0, Attr.W, Attr.H});
 }
 
-void TWindow::Invalidate(bool erase) { InvalidateRect(GetClientRect(), erase); }
+void TWindow::Invalidate(bool erase) {
+    InvalidateRect(GetClientRect(), erase);
+}
 
 void TWindow::InvalidateRect(const TRect& r, bool) {
     // Every repaint erases first, so the erase flag needs no record.
@@ -213,7 +230,9 @@ void TWindow::PostMessage(uint32_t code, uint64_t wParam, int64_t lParam) {
     Platform::Get().Queue().Post(m);
 }
 
-bool TWindow::PreProcessMsg(Message&) { return false; }
+bool TWindow::PreProcessMsg(Message&) {
+    return false;
+}
 
 int64_t TWindow::WindowProc(const Message& m) {
     const TPoint p = PointFromParam(m.lParam);
@@ -221,29 +240,70 @@ int64_t TWindow::WindowProc(const Message& m) {
     const uint32_t repeat = static_cast<uint32_t>(m.lParam & 0xFFFF);
     const uint32_t flags = static_cast<uint32_t>((m.lParam >> 16) & 0xFFFF);
     switch (m.code) {
-        case WM_MOUSEMOVE: EvMouseMove(keys, p); return 0;
-        case WM_LBUTTONDOWN: EvLButtonDown(keys, p); return 0;
-        case WM_LBUTTONUP: EvLButtonUp(keys, p); return 0;
-        case WM_RBUTTONDOWN: EvRButtonDown(keys, p); return 0;
-        case WM_RBUTTONUP: EvRButtonUp(keys, p); return 0;
-        case WM_MBUTTONDOWN: EvMButtonDown(keys, p); return 0;
-        case WM_MBUTTONUP: EvMButtonUp(keys, p); return 0;
-        case WM_KEYDOWN: EvKeyDown(keys, repeat, flags); return 0;
-        case WM_KEYUP: EvKeyUp(keys, repeat, flags); return 0;
-        case WM_SYSKEYDOWN: EvSysKeyDown(keys, repeat, flags); return 0;
-        case WM_SYSKEYUP: EvSysKeyUp(keys, repeat, flags); return 0;
+        case WM_MOUSEMOVE:
+            EvMouseMove(keys, p);
+            return 0;
+        case WM_LBUTTONDOWN:
+            EvLButtonDown(keys, p);
+            return 0;
+        case WM_LBUTTONUP:
+            EvLButtonUp(keys, p);
+            return 0;
+        case WM_RBUTTONDOWN:
+            EvRButtonDown(keys, p);
+            return 0;
+        case WM_RBUTTONUP:
+            EvRButtonUp(keys, p);
+            return 0;
+        case WM_MBUTTONDOWN:
+            EvMButtonDown(keys, p);
+            return 0;
+        case WM_MBUTTONUP:
+            EvMButtonUp(keys, p);
+            return 0;
+        case WM_KEYDOWN:
+            EvKeyDown(keys, repeat, flags);
+            return 0;
+        case WM_KEYUP:
+            EvKeyUp(keys, repeat, flags);
+            return 0;
+        case WM_SYSKEYDOWN:
+            EvSysKeyDown(keys, repeat, flags);
+            return 0;
+        case WM_SYSKEYUP:
+            EvSysKeyUp(keys, repeat, flags);
+            return 0;
         case WM_COMMAND:
-            return EvCommand(static_cast<uint32_t>(m.wParam & 0xFFFF), static_cast<WindowId>(m.lParam),
-                             static_cast<uint32_t>(m.wParam >> 16)) ? 0 : DefWindowProc(m);
-        case WM_TIMER: EvTimer(static_cast<uint32_t>(m.wParam)); return 0;
-        case WM_MOVE: EvMove(p); return 0;
-        case WM_SIZE: EvSize(keys, {p.x & 0xFFFF, (p.y & 0xFFFF)}); return 0;
-        case WM_CLOSE: EvClose(); return 0;
-        case WM_ACTIVATE: EvActivate(m.wParam != 0); return 0;
-        case WM_ACTIVATEAPP: EvActivateApp(m.wParam != 0); return 0;
-        case WM_SETFOCUS: EvSetFocus(static_cast<WindowId>(m.wParam)); return 0;
-        case WM_KILLFOCUS: EvKillFocus(static_cast<WindowId>(m.wParam)); return 0;
-        default: return DefWindowProc(m);
+            return EvCommand(static_cast<uint32_t>(m.wParam & 0xFFFF),
+                             static_cast<WindowId>(m.lParam), static_cast<uint32_t>(m.wParam >> 16))
+                       ? 0
+                       : DefWindowProc(m);
+        case WM_TIMER:
+            EvTimer(static_cast<uint32_t>(m.wParam));
+            return 0;
+        case WM_MOVE:
+            EvMove(p);
+            return 0;
+        case WM_SIZE:
+            EvSize(keys, {p.x & 0xFFFF, (p.y & 0xFFFF)});
+            return 0;
+        case WM_CLOSE:
+            EvClose();
+            return 0;
+        case WM_ACTIVATE:
+            EvActivate(m.wParam != 0);
+            return 0;
+        case WM_ACTIVATEAPP:
+            EvActivateApp(m.wParam != 0);
+            return 0;
+        case WM_SETFOCUS:
+            EvSetFocus(static_cast<WindowId>(m.wParam));
+            return 0;
+        case WM_KILLFOCUS:
+            EvKillFocus(static_cast<WindowId>(m.wParam));
+            return 0;
+        default:
+            return DefWindowProc(m);
     }
 }
 
@@ -253,8 +313,11 @@ int64_t TWindow::DefWindowProc(const Message& m) {
             // Alt+F4 asks the top-level window to close.
             if (m.wParam == VK_F4 && TopLevel()->IsWindow()) TopLevel()->PostMessage(WM_CLOSE);
             return 0;
-        case WM_CLOSE: CloseWindow(); return 0;
-        default: return 0;
+        case WM_CLOSE:
+            CloseWindow();
+            return 0;
+        default:
+            return 0;
     }
 }
 
@@ -264,7 +327,9 @@ bool TWindow::SetTimer(uint32_t id, uint32_t periodMs) {
     return true;
 }
 
-bool TWindow::KillTimer(uint32_t id) { return IsWindow() && Platform::Get().Timers().Kill(handle, id); }
+bool TWindow::KillTimer(uint32_t id) {
+    return IsWindow() && Platform::Get().Timers().Kill(handle, id);
+}
 
 void TWindow::SetCapture() {
     if (!IsWindow()) return;
@@ -276,7 +341,9 @@ void TWindow::ReleaseCapture() {
     if (Wm().capture == handle) Wm().capture = 0;
 }
 
-void TWindow::SetFocus() { Wm().SetFocus(this); }
+void TWindow::SetFocus() {
+    Wm().SetFocus(this);
+}
 
 int TWindow::BeginModal() {
     TApplication* app = TApplication::Current();
@@ -333,11 +400,15 @@ void TWindow::EvSysKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) {
 }
 
 void TWindow::EvSysKeyUp(uint32_t, uint32_t, uint32_t) {}
-bool TWindow::EvCommand(uint32_t, WindowId, uint32_t) { return false; }
+bool TWindow::EvCommand(uint32_t, WindowId, uint32_t) {
+    return false;
+}
 void TWindow::EvTimer(uint32_t) {}
 void TWindow::EvMove(TPoint) {}
 void TWindow::EvSize(uint32_t, TSize) {}
-void TWindow::EvClose() { CloseWindow(); }
+void TWindow::EvClose() {
+    CloseWindow();
+}
 void TWindow::EvActivate(bool) {}
 void TWindow::EvActivateApp(bool) {}
 void TWindow::EvSetFocus(WindowId) {}

@@ -35,8 +35,12 @@ enum : uint32_t {
 enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5, SW_SHOWNA = 8 };
 
 // Non-client hit messages.
-enum : uint32_t { WM_NCLBUTTONDOWN = 0x00A1, WM_NCLBUTTONUP = 0x00A2, WM_NCRBUTTONDOWN = 0x00A4,
-                  WM_NCRBUTTONUP = 0x00A5 };
+enum : uint32_t {
+    WM_NCLBUTTONDOWN = 0x00A1,
+    WM_NCLBUTTONUP = 0x00A2,
+    WM_NCRBUTTONDOWN = 0x00A4,
+    WM_NCRBUTTONUP = 0x00A5
+};
 
 // A window of the framework. The C++ object and the on-screen window have
 // separate lives, as in the framework the game was written for: the object is
@@ -47,11 +51,12 @@ enum : uint32_t { WM_NCLBUTTONDOWN = 0x00A1, WM_NCLBUTTONUP = 0x00A2, WM_NCRBUTT
 // windows without it are top-level windows owned by their parent. Both are
 // in the parent's child list, which the parent's destructor deletes.
 class TWindow {
-public:
+  public:
     struct TWindowAttr {
         uint32_t Style = WS_CHILD | WS_VISIBLE;
-        int X = 0, Y = 0, W = 0, H = 0;  // window rectangle, in the parent's client (or desktop) coordinates
-        int Id = 0;                     // control id
+        int X = 0, Y = 0, W = 0,
+            H = 0;   // window rectangle, in the parent's client (or desktop) coordinates
+        int Id = 0;  // control id
     };
 
     explicit TWindow(TWindow* parent, const std::string& title = {});
@@ -71,7 +76,7 @@ public:
     TWindow* GetParent() const { return parent; }
     const std::vector<TWindow*>& GetChildren() const { return children; }
     bool IsChild() const { return (Attr.Style & WS_CHILD) != 0; }
-    TWindow* TopLevel();  // the top-level window this one is drawn in
+    TWindow* TopLevel();                 // the top-level window this one is drawn in
     TWindow* ChildWithId(int id) const;  // a descendant with that control id
     int GetId() const { return Attr.Id; }
 
@@ -81,7 +86,9 @@ public:
     TPoint ClientToScreen(TPoint p) const;
     TPoint ScreenToClient(TPoint p) const;
     void MoveWindow(int x, int y, int w, int h, bool repaint = true);
-    void MoveWindow(const TRect& r, bool repaint = true) { MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint); }
+    void MoveWindow(const TRect& r, bool repaint = true) {
+        MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint);
+    }
     // Margins of the frame around the client: left, top (caption, menu), right, bottom.
     virtual TRect NonClientInsets() const { return {}; }
     // Recomputes the client size after the non-client insets changed.
@@ -159,12 +166,12 @@ public:
     virtual void EvSetFocus(WindowId lost);
     virtual void EvKillFocus(WindowId gained);
 
-protected:
+  protected:
     // The parent whose client area holds this window (children) or the owner (top-level).
     TWindow* parent = nullptr;
     std::string title;
 
-private:
+  private:
     friend class TWindowManager;
     friend class TApplication;
     void RemoveChild(TWindow* child);

@@ -9,14 +9,17 @@
 namespace {
 const TColor kDesktopColour(0, 96, 96);
 
-TRect WindowBounds(const TWindow* w) { return TRect::FromSize(w->Attr.X, w->Attr.Y, w->Attr.W, w->Attr.H); }
+TRect WindowBounds(const TWindow* w) {
+    return TRect::FromSize(w->Attr.X, w->Attr.Y, w->Attr.W, w->Attr.H);
+}
 
 // The child of `w` (in its client coordinates) under p, topmost first.
 TWindow* ChildAt(const TWindow* w, TPoint clientPt) {
     const auto& kids = w->GetChildren();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         TWindow* c = *it;
-        if (c->IsChild() && c->IsWindow() && c->IsShown() && WindowBounds(c).Contains(clientPt)) return c;
+        if (c->IsChild() && c->IsWindow() && c->IsShown() && WindowBounds(c).Contains(clientPt))
+            return c;
     }
     return nullptr;
 }
@@ -43,7 +46,8 @@ TRect WindowAreaInTopLevel(TWindow* w) {
     return area;
 }
 
-TWindowManager::TWindowManager(TSize desktopSize) : desktop(desktopSize.cx, desktopSize.cy, kDesktopColour) {}
+TWindowManager::TWindowManager(TSize desktopSize)
+    : desktop(desktopSize.cx, desktopSize.cy, kDesktopColour) {}
 
 TWindow* TWindowManager::Find(WindowId id) const {
     if (!id) return nullptr;
@@ -70,7 +74,10 @@ void TWindowManager::Unregister(TWindow* w) {
         if (!next || !next->IsWindow() || !next->IsShown()) {
             next = nullptr;
             for (auto it = topLevels.rbegin(); it != topLevels.rend(); ++it)
-                if ((*it)->IsShown()) { next = *it; break; }
+                if ((*it)->IsShown()) {
+                    next = *it;
+                    break;
+                }
         }
         if (next && next->IsWindow()) Activate(next);
     }
@@ -167,12 +174,23 @@ void TWindowManager::PostMouse(uint32_t code, TWindow* target, TPoint desktopPt)
     } else {
         // Outside the client: the frame's own parts (caption, borders).
         switch (code) {
-            case WM_MOUSEMOVE: m.code = WM_NCMOUSEMOVE; break;
-            case WM_LBUTTONDOWN: m.code = WM_NCLBUTTONDOWN; break;
-            case WM_LBUTTONUP: m.code = WM_NCLBUTTONUP; break;
-            case WM_RBUTTONDOWN: m.code = WM_NCRBUTTONDOWN; break;
-            case WM_RBUTTONUP: m.code = WM_NCRBUTTONUP; break;
-            default: return;
+            case WM_MOUSEMOVE:
+                m.code = WM_NCMOUSEMOVE;
+                break;
+            case WM_LBUTTONDOWN:
+                m.code = WM_NCLBUTTONDOWN;
+                break;
+            case WM_LBUTTONUP:
+                m.code = WM_NCLBUTTONUP;
+                break;
+            case WM_RBUTTONDOWN:
+                m.code = WM_NCRBUTTONDOWN;
+                break;
+            case WM_RBUTTONUP:
+                m.code = WM_NCRBUTTONUP;
+                break;
+            default:
+                return;
         }
         m.lParam = MakePointParam(desktopPt);
     }
@@ -255,8 +273,8 @@ void TWindowManager::HandleInput(const InputEvent& e) {
         }
         case InputEvent::QuitRequest: {
             // Closing the real window is the main window's close box.
-            if (TApplication* app = TApplication::Current(); app && app->GetMainWindow() &&
-                                                               app->GetMainWindow()->IsWindow())
+            if (TApplication* app = TApplication::Current();
+                app && app->GetMainWindow() && app->GetMainWindow()->IsWindow())
                 app->GetMainWindow()->PostMessage(WM_CLOSE);
             return;
         }
@@ -276,8 +294,9 @@ void TWindowManager::InvalidateUnder(TWindow* p, const TRect& r) {
         return;
     }
     const TRect in = p->NonClientInsets();
-    InvalidateArea(p, r.Offset(in.left, in.top).Intersect(
-                          {in.left, in.top, p->Attr.W - in.right, p->Attr.H - in.bottom}));
+    InvalidateArea(p,
+                   r.Offset(in.left, in.top)
+                       .Intersect({in.left, in.top, p->Attr.W - in.right, p->Attr.H - in.bottom}));
 }
 
 bool TWindowManager::PaintPending() const {
@@ -315,7 +334,8 @@ void TWindowManager::PaintWindow(TWindow* w, TPoint origin, TRect clip) {
         w->PaintNonClient(dc);
     }
     const TPoint co{origin.x + in.left, origin.y + in.top};
-    const TRect clientArea = TRect::FromSize(co.x, co.y, w->clientSize.cx, w->clientSize.cy).Intersect(area);
+    const TRect clientArea =
+        TRect::FromSize(co.x, co.y, w->clientSize.cx, w->clientSize.cy).Intersect(area);
     if (clientArea.IsEmpty()) return;
     {
         TDC dc(buf, co, clientArea);

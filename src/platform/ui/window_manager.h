@@ -10,7 +10,7 @@
 // The windows on the desktop: handles, z-order, input routing (capture,
 // focus, the modal scope), invalidation and composing the desktop picture.
 class TWindowManager {
-public:
+  public:
     explicit TWindowManager(TSize desktopSize);
 
     TWindow* Find(WindowId id) const;
@@ -46,14 +46,16 @@ public:
     void Compose();
     bool TakeDesktopChanged();  // true once after anything visible changed
 
-private:
+  private:
     friend class TWindow;
     friend class TApplication;
     WindowId Register(TWindow* w);
     void Unregister(TWindow* w);
     void AddTopLevel(TWindow* w);
-    void InvalidateArea(TWindow* w, const TRect& windowRect);  // rectangle in w's window coordinates
-    void InvalidateUnder(TWindow* parentOrNull, const TRect& r);  // area of a parent's client, or of the desktop
+    void InvalidateArea(TWindow* w,
+                        const TRect& windowRect);  // rectangle in w's window coordinates
+    void InvalidateUnder(TWindow* parentOrNull,
+                         const TRect& r);  // area of a parent's client, or of the desktop
     void PaintWindow(TWindow* w, TPoint windowOrigin, TRect clip);
     void PostMouse(uint32_t code, TWindow* target, TPoint desktopPt);
     void MarkDesktopChanged() { desktopChanged = true; }

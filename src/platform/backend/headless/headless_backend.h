@@ -7,7 +7,7 @@
 
 // No display, no audio device: a virtual clock and input that the caller injects.
 class HeadlessBackend : public Backend {
-public:
+  public:
     // Called at the start of every loop pass, before input is taken; a script
     // runner does its work here.
     using PassHook = std::function<void()>;
@@ -28,7 +28,7 @@ public:
     // Answer for the next message box instead of its default button; 0 = none.
     void SetNextAnswer(int code) { nextAnswer = code; }
 
-private:
+  private:
     VirtualClock clock;
     std::deque<InputEvent> injected;
     PassHook passHook;
