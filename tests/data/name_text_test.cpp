@@ -1,0 +1,71 @@
+#include "data/name_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Literals in this file are CP932 bytes, like the game's texts.
+struct NameCase {
+    const char* name;
+    std::string in;
+    std::string out;
+    bool result;
+};
+
+TEST(NameText, FormatBusyoName) {
+    const std::vector<NameCase> cases = {
+        {"exactly the family name", "山田　", "  山田　", true},
+        {"family and given name", "山田　太郎　", "  山田　太郎　", true},
+        {"first long-name code", std::string(kLongFamilyCode[0]) + "一郎", std::string(kLongFamilyName[0]) + "一郎", true},
+        {"second long-name code", kLongFamilyCode[1], kLongFamilyName[1], true},
+        {"too short", "山田", "山田", false},
+        {"too long", std::string(262, 'a'), std::string(262, 'a'), false},
+        {"longest accepted", std::string(261, 'a'), "  " + std::string(261, 'a'), true},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string t = c.in;
+        EXPECT_EQ(FormatBusyoName(t), c.result);
+        EXPECT_EQ(t, c.out);
+    }
+    EXPECT_TRUE(IsLongFamilyName(kLongFamilyCode[1]));
+    EXPECT_FALSE(IsLongFamilyName("山田　"));
+    EXPECT_EQ(std::string(kLongFamilyName[0]).size(), 8u);
+    EXPECT_EQ(std::string(kLongFamilyName[1]).size(), 8u);
+}
+
+TEST(NameText, Numerals) {
+    const std::vector<std::pair<int, std::string>> era = {
+        {1, " 元 "}, {2, " 二"}, {9, " 九"}, {10, " 十 "}, {11, "十一"}, {15, "十五"}, {19, "十九"},
+        {20, "二〇"}, {21, "二一"}, {99, "九九"}};
+    for (const auto& [n, text] : era) EXPECT_EQ(ToKanjiNumeral(n), text) << n;
+
+    EXPECT_EQ(ToKanjiDigits(123, 5), "　　一二三");
+    EXPECT_EQ(ToKanjiDigits(123, 2), "二三");
+    EXPECT_EQ(ToKanjiDigits(0, 0), "〇");
+    EXPECT_EQ(ToKanjiDigits(4056, 0), "四〇五六");
+    EXPECT_EQ(ToKanjiDigits(7, 99), "　　　　　　　　　七");  // width clamped to 10
+    EXPECT_EQ(ToFullWidthDigits("1570"), "１５７０");
+    // Exact bytes of one full-width digit and one kanji digit.
+    EXPECT_EQ(ToFullWidthDigits("0"), "\x82\x4F");
+    EXPECT_EQ(ToKanjiDigits(1, 0), "\x88\xEA");
+}
+
+TEST(NameText, SwapAndCut) {
+    char a[] = "abcd", b[] = "wxyz";
+    SwapBytes(a + 1, b + 1, 2);
+    EXPECT_STREQ(a, "axyd");
+    EXPECT_STREQ(b, "wbcz");
+
+    const std::string mixed = "ab漢字c";  // 2 + 2 + 2 + 1 bytes
+    EXPECT_EQ(CutToBytes(mixed, 3), "ab");
+    EXPECT_EQ(CutToBytes(mixed, 4), "ab漢");
+    EXPECT_EQ(CutToBytes(mixed, 5), "ab漢");
+    EXPECT_EQ(CutToBytes(mixed, 100), mixed);
+    EXPECT_EQ(CutToBytes("\x88", 5), "\x88");  // a lone lead byte at the end counts as one
+}
+
+}  // namespace
