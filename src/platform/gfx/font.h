@@ -6,7 +6,7 @@
 // A font as the game asks for it: face name (CP932, e.g. "ＭＳ ゴシック",
 // "@ＭＳ ゴシック" for vertical text), cell height in pixels, weight, pitch.
 class TFont {
-public:
+  public:
     TFont(const std::string& faceName, int height, int weight = 400, bool fixedPitch = false);
     ~TFont();
     TFont(const TFont&) = delete;
@@ -24,7 +24,7 @@ public:
     struct Impl;
     Impl* GetImpl() const { return impl.get(); }
 
-private:
+  private:
     std::string face;
     int height;
     int weight;

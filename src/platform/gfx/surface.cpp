@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-Surface::Surface(int w, int h, TColor fill) { Resize(w, h, fill); }
+Surface::Surface(int w, int h, TColor fill) {
+    Resize(w, h, fill);
+}
 
 void Surface::Resize(int w, int h, TColor fill) {
     width = w > 0 ? w : 0;
@@ -58,4 +60,21 @@ bool Surface::SavePng(const std::string& path) const {
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
+}
+
+bool Surface::LoadPng(const std::string& path) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
+    img.format = PNG_FORMAT_BGRA;
+    std::vector<uint32_t> px(size_t(img.width) * img.height);
+    if (!png_image_finish_read(&img, nullptr, px.data(), 0, nullptr)) {
+        png_image_free(&img);
+        return false;
+    }
+    width = int(img.width);
+    height = int(img.height);
+    for (uint32_t& p : px) p |= 0xFF000000u;
+    pixels = std::move(px);
+    return true;
 }

@@ -9,7 +9,7 @@
 
 // A 32-bit picture: the desktop and every top-level window's back buffer.
 class Surface {
-public:
+  public:
     Surface() = default;
     Surface(int w, int h, TColor fill = TColor::Black());
 
@@ -26,8 +26,10 @@ public:
 
     // Writes the picture as a PNG file; false when the file cannot be written.
     bool SavePng(const std::string& path) const;
+    // Reads an 8-bit RGB or RGBA PNG; false (picture unchanged) when it cannot.
+    bool LoadPng(const std::string& path);
 
-private:
+  private:
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
