@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/backend/sdl/sdl_audio.h"
 #include "platform/core/message.h"
 #include "platform/text/cp932.h"
 
@@ -69,6 +70,7 @@ public:
     void Poll(std::vector<InputEvent>& out) override {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) Translate(ev, out);
+        audio.PostFinished();
     }
 
     void Wait(uint64_t ms) override {
@@ -84,6 +86,8 @@ public:
         SDL_RenderCopy(renderer, texture, nullptr, &dst);
         SDL_RenderPresent(renderer);
     }
+
+    AudioOutput& Audio() override { return audio; }
 
     int ShowMessageBox(const MessageBoxRequest& box) override {
         std::vector<SDL_MessageBoxButtonData> buttons;
@@ -175,6 +179,7 @@ private:
 
     TSize size;
     RealClock clock;
+    SdlAudio audio{clock};
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
