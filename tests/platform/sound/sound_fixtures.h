@@ -8,7 +8,9 @@
 inline std::vector<uint8_t> MakeWave(int ms) {
     const uint32_t n = uint32_t(ms) * 8;
     std::vector<uint8_t> v;
-    auto str = [&](const char* s) { v.insert(v.end(), s, s + 4); };
+    auto str = [&](const char* s) {
+        for (int i = 0; i < 4; ++i) v.push_back(uint8_t(s[i]));
+    };
     auto u32 = [&](uint32_t x) {
         for (int i = 0; i < 4; ++i) v.push_back(uint8_t(x >> (8 * i)));
     };
