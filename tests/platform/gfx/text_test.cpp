@@ -39,6 +39,19 @@ TEST(Text, ProportionalFaceMeasuresEachGlyph) {
     EXPECT_GT(dc.GetAverageCharWidth(), 0);
 }
 
+// A character the font lacks (CP932's user-defined area) shows as a box, not a gap.
+TEST(Text, MissingGlyphIsABox) {
+    Surface s(16, 16, TColor::White());
+    TDC dc(s, {0, 0}, s.Bounds());
+    TFont f("ＭＳ ゴシック", 16, 400, true);
+    dc.SelectFont(f);
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(0, 0, "\xF0\x40");
+    for (TPoint p : {TPoint{0, 0}, TPoint{15, 0}, TPoint{0, 15}, TPoint{15, 15}, TPoint{7, 0}})
+        EXPECT_EQ(TColor::FromPixel(s.At(p.x, p.y)), TColor::Black()) << p.x << "," << p.y;
+    EXPECT_EQ(TColor::FromPixel(s.At(7, 7)), TColor::White());
+}
+
 // A small sample: mixed widths at 16, opaque and transparent, clipped at the right.
 TEST(Text, SampleMatchesGolden) {
     Surface s(200, 40, TColor(0, 0, 128));
