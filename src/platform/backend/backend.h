@@ -7,6 +7,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/geometry.h"
+#include "platform/core/message.h"
 #include "platform/gfx/surface.h"
 
 // Raw input as the backend sees it, in desktop coordinates.
@@ -36,7 +37,24 @@ struct MessageBoxRequest {
     int defaultButton = 0;     // index into buttons
 };
 
-// What the program needs from the machine: input, a clock, showing the desktop.
+enum class SoundKind { Sequencer, Wave };
+
+// Sound playback for the MCI layer. Voices are numbered by the caller (its
+// device ids). A voice that plays to its end posts MM_MCINOTIFY with
+// MCI_NOTIFY_SUCCESSFUL and the voice to its window, from the loop's thread.
+class AudioOutput {
+  public:
+    virtual ~AudioOutput() = default;
+    virtual bool Open(uint32_t voice, const std::string& path, SoundKind kind) = 0;
+    // From the start; without a device the voice ends after lengthMs of the clock.
+    virtual bool Play(uint32_t voice, uint64_t lengthMs, WindowId notify) = 0;
+    virtual void Stop(uint32_t voice) = 0;
+    virtual void Close(uint32_t voice) = 0;
+    // Started and not yet ended (its notice not yet posted) nor stopped.
+    virtual bool IsPlaying(uint32_t voice) const = 0;
+};
+
+// What the program needs from the machine: input, a clock, showing the desktop, sound.
 class Backend {
   public:
     virtual ~Backend() = default;
@@ -50,6 +68,7 @@ class Backend {
     virtual void Present(const Surface& desktop) = 0;
     // Shows a box and returns the code of the button chosen.
     virtual int ShowMessageBox(const MessageBoxRequest& box) = 0;
+    virtual AudioOutput& Audio() = 0;
 };
 
 // ORVANTI_BACKEND=headless or sdl (the default).

@@ -61,3 +61,20 @@ bool Surface::SavePng(const std::string& path) const {
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
 }
+
+bool Surface::LoadPng(const std::string& path) {
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
+    img.format = PNG_FORMAT_BGRA;
+    std::vector<uint32_t> px(size_t(img.width) * img.height);
+    if (!png_image_finish_read(&img, nullptr, px.data(), 0, nullptr)) {
+        png_image_free(&img);
+        return false;
+    }
+    width = int(img.width);
+    height = int(img.height);
+    for (uint32_t& p : px) p |= 0xFF000000u;
+    pixels = std::move(px);
+    return true;
+}

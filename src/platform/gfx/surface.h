@@ -26,6 +26,8 @@ class Surface {
 
     // Writes the picture as a PNG file; false when the file cannot be written.
     bool SavePng(const std::string& path) const;
+    // Reads an 8-bit RGB or RGBA PNG; false (picture unchanged) when it cannot.
+    bool LoadPng(const std::string& path);
 
   private:
     int width = 0;

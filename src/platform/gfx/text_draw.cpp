@@ -1,11 +1,17 @@
+#include <unordered_map>
+
 #include "platform/gfx/dc.h"
 #include "platform/gfx/font.h"
+#include "platform/gfx/font_files.h"
+#include "platform/gfx/glyph_raster.h"
+#include "platform/text/cp932.h"
 
-// Text drawing until glyph rendering lands: every character is a box of its cell.
-struct TFont::Impl {};
+struct TFont::Impl {
+    GlyphFace* face = nullptr;  // opened on first use
+};
 
 TFont::TFont(const std::string& faceName, int h, int w, bool fixedPitch)
-    : face(faceName), height(h), weight(w), fixed(fixedPitch) {}
+    : face(faceName), height(h), weight(w), fixed(fixedPitch), impl(std::make_unique<Impl>()) {}
 TFont::~TFont() = default;
 
 const TFont& TFont::Default() {
@@ -17,13 +23,102 @@ const TFont& TDC::GetFont() const {
     return font ? *font : TFont::Default();
 }
 
+namespace {
+
+// One character of a CP932 string.
+struct Char {
+    char32_t code;
+    bool halfWidth;  // a one-byte character
+};
+
+char32_t Decode(std::string_view bytes) {
+    static std::unordered_map<uint16_t, char32_t> cache;
+    const uint16_t key =
+        uint16_t(uint8_t(bytes[0]) << 8 | (bytes.size() > 1 ? uint8_t(bytes[1]) : 0));
+    auto [it, added] = cache.try_emplace(key, U'\uFFFD');
+    if (added) {
+        const std::u32string s = Cp932ToUtf32(bytes);
+        if (s.size() == 1) it->second = s[0];
+    }
+    return it->second;
+}
+
+std::vector<Char> Split(std::string_view s) {
+    std::vector<Char> out;
+    for (size_t i = 0; i < s.size();) {
+        const size_t n = IsCp932LeadByte(uint8_t(s[i])) && i + 1 < s.size() ? 2 : 1;
+        out.push_back({Decode(s.substr(i, n)), n == 1});
+        i += n;
+    }
+    return out;
+}
+
+bool FixedLayout(const TFont& f) {
+    return IsFixedPitchFace(f.FaceName(), f.FixedPitch());
+}
+
+GlyphFace& FaceOf(const TFont& f) {
+    TFont::Impl* impl = f.GetImpl();
+    if (!impl->face)
+        impl->face = &GlyphFace::Get(FontFileFor(f.FaceName(), f.FixedPitch()), f.Height(),
+                                     f.Weight() >= 600);
+    return *impl->face;
+}
+
+// A character's advance along the line: fixed-pitch faces use exact half and
+// full cells, so columns of fixed-width formats line up.
+int AdvanceOf(const TFont& f, const Char& c) {
+    const int h = f.Height();
+    if (FixedLayout(f)) return c.halfWidth ? h / 2 : h;
+    return FaceOf(f).Advance(c.code);
+}
+
+}  // namespace
+
 TSize TDC::GetTextExtent(std::string_view s) const {
-    const int h = GetFont().Height();
-    return {int(s.size()) * h / 2, h};
+    const TFont& f = GetFont();
+    int w = 0;
+    for (const Char& c : Split(s)) w += AdvanceOf(f, c);
+    return {w, f.Height()};
+}
+
+int TDC::GetAverageCharWidth() const {
+    const TFont& f = GetFont();
+    return FixedLayout(f) ? f.Height() / 2 : FaceOf(f).Advance(U'x');
 }
 
 void TDC::TextOut(int x, int y, std::string_view s) {
-    const TSize e = GetTextExtent(s);
-    if (bkMode == OPAQUE) FillRect(TRect::FromSize(x, y, e.cx, e.cy), bkColor);
-    FrameRect(TRect::FromSize(x, y, e.cx, e.cy), textColor);
+    const TFont& f = GetFont();
+    GlyphFace& face = FaceOf(f);
+    const int h = f.Height();
+    const std::vector<Char> chars = Split(s);
+    if (!f.Vertical()) {
+        if (bkMode == OPAQUE) FillRect(TRect::FromSize(x, y, GetTextExtent(s).cx, h), bkColor);
+        for (const Char& c : chars) {
+            const int adv = AdvanceOf(f, c);
+            const GlyphMask& g = face.Glyph(c.code, adv);
+            for (int gy = 0; gy < g.height; ++gy)
+                for (int gx = 0; gx < g.width; ++gx)
+                    if (g.ink[size_t(gy) * g.width + gx]) PlotLogical(x + gx, y + gy, textColor);
+            x += adv;
+        }
+        return;
+    }
+    // Vertical faces: the line runs down from (x, y) and its cells lie to the
+    // left of x, as rotated text does; full-width characters stand upright,
+    // half-width ones are turned a quarter clockwise.
+    if (bkMode == OPAQUE) FillRect(TRect::FromSize(x - h, y, h, GetTextExtent(s).cx), bkColor);
+    for (const Char& c : chars) {
+        const int adv = AdvanceOf(f, c);
+        const GlyphMask& g = face.Glyph(c.code, adv);
+        for (int gy = 0; gy < g.height; ++gy)
+            for (int gx = 0; gx < g.width; ++gx) {
+                if (!g.ink[size_t(gy) * g.width + gx]) continue;
+                if (c.halfWidth)
+                    PlotLogical(x - 1 - gy, y + gx, textColor);
+                else
+                    PlotLogical(x - h + gx, y + gy, textColor);
+            }
+        y += adv;
+    }
 }

@@ -4,8 +4,34 @@
 #include <functional>
 
 #include "platform/backend/backend.h"
+#include "platform/backend/silent_audio.h"
 
-// No display, no audio device: a virtual clock and input that the caller injects.
+// What the program asked of the sound output: "open", "play", "stop", "close".
+struct SoundLogEntry {
+    std::string op;
+    uint32_t voice = 0;
+    std::string file;  // the file the voice was opened with
+    friend bool operator==(const SoundLogEntry&, const SoundLogEntry&) = default;
+};
+
+// Silent playback in virtual time that records every call.
+class HeadlessAudio : public SilentAudio {
+  public:
+    using SilentAudio::SilentAudio;
+    bool Open(uint32_t voice, const std::string& path, SoundKind kind) override;
+    bool Play(uint32_t voice, uint64_t lengthMs, WindowId notify) override;
+    void Stop(uint32_t voice) override;
+    void Close(uint32_t voice) override;
+    std::vector<SoundLogEntry>& Log() { return log; }
+
+  private:
+    void Record(const char* op, uint32_t voice);
+    std::vector<SoundLogEntry> log;
+    std::map<uint32_t, std::string> files;
+};
+
+// No display, no audio device: a virtual clock, input that the caller
+// injects, silent sound that ends after each file's length.
 class HeadlessBackend : public Backend {
   public:
     // Called at the start of every loop pass, before input is taken; a script
@@ -20,6 +46,8 @@ class HeadlessBackend : public Backend {
     void Wait(uint64_t ms) override;
     void Present(const Surface&) override {}
     int ShowMessageBox(const MessageBoxRequest& box) override;
+    AudioOutput& Audio() override { return audio; }
+    HeadlessAudio& Sound() { return audio; }
 
     void Inject(const InputEvent& e) { injected.push_back(e); }
     void SetPassHook(PassHook hook) { passHook = std::move(hook); }
@@ -30,6 +58,7 @@ class HeadlessBackend : public Backend {
 
   private:
     VirtualClock clock;
+    HeadlessAudio audio{clock};
     std::deque<InputEvent> injected;
     PassHook passHook;
     uint64_t waitLimit = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/backend/sdl/sdl_audio.h"
 #include "platform/core/message.h"
 #include "platform/text/cp932.h"
 
@@ -97,6 +98,7 @@ class SdlBackend : public Backend {
         lastPoll = now;
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) Translate(ev, out);
+        audio.PostFinished();
     }
 
     void Wait(uint64_t ms) override {
@@ -113,6 +115,8 @@ class SdlBackend : public Backend {
         SDL_RenderCopy(renderer, texture, nullptr, &dst);
         SDL_RenderPresent(renderer);
     }
+
+    AudioOutput& Audio() override { return audio; }
 
     int ShowMessageBox(const MessageBoxRequest& box) override {
         std::vector<SDL_MessageBoxButtonData> buttons;
@@ -215,6 +219,7 @@ class SdlBackend : public Backend {
     TSize size;
     RealClock clock;
     uint64_t lastPoll = 0;
+    SdlAudio audio{clock};
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;

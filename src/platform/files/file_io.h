@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The Windows-style file calls the game's file layer sits on. Handles are
+// small non-negative integers; HFILE_ERROR marks a failure. A missing file
+// is an open failure: there is no prompt.
+enum : int { HFILE_ERROR = -1 };
+enum : uint32_t {
+    OF_READ = 0x0000,
+    OF_WRITE = 0x0001,
+    OF_READWRITE = 0x0002,
+    OF_CREATE = 0x1000,  // create, or truncate an existing file
+    OF_PROMPT = 0x2000,  // accepted and ignored
+    OF_EXIST = 0x4000,   // only test that the file exists; nothing stays open
+};
+enum : int { FILE_BEGIN = 0, FILE_CURRENT = 1, FILE_END = 2 };
+
+int FileOpen(const std::string& gamePath, uint32_t mode);
+// Bytes read or written, or -1 on an error.
+long FileRead(int handle, void* buffer, long bytes);
+long FileWrite(int handle, const void* buffer, long bytes);
+// The new position from the start, or -1.
+long FileSeek(int handle, long offset, int origin);
+// The file's length, or -1; the position is unchanged.
+long FileSize(int handle);
+// 0 on success, HFILE_ERROR otherwise.
+int FileClose(int handle);

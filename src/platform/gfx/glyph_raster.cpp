@@ -1,0 +1,84 @@
+#include "platform/gfx/glyph_raster.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <set>
+#include <stdexcept>
+#include <tuple>
+
+struct GlyphFace::Font {
+    TTF_Font* ttf = nullptr;
+    ~Font() {
+        if (ttf) TTF_CloseFont(ttf);
+    }
+};
+
+GlyphFace& GlyphFace::Get(const std::string& file, int cellHeight, bool bold) {
+    static std::map<std::tuple<std::string, int, bool>, std::unique_ptr<GlyphFace>> faces;
+    auto& slot = faces[{file, cellHeight, bold}];
+    if (!slot) slot.reset(new GlyphFace(file, cellHeight, bold));
+    return *slot;
+}
+
+GlyphFace::GlyphFace(const std::string& path, int h, bool bold)
+    : font(std::make_unique<Font>()), file(path), cellHeight(h > 0 ? h : 1) {
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw std::runtime_error(std::string("cannot start the font renderer: ") + TTF_GetError());
+    // At 72 dpi the point size is the em in pixels: a full-width glyph fills the cell.
+    font->ttf = TTF_OpenFont(path.c_str(), cellHeight);
+    if (!font->ttf) throw std::runtime_error("cannot open font " + path + ": " + TTF_GetError());
+    TTF_SetFontHinting(font->ttf, TTF_HINTING_MONO);
+    if (bold) TTF_SetFontStyle(font->ttf, TTF_STYLE_BOLD);
+}
+
+GlyphFace::~GlyphFace() = default;
+
+int GlyphFace::Advance(char32_t c) {
+    auto [it, added] = advances.try_emplace(c, 0);
+    if (added) {
+        int minx, maxx, miny, maxy, adv;
+        it->second = TTF_GlyphMetrics32(font->ttf, c, &minx, &maxx, &miny, &maxy, &adv) == 0
+                         ? adv
+                         : cellHeight / 2;
+    }
+    return it->second;
+}
+
+const GlyphMask& GlyphFace::Glyph(char32_t c, int cellWidth) {
+    auto [it, added] = glyphs.try_emplace({c, cellWidth});
+    GlyphMask& g = it->second;
+    if (!added) return g;
+    g.width = cellWidth;
+    g.height = cellHeight;
+    g.ink.assign(size_t(cellWidth) * cellHeight, 0);
+    SDL_Surface* s = nullptr;
+    if (TTF_GlyphIsProvided32(font->ttf, c))
+        s = TTF_RenderGlyph32_Solid(font->ttf, c, SDL_Color{255, 255, 255, 255});
+    if (!s) {
+        // Said once per character, and drawn as a box so the gap shows.
+        static std::set<std::pair<std::string, char32_t>> told;
+        if (told.insert({file, c}).second)
+            std::fprintf(stderr, "orvanti: no glyph for U+%04X in %s\n", unsigned(c), file.c_str());
+        g.missing = true;
+        for (int y = 0; y < g.height; ++y)
+            for (int x = 0; x < g.width; ++x)
+                g.ink[size_t(y) * g.width + x] =
+                    x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1;
+        return g;
+    }
+    // The rendered line is ascent + descent high with the baseline at the ascent;
+    // centre it on the cell.
+    const int dy = (cellHeight - s->h) / 2;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const int ty = y + dy;
+        if (ty < 0 || ty >= g.height) continue;
+        const uint8_t* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w && x < g.width; ++x)
+            if (row[x]) g.ink[size_t(ty) * g.width + x] = 1;
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return g;
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files/file_io.h"
+#include "platform/files/game_path.h"
+#include "platform/files/process.h"
+#include "platform/files/resources.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Each test runs in a fresh program directory.
+class GameFiles : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("orvanti_files_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "gf");
+        fs::create_directories(dir / "D0");
+        previous = fs::current_path();
+        fs::current_path(dir);
+        Write("gf/CMNBG.BMP", "bg");
+        Write("gf/Map000.bmp", "map");
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        fs::remove_all(dir);
+    }
+    static void Write(const std::string& p, const std::string& text) { std::ofstream(p) << text; }
+    static std::string Read(const std::string& gamePath) {
+        std::vector<uint8_t> v;
+        return ReadWholeFile(gamePath, v) ? std::string(v.begin(), v.end()) : "<none>";
+    }
+    fs::path dir, previous;
+};
+
+TEST_F(GameFiles, LookupIgnoresCase) {
+    EXPECT_EQ(Read(".\\GF\\CmnBg.bmp"), "bg");
+    EXPECT_EQ(Read(".\\Gf\\MAP000.BMP"), "map");
+    EXPECT_EQ(Read("GF/map000.bmp"), "map");
+    EXPECT_EQ(Read(dir.string() + "\\GF\\cmnbg.bmp"), "bg");  // the program directory + a name
+    EXPECT_EQ(Read(".\\GF\\Missing.bmp"), "<none>");
+    EXPECT_EQ(ResolveGamePath(".\\GF\\New.bin"), "gf/New.bin");
+}
+
+TEST_F(GameFiles, OpenReadWriteSeek) {
+    EXPECT_EQ(FileOpen(".\\D0\\SYSTEM.BIN", OF_READ | OF_PROMPT), HFILE_ERROR);
+    EXPECT_EQ(FileOpen(".\\D0\\SYSTEM.BIN", OF_EXIST), HFILE_ERROR);
+
+    int h = FileOpen(".\\d0\\SYSTEM.BIN", OF_CREATE | OF_WRITE);
+    ASSERT_NE(h, HFILE_ERROR);
+    EXPECT_EQ(FileWrite(h, "0123456789", 10), 10);
+    EXPECT_EQ(FileClose(h), 0);
+    EXPECT_TRUE(
+        fs::exists(dir / "D0" / "SYSTEM.BIN"));  // the directory as found, the name as written
+
+    h = FileOpen(".\\D0\\system.bin", OF_READWRITE);
+    ASSERT_NE(h, HFILE_ERROR);
+    EXPECT_EQ(FileSeek(h, 0, FILE_END), 10);
+    EXPECT_EQ(FileWrite(h, "AB", 2), 2);
+    EXPECT_EQ(FileSize(h), 12);
+    EXPECT_EQ(FileSeek(h, 8, FILE_BEGIN), 8);
+    char buf[8] = {};
+    EXPECT_EQ(FileRead(h, buf, 8), 4);  // a short read at the end
+    EXPECT_EQ(std::string(buf), "89AB");
+    EXPECT_EQ(FileSeek(h, -20, FILE_CURRENT), -1);
+    EXPECT_EQ(FileClose(h), 0);
+
+    h = FileOpen(".\\D0\\SYSTEM.BIN", OF_CREATE);  // create truncates
+    EXPECT_EQ(FileSize(h), 0);
+    FileClose(h);
+    EXPECT_EQ(FileOpen(".\\D0\\SYSTEM.BIN", OF_EXIST), 0);
+}
+
+TEST_F(GameFiles, BitmapResources) {
+    fs::create_directories("res");
+    TDib d(2, 2);
+    d.Row(0)[1] = 7;
+    const std::vector<uint8_t> bmp = EncodeBmp(d);
+    std::ofstream("res/1.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bmp.data()), long(bmp.size()));
+    std::ofstream("res/Icon1001.BMP", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bmp.data()), long(bmp.size()));
+    TDib out;
+    EXPECT_EQ(LoadBitmapResource(1, out), BmpStatus::Ok);
+    EXPECT_EQ(out.Row(0)[1], 7);
+    EXPECT_EQ(LoadIconResource(1001, out), BmpStatus::Ok);
+    EXPECT_EQ(LoadCursorResource(1000, out), BmpStatus::Unreadable);
+    EXPECT_EQ(LoadBitmapResource(2, out), BmpStatus::Unreadable);
+}
+
+// The opening program gets the arguments unchanged and is waited for; no
+// shell sees them.
+TEST_F(GameFiles, OpeningProgram) {
+    Write("op.exe", "#!/bin/sh\nfor a in \"$@\"; do echo \"[$a]\"; done > args.txt\nexit 3\n");
+    ::chmod("op.exe", 0755);
+    EXPECT_EQ(RunProgramAndWait(".\\OP.EXE", {"orvanti", "a b", "$(touch pwned);x", "*"}), 3);
+    EXPECT_EQ(Read("args.txt"), "[a b]\n[$(touch pwned);x]\n[*]\n");
+    EXPECT_FALSE(fs::exists("pwned"));
+    fs::remove("op.exe");
+    EXPECT_EQ(RunProgramAndWait(".\\OP.EXE", {"orvanti"}), -1);
+}
+
+}  // namespace
