@@ -69,7 +69,8 @@ void WriteDebugPicture(const std::string& path, const Raster& provinces, const M
             if (l.to > static_cast<int>(c))
                 pic.Line(centre(c), centre(l.to), l.sea ? 0xffffff : 0x806020);
     for (size_t c = 0; c < icons.size(); ++c) pic.Dot(centre(c), 2, 0x000000);
-    for (const ProvinceSeed& p : source.provinces) pic.Dot(p.seed, 2, 0xff0000);
+    for (const ProvinceSeed& p : source.provinces)
+        for (PointF s : p.seeds) pic.Dot(s, 2, 0xff0000);
 
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) throw std::runtime_error("cannot write " + path);

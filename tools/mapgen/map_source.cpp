@@ -61,14 +61,21 @@ std::vector<ProvinceSeed> ReadProvinces(const std::string& path) {
         std::istringstream fields(line.substr(0, line.find('#')));
         int index = -1;
         ProvinceSeed p;
-        if (!(fields >> index >> p.name >> p.region >> p.seed.x >> p.seed.y >> p.castles))
-            throw SourceError(path, n, "expected: index name region x y castles");
+        PointF seed;
+        if (!(fields >> index >> p.name >> p.region >> seed.x >> seed.y >> p.castles))
+            throw SourceError(path, n, "expected: index name region x y castles [x y]...");
+        p.seeds.push_back(seed);
+        while (fields >> seed.x) {
+            if (!(fields >> seed.y)) throw SourceError(path, n, "extra seed without y");
+            p.seeds.push_back(seed);
+        }
         if (index != static_cast<int>(provinces.size()))
             throw SourceError(path, n, "provinces must be listed in index order");
         if (p.region < 0 || p.region > 9) throw SourceError(path, n, "region outside 0-9");
         if (p.castles < 1) throw SourceError(path, n, "a province needs a castle");
-        if (p.seed.x < 0 || p.seed.x >= MapWidth || p.seed.y < 0 || p.seed.y >= MapHeight)
-            throw SourceError(path, n, "seed outside the map");
+        for (PointF s : p.seeds)
+            if (s.x < 0 || s.x >= MapWidth || s.y < 0 || s.y >= MapHeight)
+                throw SourceError(path, n, "seed outside the map");
         castles += p.castles;
         provinces.push_back(p);
     }

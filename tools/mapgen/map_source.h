@@ -23,8 +23,8 @@ struct LandPolygon {
 struct ProvinceSeed {
     std::string name;  // UTF-8, as in the source file
     int region = 0;
-    PointF seed;
     int castles = 0;
+    std::vector<PointF> seeds;  // the main seed, then any that shape the province's outline
 };
 
 struct MapSource {

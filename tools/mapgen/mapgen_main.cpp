@@ -16,12 +16,12 @@ int main(int argc, char** argv) {
     const std::string out = argv[2];
     try {
         const MapSource source = ReadMapSource(argv[1]);
-        const std::vector<int> seedPolygons = SeedPolygons(source);
+        const std::vector<SeedPoint> seeds = LocateSeeds(source);
         const Raster land = RasteriseLand(source.polygons, MapWidth, MapHeight);
         const Raster landLarge = RasteriseLand(source.polygons, 4738, 3522);
-        const std::vector<int> islands = IslandProvinces(land, source, seedPolygons);
-        const Raster provinces = CutProvinces(land, source, seedPolygons, islands);
-        const Raster provincesLarge = CutProvinces(landLarge, source, seedPolygons, islands);
+        const std::vector<int> islands = IslandProvinces(land, source, seeds);
+        const Raster provinces = CutProvinces(land, source, seeds, islands);
+        const Raster provincesLarge = CutProvinces(landLarge, source, seeds, islands);
 
         const std::vector<CastleIcon> icons = PlaceCastles(provincesLarge, source);
         std::vector<int> castlePolygon;

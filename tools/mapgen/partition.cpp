@@ -53,26 +53,28 @@ Raster RasteriseLand(const std::vector<LandPolygon>& polygons, int width, int he
     return land;
 }
 
-std::vector<int> SeedPolygons(const MapSource& source) {
-    std::vector<int> owner;
+std::vector<SeedPoint> LocateSeeds(const MapSource& source) {
+    std::vector<SeedPoint> seeds;
     for (size_t i = 0; i < source.provinces.size(); ++i) {
-        const PointF seed = source.provinces[i].seed;
-        auto hit = std::find_if(source.polygons.begin(), source.polygons.end(),
-                                [&](const LandPolygon& poly) { return Inside(poly, seed); });
-        if (hit == source.polygons.end())
-            throw std::runtime_error("the seed of province " + std::to_string(i) + " lies at sea");
-        owner.push_back(static_cast<int>(hit - source.polygons.begin()));
+        for (PointF at : source.provinces[i].seeds) {
+            auto hit = std::find_if(source.polygons.begin(), source.polygons.end(),
+                                    [&](const LandPolygon& poly) { return Inside(poly, at); });
+            if (hit == source.polygons.end())
+                throw std::runtime_error("a seed of province " + std::to_string(i) +
+                                         " lies at sea");
+            seeds.push_back(
+                {at, static_cast<int>(i), static_cast<int>(hit - source.polygons.begin())});
+        }
     }
-    return owner;
+    return seeds;
 }
 
 Raster CutProvinces(const Raster& land, const MapSource& source,
-                    const std::vector<int>& seedPolygons, const std::vector<int>& islandProvinces) {
-    std::vector<std::vector<int>> byPolygon(source.polygons.size());
-    std::vector<PointF> seeds;
-    for (size_t i = 0; i < source.provinces.size(); ++i) {
-        byPolygon[seedPolygons[i]].push_back(static_cast<int>(i));
-        seeds.push_back(Warp(source.provinces[i].seed));
+                    const std::vector<SeedPoint>& seeds, const std::vector<int>& islandProvinces) {
+    std::vector<std::vector<SeedPoint>> byPolygon(source.polygons.size());
+    for (SeedPoint s : seeds) {
+        s.at = Warp(s.at);
+        byPolygon[s.polygon].push_back(s);
     }
     Raster provinces(land.width, land.height);
     for (int py = 0; py < land.height; ++py) {
@@ -86,11 +88,11 @@ Raster CutProvinces(const Raster& land, const MapSource& source,
             }
             const PointF p = Warp(land.Centre(px, py));
             double best = std::numeric_limits<double>::max();
-            for (int c : byPolygon[polygon]) {
-                double dx = p.x - seeds[c].x, dy = p.y - seeds[c].y, d = dx * dx + dy * dy;
+            for (const SeedPoint& s : byPolygon[polygon]) {
+                double dx = p.x - s.at.x, dy = p.y - s.at.y, d = dx * dx + dy * dy;
                 if (d < best) {
                     best = d;
-                    provinces.At(px, py) = static_cast<uint8_t>(c);
+                    provinces.At(px, py) = static_cast<uint8_t>(s.province);
                 }
             }
         }
@@ -99,10 +101,10 @@ Raster CutProvinces(const Raster& land, const MapSource& source,
 }
 
 std::vector<int> IslandProvinces(const Raster& land, const MapSource& source,
-                                 const std::vector<int>& seedPolygons) {
+                                 const std::vector<SeedPoint>& seeds) {
     std::vector<int> owner(source.polygons.size(), -2);
-    for (int polygon : seedPolygons) owner[polygon] = -1;
-    const Raster seeded = CutProvinces(land, source, seedPolygons, owner);
+    for (const SeedPoint& s : seeds) owner[s.polygon] = -1;
+    const Raster seeded = CutProvinces(land, source, seeds, owner);
     for (size_t island = 0; island < owner.size(); ++island) {
         if (owner[island] == -1) continue;
         // Breadth-first over the sea from the island's pixels to the first seeded coast.

@@ -27,17 +27,23 @@ struct Raster {
 // Each pixel holds the index of the land polygon it lies in, or Sea.
 Raster RasteriseLand(const std::vector<LandPolygon>& polygons, int width, int height);
 
-// The land polygon holding each province's seed; throws when a seed lies at sea.
-std::vector<int> SeedPolygons(const MapSource& source);
+struct SeedPoint {
+    PointF at;
+    int province = 0;
+    int polygon = 0;  // the land polygon it lies on
+};
+
+// Every seed of every province; throws when a seed lies at sea.
+std::vector<SeedPoint> LocateSeeds(const MapSource& source);
 
 // The province of each land polygon, -1 for the islands that hold seeds (and are cut); an
 // island without a seed goes whole to the province whose coast lies nearest on `land`.
 std::vector<int> IslandProvinces(const Raster& land, const MapSource& source,
-                                 const std::vector<int>& seedPolygons);
+                                 const std::vector<SeedPoint>& seeds);
 
-// Each land pixel of an island with seeds goes to the nearest of them, measured on a gently
-// warped plane so that borders wander like rivers and ridges instead of running straight.
+// Each land pixel of an island with seeds goes to the province of the nearest of them, measured on
+// a gently warped plane so that borders wander like rivers and ridges instead of running straight.
 Raster CutProvinces(const Raster& land, const MapSource& source,
-                    const std::vector<int>& seedPolygons, const std::vector<int>& islandProvinces);
+                    const std::vector<SeedPoint>& seeds, const std::vector<int>& islandProvinces);
 
 }  // namespace mapgen
