@@ -19,6 +19,8 @@ constexpr int Provinces = 68, Castles = 431, Icon = 24;
 const std::string Generated = ORVANTI_BUILD_DIR "/generated/";
 const std::string MapSources = ORVANTI_TEST_DATA "/../tools/mapsrc/";
 const std::string Generator = ORVANTI_BUILD_DIR "/orvanti-mapgen";
+// Inside the build tree, so that two build trees testing at once never share it.
+const std::string ScratchDir = ORVANTI_BUILD_DIR "/tests/";
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -234,7 +236,7 @@ int RunGenerator(const std::string& sources, const std::string& out) {
 }
 
 TEST(MapGenerator, SecondRunWritesTheSameBytes) {
-    const std::string out = testing::TempDir() + "mapgen_rerun";
+    const std::string out = ScratchDir + "mapgen_rerun";
     ASSERT_EQ(RunGenerator(MapSources, out), 0);
     for (const char* file : {"map_tables.cpp", "map_graph.txt", "province_map_640x475.raw",
                              "province_map_4738x3522.raw", "map_debug.png"}) {
@@ -283,14 +285,14 @@ TEST(MapGenerator, RejectsBrokenSources) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string dir = testing::TempDir() + "mapgen_broken";
+        const std::string dir = ScratchDir + "mapgen_broken";
         std::filesystem::create_directories(dir);
         std::ofstream(dir + "/coast.txt") << c.coast;
         std::ofstream(dir + "/provinces.txt") << c.provinces;
         EXPECT_NE(RunGenerator(dir, dir + "/out"), 0);
     }
     // The rewritten row itself is accepted, so each case fails for its own fault.
-    const std::string dir = testing::TempDir() + "mapgen_rewritten";
+    const std::string dir = ScratchDir + "mapgen_rewritten";
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/coast.txt") << coast;
     std::ofstream(dir + "/provinces.txt") << WithRow(provinces, 45, row(45, region, x, y, castles));
