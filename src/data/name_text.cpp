@@ -9,7 +9,8 @@ const char kLongFamilyCode[2][7] = {"\xEB\x9F\xEB\xA0\xEB\xA1", "\xEB\xA2\xEB\xA
 const char kLongFamilyName[2][9] = {"大河内原", "高千穂野"};
 
 namespace {
-const char* const kFullWidthDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+const char* const kFullWidthDigits[10] = {"０", "１", "２", "３", "４",
+                                          "５", "６", "７", "８", "９"};
 const char* const kKanjiDigits[10] = {"〇", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 }  // namespace
 
@@ -22,9 +23,12 @@ bool FormatBusyoName(std::string& text) {
     if (text.size() < 6 || text.size() > 261) return false;
     const std::string family = text.substr(0, 6);
     std::string wide;
-    if (family == kLongFamilyCode[0]) wide = kLongFamilyName[0];
-    else if (family == kLongFamilyCode[1]) wide = kLongFamilyName[1];
-    else wide = "  " + family;
+    if (family == kLongFamilyCode[0])
+        wide = kLongFamilyName[0];
+    else if (family == kLongFamilyCode[1])
+        wide = kLongFamilyName[1];
+    else
+        wide = "  " + family;
     text = wide + text.substr(6);
     return true;
 }
@@ -37,8 +41,9 @@ std::string ToFullWidthDigits(std::string_view digits) {
 }
 
 std::string ToKanjiNumeral(int n) {
+    n = std::clamp(n, 0, 99);  // the digit tables hold one digit
     if (n == 1) return " 元 ";
-    std::string out = n < 10 ? std::string(" ") : std::string(kKanjiDigits[(n / 10) % 10]);
+    std::string out = n < 10 ? std::string(" ") : std::string(kKanjiDigits[n / 10]);
     out += kKanjiDigits[n % 10];
     if (out.rfind(kKanjiDigits[1], 0) == 0) {
         if (out.substr(2) == kKanjiDigits[0]) return " 十 ";
@@ -66,7 +71,8 @@ void SwapBytes(void* a, void* b, size_t count) {
 std::string_view CutToBytes(std::string_view text, size_t maxBytes) {
     size_t i = 0;
     while (i < text.size()) {
-        const size_t n = IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+        const size_t n =
+            IsCp932LeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
         if (i + n > maxBytes) break;
         i += n;
     }

@@ -20,7 +20,8 @@ extern const char kLongFamilyName[2][9];
 
 // "123" → "１２３"; the input holds ASCII digits only.
 std::string ToFullWidthDigits(std::string_view digits);
-// Era-year numerals 1-99: " 元 ", " 二", " 十 ", "十五", "二〇".
+// Era-year numerals 1-99: " 元 ", " 二", " 十 ", "十五", "二〇"; other values
+// are taken as 0 (" 〇") or 99.
 std::string ToKanjiNumeral(int n);
 // value in kanji digits, right-aligned with full-width blanks to `width`
 // characters (clamped to 0-10; 0 = as long as it is), or its last `width` digits.

@@ -19,7 +19,8 @@ TEST(NameText, FormatBusyoName) {
     const std::vector<NameCase> cases = {
         {"exactly the family name", "山田　", "  山田　", true},
         {"family and given name", "山田　太郎　", "  山田　太郎　", true},
-        {"first long-name code", std::string(kLongFamilyCode[0]) + "一郎", std::string(kLongFamilyName[0]) + "一郎", true},
+        {"first long-name code", std::string(kLongFamilyCode[0]) + "一郎",
+         std::string(kLongFamilyName[0]) + "一郎", true},
         {"second long-name code", kLongFamilyCode[1], kLongFamilyName[1], true},
         {"too short", "山田", "山田", false},
         {"too long", std::string(262, 'a'), std::string(262, 'a'), false},
@@ -39,8 +40,8 @@ TEST(NameText, FormatBusyoName) {
 
 TEST(NameText, Numerals) {
     const std::vector<std::pair<int, std::string>> era = {
-        {1, " 元 "}, {2, " 二"}, {9, " 九"}, {10, " 十 "}, {11, "十一"}, {15, "十五"}, {19, "十九"},
-        {20, "二〇"}, {21, "二一"}, {99, "九九"}};
+        {1, " 元 "},  {2, " 二"},   {9, " 九"},   {10, " 十 "}, {11, "十一"},
+        {15, "十五"}, {19, "十九"}, {20, "二〇"}, {21, "二一"}, {99, "九九"}};
     for (const auto& [n, text] : era) EXPECT_EQ(ToKanjiNumeral(n), text) << n;
 
     EXPECT_EQ(ToKanjiDigits(123, 5), "　　一二三");
@@ -66,6 +67,44 @@ TEST(NameText, SwapAndCut) {
     EXPECT_EQ(CutToBytes(mixed, 5), "ab漢");
     EXPECT_EQ(CutToBytes(mixed, 100), mixed);
     EXPECT_EQ(CutToBytes("\x88", 5), "\x88");  // a lone lead byte at the end counts as one
+}
+
+// The exact bytes the screens receive: the long family names, the 0x5C trail
+// byte of 十 and the full-width blank.
+TEST(NameText, ExactCp932Bytes) {
+    auto formatted = [](std::string t) {
+        FormatBusyoName(t);
+        return t;
+    };
+    const struct {
+        const char* name;
+        std::string produced;
+        std::string bytes;
+    } cases[] = {
+        {"first long name", formatted(std::string(kLongFamilyCode[0]) + "X"),
+         "\x91\xE5\x89\xCD\x93\xE0\x8C\xB4X"},
+        {"second long name", formatted(kLongFamilyCode[1]), "\x8D\x82\x90\xE7\x95\xE4\x96\xEC"},
+        {"padded family name", formatted("\x8E\x52\x93\x63\x81\x40"),
+         "\x20\x20\x8E\x52\x93\x63\x81\x40"},
+        {"era year 1", ToKanjiNumeral(1), "\x20\x8C\xB3\x20"},
+        {"era year 2", ToKanjiNumeral(2), "\x20\x93\xF1"},
+        {"era year 10", ToKanjiNumeral(10), "\x20\x8F\x5C\x20"},
+        {"era year 15", ToKanjiNumeral(15), "\x8F\x5C\x8C\xDC"},
+        {"era year 20", ToKanjiNumeral(20), "\x93\xF1\x81\x5A"},
+        {"era year 99", ToKanjiNumeral(99), "\x8B\xE3\x8B\xE3"},
+        {"era year below the range", ToKanjiNumeral(-5), "\x20\x81\x5A"},
+        {"era year above the range", ToKanjiNumeral(150), "\x8B\xE3\x8B\xE3"},
+        {"kanji digits, right-aligned", ToKanjiDigits(123, 5),
+         "\x81\x40\x81\x40\x88\xEA\x93\xF1\x8E\x4F"},
+        {"kanji digits, last two", ToKanjiDigits(123, 2), "\x93\xF1\x8E\x4F"},
+        {"kanji digits, negative width", ToKanjiDigits(40, -3), "\x8E\x6C\x81\x5A"},
+        {"full-width digits", ToFullWidthDigits("059"), "\x82\x4F\x82\x54\x82\x58"},
+        // 十's trail byte is 0x5C, which must not count as a character of its own.
+        {"cut after a one-byte character", std::string(CutToBytes("A\x8F\x5C\x8C\xDC", 2)), "A"},
+        {"cut inside the second character", std::string(CutToBytes("A\x8F\x5C\x8C\xDC", 4)),
+         "A\x8F\x5C"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.produced, c.bytes) << c.name;
 }
 
 }  // namespace

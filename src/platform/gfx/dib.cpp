@@ -36,30 +36,37 @@ constexpr size_t kInfoHeader = 40;
 
 class TBmpReader {
   public:
+    // Every size in the headers is checked against the file before anything
+    // is allocated or read, so a damaged file is refused, never overrun.
     static BmpStatus Parse(const std::vector<uint8_t>& f, TDib& out) {
         if (f.size() < kFileHeader + kInfoHeader || f[0] != 'B' || f[1] != 'M')
             return BmpStatus::Unreadable;
         const uint8_t* info = f.data() + kFileHeader;
         const uint32_t infoSize = Le32(info);
-        if (infoSize < kInfoHeader || kFileHeader + infoSize > f.size())
+        if (infoSize < kInfoHeader || infoSize > f.size() - kFileHeader)
             return BmpStatus::Unreadable;
         const int32_t w = int32_t(Le32(info + 4));
         const int32_t h = int32_t(Le32(info + 8));
         if (Le16(info + 14) != 8) return BmpStatus::NotEightBit;
-        if (Le32(info + 16) != 0) return BmpStatus::Unreadable;  // compressed
-        if (w <= 0 || h == 0 || w > 32768 || h > 32768 || h < -32768) return BmpStatus::Unreadable;
+        if (Le32(info + 16) != 0) return BmpStatus::Unreadable;  // RLE and other compressions
+        if (w <= 0 || w > 32768 || h == 0 || h > 32768 || h < -32768) return BmpStatus::Unreadable;
         uint32_t used = Le32(info + 32);
         if (used == 0 || used > 256) used = 256;
         const size_t tableAt = kFileHeader + infoSize;
-        if (tableAt + used * 4 > f.size()) return BmpStatus::Unreadable;
-        TDib d(w, h, int(used));
+        const size_t tableEnd = tableAt + size_t(used) * 4;
+        if (tableEnd > f.size()) return BmpStatus::Unreadable;
+        const size_t stride = ((size_t(w) * 8 + 31) / 32) * 4;
+        const size_t bitsBytes = stride * size_t(h < 0 ? -h : h);
+        const size_t bitsAt = Le32(f.data() + 10);
+        if (bitsAt < tableEnd || bitsAt > f.size() || f.size() - bitsAt < bitsBytes)
+            return BmpStatus::Unreadable;
+
+        TDib d(w, h, 256);  // a shorter table is padded with black
         for (uint32_t i = 0; i < used; ++i) {
             const uint8_t* q = f.data() + tableAt + i * 4;
             d.colors[i] = TColor(q[2], q[1], q[0]);
         }
-        const size_t bitsAt = Le32(f.data() + 10);
-        if (bitsAt > f.size() || f.size() - bitsAt < d.bits.size()) return BmpStatus::Unreadable;
-        std::memcpy(d.bits.data(), f.data() + bitsAt, d.bits.size());
+        std::memcpy(d.bits.data(), f.data() + bitsAt, bitsBytes);
         out = std::move(d);
         return BmpStatus::Ok;
     }

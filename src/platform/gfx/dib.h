@@ -46,7 +46,10 @@ class TDib {
     std::vector<TColor> colors;
 };
 
-// Reading .BMP files: only uncompressed 8-bit pictures become a TDib.
+// Reading .BMP files: only uncompressed 8-bit pictures, bottom-up or
+// top-down, become a TDib, always with 256 colours (a shorter table is padded
+// with black). Other depths are NotEightBit; compressed, truncated or
+// inconsistent files are Unreadable.
 enum class BmpStatus { Ok, Unreadable, NotEightBit };
 // `path` is a game path (".\GF\CmnBg.bmp"), looked up as the file layer does.
 BmpStatus LoadBmpFile(const std::string& path, TDib& out);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "platform/files/game_path.h"
 #include "platform/files/process.h"
 #include "platform/files/resources.h"
+#include "support/program_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -18,25 +18,18 @@ namespace {
 class GameFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("orvanti_files_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "gf");
-        fs::create_directories(dir / "D0");
-        previous = fs::current_path();
-        fs::current_path(dir);
+        fs::create_directories("gf");
+        fs::create_directories("D0");
         Write("gf/CMNBG.BMP", "bg");
         Write("gf/Map000.bmp", "map");
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        fs::remove_all(dir);
     }
     static void Write(const std::string& p, const std::string& text) { std::ofstream(p) << text; }
     static std::string Read(const std::string& gamePath) {
         std::vector<uint8_t> v;
         return ReadWholeFile(gamePath, v) ? std::string(v.begin(), v.end()) : "<none>";
     }
-    fs::path dir, previous;
+    ScopedProgramDir programDir{"files"};
+    const fs::path dir = programDir.Path();
 };
 
 TEST_F(GameFiles, LookupIgnoresCase) {

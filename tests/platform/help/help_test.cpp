@@ -1,17 +1,14 @@
 #include "platform/help/help.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/application.h"
 #include "platform/core/platform.h"
 #include "platform/help/help_viewer.h"
-
-namespace fs = std::filesystem;
+#include "support/program_dir.h"
 
 namespace {
 
@@ -31,10 +28,6 @@ class Help : public ::testing::Test {
   protected:
     void SetUp() override {
         Platform::Start(std::make_unique<HeadlessBackend>());
-        dir = fs::temp_directory_path() / ("orvanti_help_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        previous = fs::current_path();
-        fs::current_path(dir);
         std::ofstream("varneta.hlp")
             << "@@1 目次\n遊び方\n@@100 新規ゲーム\n新しく始めます\n@@100 重複\n";
         owner = new TWindow(nullptr);
@@ -44,11 +37,9 @@ class Help : public ::testing::Test {
     void TearDown() override {
         delete owner;  // and the help window it owns
         Platform::Stop();
-        fs::current_path(previous);
-        fs::remove_all(dir);
     }
     TWindow* owner = nullptr;
-    fs::path dir, previous;
+    ScopedProgramDir programDir{"help"};
 };
 
 TEST_F(Help, OpensAtContentsOrContext) {
