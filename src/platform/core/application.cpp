@@ -8,7 +8,9 @@
 namespace {
 TApplication* current = nullptr;
 
-uint64_t MicrosNow() { return MonotonicNs() / 1000; }
+uint64_t MicrosNow() {
+    return MonotonicNs() / 1000;
+}
 
 // A pass this short did no real work; after this many in a row the real
 // backend may sleep briefly instead of spinning a core while the player thinks.
@@ -18,14 +20,18 @@ constexpr uint64_t kNapMs = 1;
 constexpr uint64_t kPresentIntervalMs = 16;
 }  // namespace
 
-TApplication::TApplication(const std::string& name_) : name(name_), previous(current) { current = this; }
+TApplication::TApplication(const std::string& name_) : name(name_), previous(current) {
+    current = this;
+}
 
 TApplication::~TApplication() {
     delete mainWindow;
     current = previous;
 }
 
-TApplication* TApplication::Current() { return current; }
+TApplication* TApplication::Current() {
+    return current;
+}
 
 void TApplication::InitMainWindow() {}
 
@@ -38,11 +44,14 @@ int TApplication::Run() {
     return exitCode;
 }
 
-bool TApplication::CanClose() { return !mainWindow || !mainWindow->IsWindow() || mainWindow->CanClose(); }
+bool TApplication::CanClose() {
+    return !mainWindow || !mainWindow->IsWindow() || mainWindow->CanClose();
+}
 
 bool TApplication::ProcessAppMsg(Message& m) {
     // Each window from the target up to its top-level may take the message first.
-    for (TWindow* w = Platform::Get().Windows().Find(m.target); w; w = w->IsChild() ? w->GetParent() : nullptr)
+    for (TWindow* w = Platform::Get().Windows().Find(m.target); w;
+         w = w->IsChild() ? w->GetParent() : nullptr)
         if (w->PreProcessMsg(m)) return true;
     return false;
 }
@@ -63,8 +72,11 @@ void TApplication::PollInput() {
 }
 
 void TApplication::Dispatch(Message& m) {
-    if (ProcessAppMsg(m)) return;
-    if (TWindow* w = Platform::Get().Windows().Find(m.target)) w->WindowProc(m);
+    TWindowManager& wm = Platform::Get().Windows();
+    wm.EnterDispatch();
+    if (!ProcessAppMsg(m))
+        if (TWindow* w = wm.Find(m.target)) w->WindowProc(m);
+    wm.LeaveDispatch();  // windows closed by this message are deleted now
 }
 
 bool TApplication::DispatchOne() {

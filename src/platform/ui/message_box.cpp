@@ -12,10 +12,18 @@ int MessageBox(TWindow*, const std::string& text, const std::string& caption, un
     box.caption = caption;
     box.text = text;
     switch (type & 0xF) {
-        case MB_OKCANCEL: box.buttons = {IDOK, IDCANCEL}; break;
-        case MB_YESNOCANCEL: box.buttons = {IDYES, IDNO, IDCANCEL}; break;
-        case MB_YESNO: box.buttons = {IDYES, IDNO}; break;
-        default: box.buttons = {IDOK}; break;
+        case MB_OKCANCEL:
+            box.buttons = {IDOK, IDCANCEL};
+            break;
+        case MB_YESNOCANCEL:
+            box.buttons = {IDYES, IDNO, IDCANCEL};
+            break;
+        case MB_YESNO:
+            box.buttons = {IDYES, IDNO};
+            break;
+        default:
+            box.buttons = {IDOK};
+            break;
     }
     const int result = Platform::Get().GetBackend().ShowMessageBox(box);
     MessageBoxLog().push_back({caption, text, type, result});

@@ -27,4 +27,5 @@ struct MessageBoxRecord {
 std::vector<MessageBoxRecord>& MessageBoxLog();
 
 // Shows a modal box (text and caption are CP932) and returns the button chosen.
-int MessageBox(TWindow* owner, const std::string& text, const std::string& caption, unsigned type = MB_OK);
+int MessageBox(TWindow* owner, const std::string& text, const std::string& caption,
+               unsigned type = MB_OK);

@@ -5,9 +5,12 @@
 #include "platform/core/application.h"
 #include "platform/core/platform.h"
 #include "platform/gfx/dc.h"
+#include "platform/ui/menu.h"
 
 namespace {
-TWindowManager& Wm() { return Platform::Get().Windows(); }
+TWindowManager& Wm() {
+    return Platform::Get().Windows();
+}
 }  // namespace
 
 TWindow::TWindow(TWindow* parent_, const std::string& title_) : parent(parent_), title(title_) {
@@ -16,12 +19,22 @@ TWindow::TWindow(TWindow* parent_, const std::string& title_) : parent(parent_),
 
 TWindow::~TWindow() {
     Destroy();
+    if (Platform::Running()) Wm().CancelDelete(this);
     // Children are deleted with their parent; each removes itself from our list.
     while (!children.empty()) delete children.back();
     if (parent) parent->RemoveChild(this);
 }
 
-void TWindow::RemoveChild(TWindow* child) { std::erase(children, child); }
+void TWindow::RemoveChild(TWindow* child) {
+    std::erase(children, child);
+}
+
+void TWindow::SetParent(TWindow* p) {
+    if (p == parent || IsWindow()) return;
+    if (parent) parent->RemoveChild(this);
+    parent = p;
+    if (parent) parent->children.push_back(this);
+}
 
 TWindow* TWindow::TopLevel() {
     TWindow* w = this;
@@ -46,8 +59,10 @@ bool TWindow::Create() {
     SetupWindow();
     // A window shown at creation appears; a hidden one waits for Show.
     if (IsShown()) {
-        if (IsChild()) Wm().InvalidateUnder(parent, {Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
-        else Wm().MarkDesktopChanged();
+        if (IsChild())
+            Wm().InvalidateUnder(parent, {Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
+        else
+            Wm().MarkDesktopChanged();
         Invalidate();
     }
     return true;
@@ -72,13 +87,19 @@ void TWindow::Destroy(int) {
     for (TWindow* c : std::vector<TWindow*>(children)) c->Destroy();
     Platform::Get().Timers().KillAll(handle);
     Platform::Get().Queue().DropFor(handle);
+    const WindowId oldHandle = handle;
     wm.Unregister(this);
     handle = 0;
     destroying = false;
     if (wasVisible) {
-        if (IsChild()) wm.InvalidateUnder(parent, area);
-        else wm.MarkDesktopChanged();
+        if (IsChild())
+            wm.InvalidateUnder(parent, area);
+        else
+            wm.MarkDesktopChanged();
     }
+    // A parent that stays is told its child went (a frame closes when its client does).
+    if (IsChild() && parent && parent->IsWindow() && !parent->destroying)
+        parent->SendMessage(WM_PARENTNOTIFY, WM_DESTROY, int64_t(oldHandle));
     if (TApplication* app = TApplication::Current(); app && app->GetMainWindow() == this)
         app->PostQuit(0);
 }
@@ -105,10 +126,56 @@ TPoint TWindow::ScreenToClient(TPoint p) const {
 
 void TWindow::UpdateClientSize() {
     const TRect in = NonClientInsets();
-    clientSize = {std::max(0, Attr.W - in.left - in.right), std::max(0, Attr.H - in.top - in.bottom)};
+    clientSize = {std::max(0, Attr.W - in.left - in.right),
+                  std::max(0, Attr.H - in.top - in.bottom)};
 }
 
 void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
+    WINDOWPOS wp{handle, HWND_TOP, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE};
+    if (IsWindow()) SendMessage(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<int64_t>(&wp));
+    ApplyPosition(wp.x, wp.y, wp.cx, wp.cy, repaint);
+    if (!(wp.flags & SWP_NOZORDER)) Restack(wp.hwndInsertAfter);
+}
+
+void TWindow::SetWindowPos(WindowId insertAfter, int x, int y, int w, int h, uint32_t flags) {
+    WINDOWPOS wp{handle, insertAfter, x, y, w, h, flags | SWP_NOACTIVATE};
+    if (IsWindow()) SendMessage(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<int64_t>(&wp));
+    if (wp.flags & SWP_NOMOVE) {
+        wp.x = Attr.X;
+        wp.y = Attr.Y;
+    }
+    if (wp.flags & SWP_NOSIZE) {
+        wp.cx = Attr.W;
+        wp.cy = Attr.H;
+    }
+    ApplyPosition(wp.x, wp.y, wp.cx, wp.cy, true);
+    if (!(wp.flags & SWP_NOZORDER)) Restack(wp.hwndInsertAfter);
+}
+
+void TWindow::Restack(WindowId insertAfter) {
+    if (!IsWindow()) return;
+    if (!IsChild()) {
+        if (insertAfter == HWND_BOTTOM)
+            Wm().SendToBottom(this);
+        else
+            Wm().BringToTop(this);
+        return;
+    }
+    if (!parent) return;
+    auto& sib = parent->children;
+    const auto it = std::find(sib.begin(), sib.end(), this);
+    const bool toBottom = insertAfter == HWND_BOTTOM;
+    if (it == sib.end() || (toBottom ? it == sib.begin() : it + 1 == sib.end())) return;
+    sib.erase(it);
+    if (toBottom)
+        sib.insert(sib.begin(), this);
+    else
+        sib.push_back(this);
+    if (IsWindowVisible())
+        Wm().InvalidateUnder(parent, {Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
+}
+
+void TWindow::ApplyPosition(int x, int y, int w, int h, bool repaint) {
     const TRect old{Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H};
     const bool moved = x != Attr.X || y != Attr.Y;
     const bool sized = w != Attr.W || h != Attr.H;
@@ -116,15 +183,15 @@ void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
     Attr.Y = y;
     Attr.W = w;
     Attr.H = h;
-    if (!IsWindow()) return;
+    if (!IsWindow() || (!moved && !sized)) return;
     UpdateClientSize();
     if (IsWindowVisible() || (IsChild() && parent && parent->IsWindowVisible() && IsShown())) {
         if (IsChild()) {
             Wm().InvalidateUnder(parent, old);
-            if (repaint) Invalidate();
+            if (repaint) Wm().InvalidateArea(this, {0, 0, Attr.W, Attr.H});
         } else {
             Wm().MarkDesktopChanged();
-            if (sized) Invalidate();
+            if (sized) Wm().InvalidateArea(this, {0, 0, Attr.W, Attr.H});
         }
     }
     if (moved) SendMessage(WM_MOVE, 0, MakePointParam(ClientToScreen({0, 0})));
@@ -134,8 +201,10 @@ void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
 void TWindow::Show(int cmd) {
     const bool show = cmd != SW_HIDE;
     if (show == IsShown()) return;
-    if (show) Attr.Style |= WS_VISIBLE;
-    else Attr.Style &= ~WS_VISIBLE;
+    if (show)
+        Attr.Style |= WS_VISIBLE;
+    else
+        Attr.Style &= ~WS_VISIBLE;
     if (!IsWindow()) return;
     SendMessage(WM_SHOWWINDOW, show ? 1 : 0);
     if (IsChild()) {
@@ -144,8 +213,10 @@ void TWindow::Show(int cmd) {
         Wm().MarkDesktopChanged();
         if (show && cmd != SW_SHOWNA) Wm().Activate(this);
     }
-    if (show) Invalidate();
-    else if (TWindow* f = Wm().Focus(); f && (f == this || f->TopLevel() == this)) Wm().SetFocus(nullptr);
+    if (show)
+        Invalidate();
+    else if (TWindow* f = Wm().Focus(); f && (f == this || f->TopLevel() == this))
+        Wm().SetFocus(nullptr);
 }
 
 bool TWindow::IsWindowVisible() const {
@@ -157,8 +228,10 @@ bool TWindow::IsWindowVisible() const {
 
 bool TWindow::EnableWindow(bool enable) {
     const bool wasDisabled = (Attr.Style & WS_DISABLED) != 0;
-    if (enable) Attr.Style &= ~WS_DISABLED;
-    else Attr.Style |= WS_DISABLED;
+    if (enable)
+        Attr.Style &= ~WS_DISABLED;
+    else
+        Attr.Style |= WS_DISABLED;
     if (IsWindow() && wasDisabled == enable) {
         SendMessage(WM_ENABLE, enable ? 1 : 0);
         Invalidate();
@@ -177,7 +250,9 @@ void TWindow::SetCaption(const std::string& cp932) {
     if (IsWindow() && !IsChild()) Wm().InvalidateArea(this, {0, 0, Attr.W, Attr.H});
 }
 
-void TWindow::Invalidate(bool erase) { InvalidateRect(GetClientRect(), erase); }
+void TWindow::Invalidate(bool erase) {
+    InvalidateRect(GetClientRect(), erase);
+}
 
 void TWindow::InvalidateRect(const TRect& r, bool) {
     // Every repaint erases first, so the erase flag needs no record.
@@ -188,6 +263,33 @@ void TWindow::InvalidateRect(const TRect& r, bool) {
 
 void TWindow::UpdateWindow() {
     if (IsWindow()) Wm().PaintTopLevel(TopLevel());
+}
+
+void TWindow::ScrollWindow(int dx, int dy) {
+    if (!IsWindowVisible() || (!dx && !dy)) return;
+    const TRect client = GetClientRect();
+    bool hasChildren = false;
+    for (const TWindow* c : children) hasChildren |= c->IsChild() && c->IsWindow() && c->IsShown();
+    TWindow* top = TopLevel();
+    const TRect area = WindowAreaInTopLevel(this);
+    const TPoint origin = ClientToScreen({0, 0}) - top->ClientToScreen({0, 0});
+    const TRect in = top->NonClientInsets();
+    const TRect shown = client.Offset(origin).Offset(in.left, in.top).Intersect(area);
+    const TRect kept = shown.Offset(dx, dy).Intersect(shown);
+    // Children would move with the picture; they are painted afresh instead.
+    if (hasChildren || kept.IsEmpty() || !top->dirty.IsEmpty()) {
+        Invalidate();
+        return;
+    }
+    const Surface copy = top->buffer;
+    top->buffer.Blit(copy, kept.Offset(-dx, -dy), kept.TopLeft());
+    Wm().MarkDesktopChanged();
+    // The strips the picture left.
+    const TRect keptClient = client.Offset(dx, dy).Intersect(client);
+    if (dy > 0) InvalidateRect({client.left, client.top, client.right, keptClient.top});
+    if (dy < 0) InvalidateRect({client.left, keptClient.bottom, client.right, client.bottom});
+    if (dx > 0) InvalidateRect({client.left, client.top, keptClient.left, client.bottom});
+    if (dx < 0) InvalidateRect({keptClient.right, client.top, client.right, client.bottom});
 }
 
 int64_t TWindow::SendMessage(uint32_t code, uint64_t wParam, int64_t lParam) {
@@ -213,48 +315,134 @@ void TWindow::PostMessage(uint32_t code, uint64_t wParam, int64_t lParam) {
     Platform::Get().Queue().Post(m);
 }
 
-bool TWindow::PreProcessMsg(Message&) { return false; }
+bool TWindow::PreProcessMsg(Message&) {
+    return false;
+}
 
 int64_t TWindow::WindowProc(const Message& m) {
     const TPoint p = PointFromParam(m.lParam);
     const uint32_t keys = static_cast<uint32_t>(m.wParam);
     const uint32_t repeat = static_cast<uint32_t>(m.lParam & 0xFFFF);
     const uint32_t flags = static_cast<uint32_t>((m.lParam >> 16) & 0xFFFF);
+    if (TrackMouse(m)) return 0;
     switch (m.code) {
-        case WM_MOUSEMOVE: EvMouseMove(keys, p); return 0;
-        case WM_LBUTTONDOWN: EvLButtonDown(keys, p); return 0;
-        case WM_LBUTTONUP: EvLButtonUp(keys, p); return 0;
-        case WM_RBUTTONDOWN: EvRButtonDown(keys, p); return 0;
-        case WM_RBUTTONUP: EvRButtonUp(keys, p); return 0;
-        case WM_MBUTTONDOWN: EvMButtonDown(keys, p); return 0;
-        case WM_MBUTTONUP: EvMButtonUp(keys, p); return 0;
-        case WM_KEYDOWN: EvKeyDown(keys, repeat, flags); return 0;
-        case WM_KEYUP: EvKeyUp(keys, repeat, flags); return 0;
-        case WM_SYSKEYDOWN: EvSysKeyDown(keys, repeat, flags); return 0;
-        case WM_SYSKEYUP: EvSysKeyUp(keys, repeat, flags); return 0;
+        case WM_MOUSEMOVE:
+            EvMouseMove(keys, p);
+            return 0;
+        case WM_LBUTTONDOWN:
+            EvLButtonDown(keys, p);
+            return 0;
+        case WM_LBUTTONUP:
+            EvLButtonUp(keys, p);
+            return 0;
+        case WM_RBUTTONDOWN:
+            EvRButtonDown(keys, p);
+            return 0;
+        case WM_RBUTTONUP:
+            EvRButtonUp(keys, p);
+            return 0;
+        case WM_MBUTTONDOWN:
+            EvMButtonDown(keys, p);
+            return 0;
+        case WM_MBUTTONUP:
+            EvMButtonUp(keys, p);
+            return 0;
+        case WM_KEYDOWN:
+            EvKeyDown(keys, repeat, flags);
+            return 0;
+        case WM_KEYUP:
+            EvKeyUp(keys, repeat, flags);
+            return 0;
+        case WM_SYSKEYDOWN:
+            EvSysKeyDown(keys, repeat, flags);
+            return 0;
+        case WM_SYSKEYUP:
+            EvSysKeyUp(keys, repeat, flags);
+            return 0;
         case WM_COMMAND:
-            return EvCommand(static_cast<uint32_t>(m.wParam & 0xFFFF), static_cast<WindowId>(m.lParam),
-                             static_cast<uint32_t>(m.wParam >> 16)) ? 0 : DefWindowProc(m);
-        case WM_TIMER: EvTimer(static_cast<uint32_t>(m.wParam)); return 0;
-        case WM_MOVE: EvMove(p); return 0;
-        case WM_SIZE: EvSize(keys, {p.x & 0xFFFF, (p.y & 0xFFFF)}); return 0;
-        case WM_CLOSE: EvClose(); return 0;
-        case WM_ACTIVATE: EvActivate(m.wParam != 0); return 0;
-        case WM_ACTIVATEAPP: EvActivateApp(m.wParam != 0); return 0;
-        case WM_SETFOCUS: EvSetFocus(static_cast<WindowId>(m.wParam)); return 0;
-        case WM_KILLFOCUS: EvKillFocus(static_cast<WindowId>(m.wParam)); return 0;
-        default: return DefWindowProc(m);
+            return EvCommand(static_cast<uint32_t>(m.wParam & 0xFFFF),
+                             static_cast<WindowId>(m.lParam), static_cast<uint32_t>(m.wParam >> 16))
+                       ? 0
+                       : DefWindowProc(m);
+        case WM_TIMER:
+            EvTimer(static_cast<uint32_t>(m.wParam));
+            return 0;
+        case WM_MOVE:
+            EvMove(p);
+            return 0;
+        case WM_SIZE:
+            EvSize(keys, {p.x & 0xFFFF, (p.y & 0xFFFF)});
+            return 0;
+        case WM_CLOSE:
+            EvClose();
+            return 0;
+        case WM_ACTIVATE:
+            EvActivate(m.wParam != 0);
+            return 0;
+        case WM_ACTIVATEAPP:
+            EvActivateApp(m.wParam != 0);
+            return 0;
+        case WM_SETFOCUS:
+            EvSetFocus(static_cast<WindowId>(m.wParam));
+            return 0;
+        case WM_KILLFOCUS:
+            EvKillFocus(static_cast<WindowId>(m.wParam));
+            return 0;
+        case WM_SYSCOMMAND:
+            EvSysCommand(static_cast<uint32_t>(m.wParam), p);
+            return 0;
+        case WM_DRAWITEM:
+            EvDrawItem(static_cast<uint32_t>(m.wParam),
+                       *reinterpret_cast<const DRAWITEMSTRUCT*>(m.lParam));
+            return 1;
+        case WM_HSCROLL:
+        case WM_VSCROLL: {
+            const uint32_t code = static_cast<uint32_t>(m.wParam & 0xFFFF);
+            const int pos = static_cast<int32_t>(static_cast<uint32_t>(m.wParam >> 16));
+            if (m.code == WM_HSCROLL)
+                EvHScroll(code, pos, static_cast<WindowId>(m.lParam));
+            else
+                EvVScroll(code, pos, static_cast<WindowId>(m.lParam));
+            return 0;
+        }
+        case WM_GETMINMAXINFO:
+            EvGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(m.lParam));
+            return 0;
+        case WM_WINDOWPOSCHANGING:
+            EvWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(m.lParam));
+            return 0;
+        case WM_QUERYNEWPALETTE:
+            return EvQueryNewPalette() ? 1 : 0;
+        case WM_PALETTECHANGED:
+            EvPaletteChanged(static_cast<WindowId>(m.wParam));
+            return 0;
+        case WM_INITMENUPOPUP:
+            EvInitMenuPopup(reinterpret_cast<TMenu*>(m.wParam),
+                            static_cast<uint32_t>(m.lParam & 0xFFFF), (m.lParam >> 16) != 0);
+            return 0;
+        case WM_NCLBUTTONDOWN: {
+            const TRect wr = GetWindowRect();
+            if (!EvNcLButtonDown(NcHitTest({p.x - wr.left, p.y - wr.top}), p))
+                return DefWindowProc(m);
+            return 0;
+        }
+        default:
+            return DefWindowProc(m);
     }
 }
 
 int64_t TWindow::DefWindowProc(const Message& m) {
     switch (m.code) {
         case WM_SYSKEYDOWN:
-            // Alt+F4 asks the top-level window to close.
-            if (m.wParam == VK_F4 && TopLevel()->IsWindow()) TopLevel()->PostMessage(WM_CLOSE);
+            // Alt+F4 is the top-level window's close command.
+            if (m.wParam == VK_F4 && TopLevel()->IsWindow())
+                TopLevel()->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
             return 0;
-        case WM_CLOSE: CloseWindow(); return 0;
-        default: return 0;
+        case WM_CLOSE:
+            CloseWindow();
+            return 0;
+        default:
+            return 0;
     }
 }
 
@@ -264,7 +452,9 @@ bool TWindow::SetTimer(uint32_t id, uint32_t periodMs) {
     return true;
 }
 
-bool TWindow::KillTimer(uint32_t id) { return IsWindow() && Platform::Get().Timers().Kill(handle, id); }
+bool TWindow::KillTimer(uint32_t id) {
+    return IsWindow() && Platform::Get().Timers().Kill(handle, id);
+}
 
 void TWindow::SetCapture() {
     if (!IsWindow()) return;
@@ -276,7 +466,9 @@ void TWindow::ReleaseCapture() {
     if (Wm().capture == handle) Wm().capture = 0;
 }
 
-void TWindow::SetFocus() { Wm().SetFocus(this); }
+void TWindow::SetFocus() {
+    Wm().SetFocus(this);
+}
 
 int TWindow::BeginModal() {
     TApplication* app = TApplication::Current();
@@ -296,7 +488,11 @@ bool TWindow::CanClose() {
 }
 
 void TWindow::CloseWindow(int retVal) {
-    if (CanClose()) Destroy(retVal);
+    if (!CanClose()) return;
+    // A window running modally lives on its caller's stack.
+    const bool deleteIt = IsFlagSet(wfDeleteOnClose) && !modalRunning;
+    Destroy(retVal);
+    if (deleteIt) Wm().DeleteLater(this);
 }
 
 bool TWindow::IdleAction(long idleCount) {
@@ -333,12 +529,32 @@ void TWindow::EvSysKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) {
 }
 
 void TWindow::EvSysKeyUp(uint32_t, uint32_t, uint32_t) {}
-bool TWindow::EvCommand(uint32_t, WindowId, uint32_t) { return false; }
+bool TWindow::EvCommand(uint32_t, WindowId, uint32_t) {
+    return false;
+}
 void TWindow::EvTimer(uint32_t) {}
 void TWindow::EvMove(TPoint) {}
 void TWindow::EvSize(uint32_t, TSize) {}
-void TWindow::EvClose() { CloseWindow(); }
+void TWindow::EvClose() {
+    CloseWindow();
+}
 void TWindow::EvActivate(bool) {}
 void TWindow::EvActivateApp(bool) {}
 void TWindow::EvSetFocus(WindowId) {}
 void TWindow::EvKillFocus(WindowId) {}
+
+void TWindow::EvSysCommand(uint32_t cmd, TPoint) {
+    if ((cmd & 0xFFF0) == SC_CLOSE) SendMessage(WM_CLOSE);
+}
+
+void TWindow::EvDrawItem(uint32_t, const DRAWITEMSTRUCT&) {}
+void TWindow::EvHScroll(uint32_t, int, WindowId) {}
+void TWindow::EvVScroll(uint32_t, int, WindowId) {}
+void TWindow::EvGetMinMaxInfo(MINMAXINFO&) {}
+void TWindow::EvWindowPosChanging(WINDOWPOS&) {}
+bool TWindow::EvQueryNewPalette() {
+    return false;
+}
+void TWindow::EvPaletteChanged(WindowId) {}
+void TWindow::EvCommandEnable(TCommandEnabler&) {}
+void TWindow::EvInitMenuPopup(TMenu*, uint32_t, bool) {}

@@ -9,14 +9,17 @@
 namespace {
 const TColor kDesktopColour(0, 96, 96);
 
-TRect WindowBounds(const TWindow* w) { return TRect::FromSize(w->Attr.X, w->Attr.Y, w->Attr.W, w->Attr.H); }
+TRect WindowBounds(const TWindow* w) {
+    return TRect::FromSize(w->Attr.X, w->Attr.Y, w->Attr.W, w->Attr.H);
+}
 
 // The child of `w` (in its client coordinates) under p, topmost first.
 TWindow* ChildAt(const TWindow* w, TPoint clientPt) {
     const auto& kids = w->GetChildren();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         TWindow* c = *it;
-        if (c->IsChild() && c->IsWindow() && c->IsShown() && WindowBounds(c).Contains(clientPt)) return c;
+        if (c->IsChild() && c->IsWindow() && c->IsShown() && WindowBounds(c).Contains(clientPt))
+            return c;
     }
     return nullptr;
 }
@@ -43,7 +46,8 @@ TRect WindowAreaInTopLevel(TWindow* w) {
     return area;
 }
 
-TWindowManager::TWindowManager(TSize desktopSize) : desktop(desktopSize.cx, desktopSize.cy, kDesktopColour) {}
+TWindowManager::TWindowManager(TSize desktopSize)
+    : desktop(desktopSize.cx, desktopSize.cy, kDesktopColour) {}
 
 TWindow* TWindowManager::Find(WindowId id) const {
     if (!id) return nullptr;
@@ -70,7 +74,10 @@ void TWindowManager::Unregister(TWindow* w) {
         if (!next || !next->IsWindow() || !next->IsShown()) {
             next = nullptr;
             for (auto it = topLevels.rbegin(); it != topLevels.rend(); ++it)
-                if ((*it)->IsShown()) { next = *it; break; }
+                if ((*it)->IsShown()) {
+                    next = *it;
+                    break;
+                }
         }
         if (next && next->IsWindow()) Activate(next);
     }
@@ -87,11 +94,46 @@ void TWindowManager::BringToTop(TWindow* w) {
     auto it = std::find(topLevels.begin(), topLevels.end(), w);
     if (it == topLevels.end()) return;
     topLevels.erase(it);
-    topLevels.push_back(w);
+    auto at = topLevels.end();
+    if (!(w->Attr.ExStyle & WS_EX_TOPMOST))
+        at = std::find_if(topLevels.begin(), topLevels.end(),
+                          [](const TWindow* t) { return (t->Attr.ExStyle & WS_EX_TOPMOST) != 0; });
+    topLevels.insert(at, w);
     // Owned windows stay above their owner.
     for (TWindow* c : std::vector<TWindow*>(w->GetChildren()))
         if (!c->IsChild() && c->IsWindow()) BringToTop(c);
     desktopChanged = true;
+}
+
+void TWindowManager::SendToBottom(TWindow* w) {
+    auto it = std::find(topLevels.begin(), topLevels.end(), w);
+    if (it == topLevels.end()) return;
+    topLevels.erase(it);
+    topLevels.insert(topLevels.begin(), w);
+    desktopChanged = true;
+}
+
+void TWindowManager::DeleteLater(TWindow* w) {
+    if (std::any_of(pendingDeletes.begin(), pendingDeletes.end(),
+                    [w](const PendingDelete& p) { return p.window == w; }))
+        return;
+    pendingDeletes.push_back({w, std::max(dispatchDepth, 1)});
+}
+
+void TWindowManager::CancelDelete(TWindow* w) {
+    std::erase_if(pendingDeletes, [w](const PendingDelete& p) { return p.window == w; });
+}
+
+void TWindowManager::LeaveDispatch() {
+    --dispatchDepth;
+    for (;;) {
+        auto it = std::find_if(pendingDeletes.begin(), pendingDeletes.end(),
+                               [this](const PendingDelete& p) { return p.depth > dispatchDepth; });
+        if (it == pendingDeletes.end()) return;
+        TWindow* w = it->window;
+        pendingDeletes.erase(it);
+        delete w;  // its destructor may close and queue others
+    }
 }
 
 void TWindowManager::Activate(TWindow* top) {
@@ -101,8 +143,16 @@ void TWindowManager::Activate(TWindow* top) {
     if (active == top->GetHandle()) return;
     TWindow* old = Find(active);
     active = top->GetHandle();
-    if (old) old->SendMessage(WM_ACTIVATE, 0);
+    if (old) {
+        old->SendMessage(WM_ACTIVATE, 0);
+        if (old->IsWindow()) InvalidateArea(old, old->CaptionRect());
+    }
+    if (Find(active) != top) return;
     top->SendMessage(WM_ACTIVATE, 1);
+    if (!top->IsWindow()) return;
+    InvalidateArea(top, top->CaptionRect());
+    // A window coming forward may realise its palette.
+    top->SendMessage(WM_QUERYNEWPALETTE);
     TWindow* f = Focus();
     if (!f || f->TopLevel() != top) SetFocus(top);
 }
@@ -119,7 +169,8 @@ void TWindowManager::SetFocus(TWindow* w) {
 TWindow* TWindowManager::WindowFromPoint(TPoint p) const {
     for (auto it = topLevels.rbegin(); it != topLevels.rend(); ++it) {
         TWindow* w = *it;
-        if (!w->IsShown() || !WindowBounds(w).Contains(p)) continue;
+        if (!w->IsShown() || w->IsFlagSet(wfMouseTransparent) || !WindowBounds(w).Contains(p))
+            continue;
         // Descend into the child under the point, through client areas only.
         for (;;) {
             const TPoint c = w->ScreenToClient(p);
@@ -167,12 +218,23 @@ void TWindowManager::PostMouse(uint32_t code, TWindow* target, TPoint desktopPt)
     } else {
         // Outside the client: the frame's own parts (caption, borders).
         switch (code) {
-            case WM_MOUSEMOVE: m.code = WM_NCMOUSEMOVE; break;
-            case WM_LBUTTONDOWN: m.code = WM_NCLBUTTONDOWN; break;
-            case WM_LBUTTONUP: m.code = WM_NCLBUTTONUP; break;
-            case WM_RBUTTONDOWN: m.code = WM_NCRBUTTONDOWN; break;
-            case WM_RBUTTONUP: m.code = WM_NCRBUTTONUP; break;
-            default: return;
+            case WM_MOUSEMOVE:
+                m.code = WM_NCMOUSEMOVE;
+                break;
+            case WM_LBUTTONDOWN:
+                m.code = WM_NCLBUTTONDOWN;
+                break;
+            case WM_LBUTTONUP:
+                m.code = WM_NCLBUTTONUP;
+                break;
+            case WM_RBUTTONDOWN:
+                m.code = WM_NCRBUTTONDOWN;
+                break;
+            case WM_RBUTTONUP:
+                m.code = WM_NCRBUTTONUP;
+                break;
+            default:
+                return;
         }
         m.lParam = MakePointParam(desktopPt);
     }
@@ -207,8 +269,23 @@ void TWindowManager::HandleInput(const InputEvent& e) {
                 if (e.kind == InputEvent::ButtonUp && implicitCapture && !buttons) capture = 0;
                 return;
             }
+            if (e.kind == InputEvent::MouseMove && !capture) {
+                const TCursor* shape = nullptr;
+                for (const TWindow* w = target; w && !shape;
+                     w = w->IsChild() ? w->GetParent() : nullptr)
+                    shape = w->GetCursor();
+                cursorShape = shape;
+            }
             if (e.kind == InputEvent::ButtonDown) {
+                const WindowId pressed = target->GetHandle();
                 Activate(target);
+                // A child frame (an MDI child) pressed comes to the top of its siblings, as its
+                // position policy allows.
+                for (TWindow* w = Find(pressed); w && w->IsChild(); w = w->GetParent())
+                    if ((w->Attr.Style & WS_CAPTION) == WS_CAPTION)
+                        w->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+                target = Find(pressed);
+                if (!target) return;
                 // The window pressed keeps the mouse until the last button is released.
                 if (!capture) {
                     capture = target->GetHandle();
@@ -255,8 +332,8 @@ void TWindowManager::HandleInput(const InputEvent& e) {
         }
         case InputEvent::QuitRequest: {
             // Closing the real window is the main window's close box.
-            if (TApplication* app = TApplication::Current(); app && app->GetMainWindow() &&
-                                                               app->GetMainWindow()->IsWindow())
+            if (TApplication* app = TApplication::Current();
+                app && app->GetMainWindow() && app->GetMainWindow()->IsWindow())
                 app->GetMainWindow()->PostMessage(WM_CLOSE);
             return;
         }
@@ -276,8 +353,9 @@ void TWindowManager::InvalidateUnder(TWindow* p, const TRect& r) {
         return;
     }
     const TRect in = p->NonClientInsets();
-    InvalidateArea(p, r.Offset(in.left, in.top).Intersect(
-                          {in.left, in.top, p->Attr.W - in.right, p->Attr.H - in.bottom}));
+    InvalidateArea(p,
+                   r.Offset(in.left, in.top)
+                       .Intersect({in.left, in.top, p->Attr.W - in.right, p->Attr.H - in.bottom}));
 }
 
 bool TWindowManager::PaintPending() const {
@@ -315,7 +393,8 @@ void TWindowManager::PaintWindow(TWindow* w, TPoint origin, TRect clip) {
         w->PaintNonClient(dc);
     }
     const TPoint co{origin.x + in.left, origin.y + in.top};
-    const TRect clientArea = TRect::FromSize(co.x, co.y, w->clientSize.cx, w->clientSize.cy).Intersect(area);
+    const TRect clientArea =
+        TRect::FromSize(co.x, co.y, w->clientSize.cx, w->clientSize.cy).Intersect(area);
     if (clientArea.IsEmpty()) return;
     {
         TDC dc(buf, co, clientArea);
