@@ -11,25 +11,26 @@
 
 // Raw input as the backend sees it, in desktop coordinates.
 struct InputEvent {
-    enum Kind { MouseMove, ButtonDown, ButtonUp, KeyDown, KeyUp, Activate, Deactivate, QuitRequest };
+    enum Kind {
+        MouseMove,
+        ButtonDown,
+        ButtonUp,
+        KeyDown,
+        KeyUp,
+        Activate,
+        Deactivate,
+        QuitRequest
+    };
     Kind kind = MouseMove;
     TPoint pt{};
-    int button = 0;     // 0 left, 1 right, 2 middle
-    uint32_t vk = 0;    // virtual key
-    bool alt = false;   // Alt held with a key
-};
-
-// A message box as shown to the player.
-struct MessageBoxRequest {
-    std::string caption;  // CP932
-    std::string text;     // CP932
-    std::vector<int> buttons;  // result codes in button order (IDOK, IDYES, ...)
-    int defaultButton = 0;     // index into buttons
+    int button = 0;    // 0 left, 1 right, 2 middle
+    uint32_t vk = 0;   // virtual key
+    bool alt = false;  // Alt held with a key
 };
 
 // What the program needs from the machine: input, a clock, showing the desktop.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual bool IsHeadless() const = 0;
     virtual Clock& GetClock() = 0;
@@ -39,8 +40,6 @@ public:
     virtual void Wait(uint64_t ms) = 0;
     // Shows the composed desktop.
     virtual void Present(const Surface& desktop) = 0;
-    // Shows a box and returns the code of the button chosen.
-    virtual int ShowMessageBox(const MessageBoxRequest& box) = 0;
 };
 
 // ORVANTI_BACKEND=headless or sdl (the default).

@@ -201,7 +201,8 @@ TWindow* TWindowManager::InputTarget() const {
     return nullptr;
 }
 
-void TWindowManager::PostMouse(uint32_t code, TWindow* target, TPoint desktopPt) {
+void TWindowManager::PostMouse(uint32_t code, TWindow* target, TPoint desktopPt,
+                               bool ignoreCapture) {
     Message m;
     m.target = target->GetHandle();
     m.pt = desktopPt;
@@ -210,7 +211,8 @@ void TWindowManager::PostMouse(uint32_t code, TWindow* target, TPoint desktopPt)
     if (keyDown[VK_SHIFT]) keys |= MK_SHIFT;
     if (keyDown[VK_CONTROL]) keys |= MK_CONTROL;
     const TPoint c = target->ScreenToClient(desktopPt);
-    const bool inClient = target->GetClientRect().Contains(c) || Find(capture) == target;
+    const bool inClient =
+        target->GetClientRect().Contains(c) || (!ignoreCapture && Find(capture) == target);
     if (inClient) {
         m.code = code;
         m.wParam = keys;
@@ -253,6 +255,7 @@ void TWindowManager::HandleInput(const InputEvent& e) {
             static const uint32_t kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
             static const uint32_t kVk[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
             const int b = std::clamp(e.button, 0, 2);
+            bool freshCapture = false;
             TWindow* target = Find(capture);
             if (!target) target = WindowFromPoint(e.pt);
             uint32_t code = WM_MOUSEMOVE;
@@ -290,9 +293,11 @@ void TWindowManager::HandleInput(const InputEvent& e) {
                 if (!capture) {
                     capture = target->GetHandle();
                     implicitCapture = true;
+                    freshCapture = true;
                 }
             }
-            PostMouse(code, target, e.pt);
+            // The press that starts an implicit capture still tells client from frame.
+            PostMouse(code, target, e.pt, freshCapture);
             if (e.kind == InputEvent::ButtonUp && implicitCapture && !buttons) {
                 capture = 0;
                 implicitCapture = false;

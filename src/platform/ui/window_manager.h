@@ -69,7 +69,7 @@ class TWindowManager {
     void InvalidateUnder(TWindow* parentOrNull,
                          const TRect& r);  // area of a parent's client, or of the desktop
     void PaintWindow(TWindow* w, TPoint windowOrigin, TRect clip);
-    void PostMouse(uint32_t code, TWindow* target, TPoint desktopPt);
+    void PostMouse(uint32_t code, TWindow* target, TPoint desktopPt, bool ignoreCapture);
     void MarkDesktopChanged() { desktopChanged = true; }
     void PushModal(TWindow* w) { modalStack.push_back(w->GetHandle()); }
     void PopModal() { modalStack.pop_back(); }

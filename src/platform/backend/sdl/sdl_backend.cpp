@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "platform/core/message.h"
-#include "platform/text/cp932.h"
 
 namespace {
 
@@ -15,29 +14,51 @@ uint32_t VirtualKey(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
     if (k >= SDLK_F1 && k <= SDLK_F12) return VK_F1 + (k - SDLK_F1);
     switch (k) {
-        case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
-        case SDLK_ESCAPE: return VK_ESCAPE;
-        case SDLK_SPACE: return VK_SPACE;
-        case SDLK_TAB: return VK_TAB;
-        case SDLK_BACKSPACE: return VK_BACK;
-        case SDLK_DELETE: return VK_DELETE;
-        case SDLK_LEFT: return VK_LEFT;
-        case SDLK_RIGHT: return VK_RIGHT;
-        case SDLK_UP: return VK_UP;
-        case SDLK_DOWN: return VK_DOWN;
-        case SDLK_HOME: return VK_HOME;
-        case SDLK_END: return VK_END;
-        case SDLK_PAGEUP: return VK_PRIOR;
-        case SDLK_PAGEDOWN: return VK_NEXT;
-        case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
-        case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-        case SDLK_LALT: case SDLK_RALT: return VK_MENU;
-        default: return 0;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return VK_RETURN;
+        case SDLK_ESCAPE:
+            return VK_ESCAPE;
+        case SDLK_SPACE:
+            return VK_SPACE;
+        case SDLK_TAB:
+            return VK_TAB;
+        case SDLK_BACKSPACE:
+            return VK_BACK;
+        case SDLK_DELETE:
+            return VK_DELETE;
+        case SDLK_LEFT:
+            return VK_LEFT;
+        case SDLK_RIGHT:
+            return VK_RIGHT;
+        case SDLK_UP:
+            return VK_UP;
+        case SDLK_DOWN:
+            return VK_DOWN;
+        case SDLK_HOME:
+            return VK_HOME;
+        case SDLK_END:
+            return VK_END;
+        case SDLK_PAGEUP:
+            return VK_PRIOR;
+        case SDLK_PAGEDOWN:
+            return VK_NEXT;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return VK_SHIFT;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            return VK_CONTROL;
+        case SDLK_LALT:
+        case SDLK_RALT:
+            return VK_MENU;
+        default:
+            return 0;
     }
 }
 
 class SdlBackend : public Backend {
-public:
+  public:
     SdlBackend(const std::string& title, TSize desktop) : size(desktop) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -48,7 +69,8 @@ public:
             scale = std::max(1, std::min(usable.w / desktop.cx, (usable.h - 40) / desktop.cy));
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   desktop.cx * scale, desktop.cy * scale, SDL_WINDOW_RESIZABLE);
-        if (!window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        if (!window)
+            throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         renderer = SDL_CreateRenderer(window, -1, 0);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
@@ -85,36 +107,7 @@ public:
         SDL_RenderPresent(renderer);
     }
 
-    int ShowMessageBox(const MessageBoxRequest& box) override {
-        std::vector<SDL_MessageBoxButtonData> buttons;
-        labels.clear();
-        labels.reserve(box.buttons.size());  // the buttons keep pointers into it
-        static const char* kLabels[] = {"", "OK", "キャンセル", "中止", "再試行", "無視", "はい", "いいえ"};
-        for (size_t i = 0; i < box.buttons.size(); ++i) {
-            SDL_MessageBoxButtonData b{};
-            b.buttonid = box.buttons[i];
-            const int code = box.buttons[i];
-            labels.push_back(Cp932ToUtf8(code >= 1 && code <= 7 ? kLabels[code] : "?"));
-            b.text = labels.back().c_str();
-            if (int(i) == box.defaultButton) b.flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-            buttons.push_back(b);
-        }
-        const std::string caption = Cp932ToUtf8(box.caption);
-        const std::string text = Cp932ToUtf8(box.text);
-        SDL_MessageBoxData data{};
-        data.flags = SDL_MESSAGEBOX_INFORMATION;
-        data.window = window;
-        data.title = caption.c_str();
-        data.message = text.c_str();
-        data.numbuttons = static_cast<int>(buttons.size());
-        data.buttons = buttons.data();
-        int chosen = box.buttons.empty() ? 0 : box.buttons[box.defaultButton];
-        SDL_ShowMessageBox(&data, &chosen);
-        labels.clear();
-        return chosen;
-    }
-
-private:
+  private:
     // Where the desktop is shown in the window: a whole scale when it fits, else fitted.
     SDL_Rect Viewport() const {
         int w = 0, h = 0;
@@ -145,16 +138,21 @@ private:
     void Translate(const SDL_Event& ev, std::vector<InputEvent>& out) {
         InputEvent e;
         switch (ev.type) {
-            case SDL_QUIT: e.kind = InputEvent::QuitRequest; break;
+            case SDL_QUIT:
+                e.kind = InputEvent::QuitRequest;
+                break;
             case SDL_MOUSEMOTION:
                 e.kind = InputEvent::MouseMove;
                 e.pt = ToDesktop(ev.motion.x, ev.motion.y);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                e.kind = ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown : InputEvent::ButtonUp;
+                e.kind =
+                    ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown : InputEvent::ButtonUp;
                 e.pt = ToDesktop(ev.button.x, ev.button.y);
-                e.button = ev.button.button == SDL_BUTTON_RIGHT ? 1 : ev.button.button == SDL_BUTTON_MIDDLE ? 2 : 0;
+                e.button = ev.button.button == SDL_BUTTON_RIGHT    ? 1
+                           : ev.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                   : 0;
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -164,11 +162,15 @@ private:
                 if (!e.vk) return;
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) e.kind = InputEvent::Activate;
-                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e.kind = InputEvent::Deactivate;
-                else return;
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    e.kind = InputEvent::Activate;
+                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    e.kind = InputEvent::Deactivate;
+                else
+                    return;
                 break;
-            default: return;
+            default:
+                return;
         }
         out.push_back(e);
     }
@@ -178,7 +180,6 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    std::vector<std::string> labels;
 };
 
 }  // namespace
