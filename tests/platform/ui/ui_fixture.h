@@ -41,6 +41,13 @@ class UiTest : public ::testing::Test {
         Press(p);
         Release(p);
     }
+
+  public:
+    // For tables of actions.
+    void ClickAt(TPoint p) { Click(p); }
+    void Press1(uint32_t vk) { Key(vk); }
+
+  protected:
     void Key(uint32_t vk, bool alt = false) {
         InputEvent e{InputEvent::KeyDown};
         e.vk = vk;
