@@ -1,17 +1,21 @@
 // A small program of test windows for the script runner: a main window with
-// two coloured squares; clicking the first opens a modal window whose square
-// (id 1) ends the run, clicking the second shows a message box.
+// coloured squares; clicking the first opens a modal window whose square
+// (id 1) ends the run, the second shows a message box, the third opens a
+// palette whose button 200 closes it, the fourth runs a dialog.
 #include "platform/core/application.h"
 #include "platform/core/platform.h"
 #include "platform/gfx/dc.h"
 #include "platform/script/script_main.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame_window.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 
 namespace {
 
 class Square : public TWindow {
-public:
+  public:
     Square(TWindow* parent, int id, int x, int y, TColor c) : TWindow(parent) {
         Attr.Id = id;
         Attr.X = x;
@@ -26,7 +30,7 @@ public:
 };
 
 class ModalWindow : public TWindow {
-public:
+  public:
     explicit ModalWindow(TWindow* owner) : TWindow(owner, "Modal") {
         Attr.Style = WS_POPUP | WS_VISIBLE;
         Attr.X = 300;
@@ -42,8 +46,38 @@ public:
     }
 };
 
+// A palette's client: its button closes it, and the palette goes with it.
+class PaletteClient : public TWindow {
+  public:
+    PaletteClient() : TWindow(nullptr) {
+        Attr.W = 120;
+        Attr.H = 50;
+        new TButton(this, 200, "閉じる", 20, 12, 80, 24);
+    }
+    bool EvCommand(uint32_t id, WindowId, uint32_t) override {
+        if (id == 200) CloseWindow();
+        return true;
+    }
+};
+
+const TDialogItemRes kDialogItems[] = {
+    {101, "はい", 4, 4, 48, 14, BS_PUSHBUTTON},
+    {2, "ｷｬﾝｾﾙ", 60, 4, 48, 14, BS_PUSHBUTTON},
+};
+const TDialogRes kDialog{112, 24, "問い", "ＭＳ Ｐゴシック", 9, true, kDialogItems};
+
+class AskDialog : public TDialog {
+  public:
+    explicit AskDialog(TWindow* parent) : TDialog(parent, kDialog) {}
+    bool EvCommand(uint32_t id, WindowId control, uint32_t code) override {
+        if (id != 101) return TDialog::EvCommand(id, control, code);
+        CloseWindow(1000);
+        return true;
+    }
+};
+
 class DemoWindow : public TWindow {
-public:
+  public:
     DemoWindow() : TWindow(nullptr, "Demo") {
         Attr.Style = WS_OVERLAPPED | WS_VISIBLE;
         Attr.X = 100;
@@ -53,6 +87,8 @@ public:
         BkgndColor = TColor(64, 128, 64);
         new Square(this, 100, 20, 20, TColor(208, 80, 80));
         new Square(this, 101, 100, 20, TColor(208, 208, 0));
+        new Square(this, 102, 180, 20, TColor(0, 208, 208));
+        new Square(this, 103, 260, 20, TColor(240, 160, 192));
     }
     bool EvCommand(uint32_t id, WindowId, uint32_t) override {
         if (id == 100) {
@@ -63,13 +99,23 @@ public:
             SetCaption(result == 7 ? "Demo after modal" : "Demo");
         } else if (id == 101) {
             MessageBox(this, "こんにちは", "挨拶", MB_YESNO);
+        } else if (id == 102) {
+            auto* palette = new TFloatingFrame(this, "Palette", new PaletteClient);
+            palette->Attr.Style &= ~WS_THICKFRAME;
+            palette->Attr.X = 600;
+            palette->Attr.Y = 100;
+            palette->SetFlag(wfDeleteOnClose);
+            palette->Create();
+        } else if (id == 103) {
+            AskDialog ask(this);
+            SetCaption(ask.Execute() == 1000 ? "Demo asked" : "Demo cancelled");
         }
         return true;
     }
 };
 
 class DemoApp : public TApplication {
-public:
+  public:
     DemoApp() : TApplication("Demo") {}
     void InitMainWindow() override { SetMainWindow(new DemoWindow); }
 };
@@ -77,8 +123,10 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunScriptMain(argc, argv, [](ScriptRunner&) {}, [](int, char**) {
-        DemoApp app;
-        return app.Run();
-    });
+    return RunScriptMain(
+        argc, argv, [](ScriptRunner&) {},
+        [](int, char**) {
+            DemoApp app;
+            return app.Run();
+        });
 }

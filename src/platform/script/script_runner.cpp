@@ -1,8 +1,7 @@
 #include "platform/script/script_runner.h"
 
-#include <unistd.h>
-
 #include <cxxabi.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -57,22 +56,28 @@ void ListWindow(std::ostream& out, const TWindow* w, int depth) {
     const TRect r = w->GetWindowRect();
     const auto& modal = Platform::Get().Windows().ModalStack();
     const bool isModal = std::find(modal.begin(), modal.end(), w->GetHandle()) != modal.end();
-    out << std::string(depth * 2, ' ') << '"' << Cp932ToUtf8(w->GetCaption()) << "\" " << ClassName(w);
+    out << std::string(depth * 2, ' ') << '"' << Cp932ToUtf8(w->GetCaption()) << "\" "
+        << ClassName(w);
     if (w->GetId()) out << " id=" << w->GetId();
     out << " (" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")"
-        << (w->IsWindowVisible() ? " visible" : " hidden") << (w->IsWindowEnabled() ? " enabled" : " disabled")
-        << (isModal ? " modal" : "") << "\n";
+        << (w->IsWindowVisible() ? " visible" : " hidden")
+        << (w->IsWindowEnabled() ? " enabled" : " disabled") << (isModal ? " modal" : "") << "\n";
     for (const TWindow* c : w->GetChildren())
         if (c->IsChild()) ListWindow(out, c, depth + 1);
 }
 
 const char* ButtonName(int code) {
     switch (code) {
-        case IDOK: return "OK";
-        case IDCANCEL: return "CANCEL";
-        case IDYES: return "YES";
-        case IDNO: return "NO";
-        default: return "?";
+        case IDOK:
+            return "OK";
+        case IDCANCEL:
+            return "CANCEL";
+        case IDYES:
+            return "YES";
+        case IDNO:
+            return "NO";
+        default:
+            return "?";
     }
 }
 
@@ -97,7 +102,9 @@ std::vector<std::string> SplitScriptWords(const std::string& line) {
     return words;
 }
 
-ScriptRunner::ScriptRunner(HeadlessBackend& b, std::ostream& o) : backend(b), out(o) { AddBuiltins(); }
+ScriptRunner::ScriptRunner(HeadlessBackend& b, std::ostream& o) : backend(b), out(o) {
+    AddBuiltins();
+}
 
 void ScriptRunner::Add(const std::string& name, Handler handler, bool settles) {
     commands[name] = {std::move(handler), settles};
@@ -155,11 +162,14 @@ bool ScriptRunner::RunCommands(bool programEnded) {
         const Command& cmd = commands.at(line.name);
         Result r = cmd.handler(call);
         if (r.status == Status::Wait) {
-            if (programEnded) r = Fail("the program has ended");
-            else return false;
+            if (programEnded)
+                r = Fail("the program has ended");
+            else
+                return false;
         }
         if (r.status == Status::Fail) {
-            out << "FAILED at line " << line.number << ": " << line.text << "\n  " << r.message << "\n";
+            out << "FAILED at line " << line.number << ": " << line.text << "\n  " << r.message
+                << "\n";
             Exit(1);
         }
         ++next;
@@ -214,27 +224,36 @@ void ScriptRunner::AddBuiltins() {
         size_t words = c.args.size();
         if (words > 1 && ParseInt(c.args.back(), max)) --words;
         if (VisibleWindowTitled(TitleArg(c.args, words))) return Done();
-        if (++c.state > max) return Fail("no visible window with that title after " + std::to_string(max) + " passes");
+        if (++c.state > max)
+            return Fail("no visible window with that title after " + std::to_string(max) +
+                        " passes");
         return Wait();
     });
     Add("expect-window", [](Call& c) {
         if (c.args.empty()) return Fail("expect-window TITLE");
-        return VisibleWindowTitled(TitleArg(c.args, c.args.size())) ? Done() : Fail("no such visible window");
+        return VisibleWindowTitled(TitleArg(c.args, c.args.size()))
+                   ? Done()
+                   : Fail("no such visible window");
     });
     Add("expect-no-window", [](Call& c) {
         if (c.args.empty()) return Fail("expect-no-window TITLE");
-        return VisibleWindowTitled(TitleArg(c.args, c.args.size())) ? Fail("the window is there") : Done();
+        return VisibleWindowTitled(TitleArg(c.args, c.args.size())) ? Fail("the window is there")
+                                                                    : Done();
     });
     Add("expect-exit", [](Call& c) { return c.programEnded ? Done() : Wait(); });
 
     auto mouse = [this](Call& c, bool down, bool up, bool move) -> Result {
         int64_t x = 0, y = 0;
-        if (c.args.size() < 2 || !ParseInt(c.args[0], x) || !ParseInt(c.args[1], y)) return Fail("X Y [left|right]");
+        if (c.args.size() < 2 || !ParseInt(c.args[0], x) || !ParseInt(c.args[1], y))
+            return Fail("X Y [left|right]");
         int button = 0;
         if (c.args.size() > 2) {
-            if (c.args[2] == "right") button = 1;
-            else if (c.args[2] == "middle") button = 2;
-            else if (c.args[2] != "left") return Fail("button is left, right or middle");
+            if (c.args[2] == "right")
+                button = 1;
+            else if (c.args[2] == "middle")
+                button = 2;
+            else if (c.args[2] != "left")
+                return Fail("button is left, right or middle");
         }
         const TPoint p{int(x), int(y)};
         backend.Inject({InputEvent::MouseMove, p});
@@ -244,37 +263,58 @@ void ScriptRunner::AddBuiltins() {
         }
         return Done();
     };
-    Add("click", [mouse](Call& c) { return mouse(c, true, true, false); }, true);
-    Add("press", [mouse](Call& c) { return mouse(c, true, false, false); }, true);
-    Add("release", [mouse](Call& c) { return mouse(c, false, true, false); }, true);
-    Add("move", [mouse](Call& c) { return mouse(c, false, false, true); }, true);
-    Add("click-button", [this](Call& c) {
-        int64_t id = 0;
-        if (c.args.size() != 1 || !ParseInt(c.args[0], id)) return Fail("click-button ID");
-        TWindowManager& wm = Platform::Get().Windows();
-        TWindow* top = wm.InputTarget();
-        TWindow* b = top ? top->ChildWithId(int(id)) : nullptr;
-        if (!b || !b->IsWindowVisible() || !b->IsWindowEnabled())
-            return Fail("no enabled button with that id in the window that takes input");
-        const TRect r = b->GetWindowRect();
-        const TPoint p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        if (wm.WindowFromPoint(p) != b) return Fail("the button is covered");
-        backend.Inject({InputEvent::MouseMove, p});
-        backend.Inject({InputEvent::ButtonDown, p, 0});
-        backend.Inject({InputEvent::ButtonUp, p, 0});
-        return Done();
-    }, true);
-    Add("key", [this](Call& c) {
-        if (c.args.size() != 1) return Fail("key NAME");
-        std::vector<InputEvent> events;
-        if (!KeyStrokeEvents(c.args[0], events)) return Fail("unknown key " + c.args[0]);
-        for (const InputEvent& e : events) backend.Inject(e);
-        return Done();
-    }, true);
+    Add(
+        "click", [mouse](Call& c) { return mouse(c, true, true, false); }, true);
+    Add(
+        "press", [mouse](Call& c) { return mouse(c, true, false, false); }, true);
+    Add(
+        "release", [mouse](Call& c) { return mouse(c, false, true, false); }, true);
+    Add(
+        "move", [mouse](Call& c) { return mouse(c, false, false, true); }, true);
+    Add(
+        "click-button",
+        [this](Call& c) {
+            int64_t id = 0;
+            if (c.args.size() != 1 || !ParseInt(c.args[0], id)) return Fail("click-button ID");
+            TWindowManager& wm = Platform::Get().Windows();
+            // The window that takes input, else (outside a modal run) any shown window, top first.
+            std::vector<TWindow*> tops;
+            if (TWindow* t = wm.InputTarget()) tops.push_back(t);
+            if (wm.ModalStack().empty())
+                tops.insert(tops.end(), wm.TopLevels().rbegin(), wm.TopLevels().rend());
+            TWindow* b = nullptr;
+            for (TWindow* t : tops) {
+                TWindow* c = t->ChildWithId(int(id));
+                if (c && c->IsWindowVisible() && c->IsWindowEnabled()) {
+                    b = c;
+                    break;
+                }
+            }
+            if (!b) return Fail("no enabled button with that id in the window that takes input");
+            const TRect r = b->GetWindowRect();
+            const TPoint p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            if (wm.WindowFromPoint(p) != b) return Fail("the button is covered");
+            backend.Inject({InputEvent::MouseMove, p});
+            backend.Inject({InputEvent::ButtonDown, p, 0});
+            backend.Inject({InputEvent::ButtonUp, p, 0});
+            return Done();
+        },
+        true);
+    Add(
+        "key",
+        [this](Call& c) {
+            if (c.args.size() != 1) return Fail("key NAME");
+            std::vector<InputEvent> events;
+            if (!KeyStrokeEvents(c.args[0], events)) return Fail("unknown key " + c.args[0]);
+            for (const InputEvent& e : events) backend.Inject(e);
+            return Done();
+        },
+        true);
     Add("shot", [](Call& c) {
         if (c.args.size() != 1) return Fail("shot FILE.png");
         std::filesystem::path path(c.args[0]);
-        if (const char* dir = std::getenv("ORVANTI_SHOT_DIR"); dir && path.is_relative()) path = dir / path;
+        if (const char* dir = std::getenv("ORVANTI_SHOT_DIR"); dir && path.is_relative())
+            path = dir / path;
         if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
         TWindowManager& wm = Platform::Get().Windows();
         wm.Compose();
@@ -291,7 +331,8 @@ void ScriptRunner::AddBuiltins() {
         return Done();
     });
     Add("answer", [this](Call& c) {
-        static const std::map<std::string, int> kCodes{{"OK", IDOK}, {"CANCEL", IDCANCEL}, {"YES", IDYES}, {"NO", IDNO}};
+        static const std::map<std::string, int> kCodes{
+            {"OK", IDOK}, {"CANCEL", IDCANCEL}, {"YES", IDYES}, {"NO", IDNO}};
         if (c.args.size() != 1 || !kCodes.count(c.args[0])) return Fail("answer OK|CANCEL|YES|NO");
         backend.SetNextAnswer(kCodes.at(c.args[0]));
         return Done();
