@@ -201,8 +201,9 @@ TEST_F(FrameTest, DeletingWindowsFromTheirOwnHandlers) {
         }
         bool EvCommand(uint32_t id, WindowId, uint32_t) override {
             if (id != 7) return false;
-            delete *frame;  // the button's own click is still on the stack
-            *frame = nullptr;
+            TWindow** slot = frame;  // this object goes with the frame
+            delete *slot;            // the button's own click is still on the stack
+            *slot = nullptr;
             return true;
         }
         TWindow** frame;
