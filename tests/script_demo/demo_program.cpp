@@ -1,10 +1,14 @@
 // A small program of test windows for the script runner: a main window with
-// two coloured squares; clicking the first opens a modal window whose square
-// (id 1) ends the run, clicking the second shows a message box.
+// coloured squares; clicking the first opens a modal window whose square
+// (id 1) ends the run, the second shows a message box, the third opens a
+// palette whose button 200 closes it, the fourth runs a dialog.
 #include "platform/core/application.h"
 #include "platform/core/platform.h"
 #include "platform/gfx/dc.h"
 #include "platform/script/script_main.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame_window.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 
@@ -42,6 +46,36 @@ class ModalWindow : public TWindow {
     }
 };
 
+// A palette's client: its button closes it, and the palette goes with it.
+class PaletteClient : public TWindow {
+  public:
+    PaletteClient() : TWindow(nullptr) {
+        Attr.W = 120;
+        Attr.H = 50;
+        new TButton(this, 200, "閉じる", 20, 12, 80, 24);
+    }
+    bool EvCommand(uint32_t id, WindowId, uint32_t) override {
+        if (id == 200) CloseWindow();
+        return true;
+    }
+};
+
+const TDialogItemRes kDialogItems[] = {
+    {101, "はい", 4, 4, 48, 14, BS_PUSHBUTTON},
+    {2, "ｷｬﾝｾﾙ", 60, 4, 48, 14, BS_PUSHBUTTON},
+};
+const TDialogRes kDialog{112, 24, "問い", "ＭＳ Ｐゴシック", 9, true, kDialogItems};
+
+class AskDialog : public TDialog {
+  public:
+    explicit AskDialog(TWindow* parent) : TDialog(parent, kDialog) {}
+    bool EvCommand(uint32_t id, WindowId control, uint32_t code) override {
+        if (id != 101) return TDialog::EvCommand(id, control, code);
+        CloseWindow(1000);
+        return true;
+    }
+};
+
 class DemoWindow : public TWindow {
   public:
     DemoWindow() : TWindow(nullptr, "Demo") {
@@ -53,6 +87,8 @@ class DemoWindow : public TWindow {
         BkgndColor = TColor(64, 128, 64);
         new Square(this, 100, 20, 20, TColor(208, 80, 80));
         new Square(this, 101, 100, 20, TColor(208, 208, 0));
+        new Square(this, 102, 180, 20, TColor(0, 208, 208));
+        new Square(this, 103, 260, 20, TColor(240, 160, 192));
     }
     bool EvCommand(uint32_t id, WindowId, uint32_t) override {
         if (id == 100) {
@@ -63,6 +99,16 @@ class DemoWindow : public TWindow {
             SetCaption(result == 7 ? "Demo after modal" : "Demo");
         } else if (id == 101) {
             MessageBox(this, "こんにちは", "挨拶", MB_YESNO);
+        } else if (id == 102) {
+            auto* palette = new TFloatingFrame(this, "Palette", new PaletteClient);
+            palette->Attr.Style &= ~WS_THICKFRAME;
+            palette->Attr.X = 600;
+            palette->Attr.Y = 100;
+            palette->SetFlag(wfDeleteOnClose);
+            palette->Create();
+        } else if (id == 103) {
+            AskDialog ask(this);
+            SetCaption(ask.Execute() == 1000 ? "Demo asked" : "Demo cancelled");
         }
         return true;
     }

@@ -29,14 +29,6 @@ struct InputEvent {
     bool alt = false;  // Alt held with a key
 };
 
-// A message box as shown to the player.
-struct MessageBoxRequest {
-    std::string caption;       // CP932
-    std::string text;          // CP932
-    std::vector<int> buttons;  // result codes in button order (IDOK, IDYES, ...)
-    int defaultButton = 0;     // index into buttons
-};
-
 enum class SoundKind { Sequencer, Wave };
 
 // Sound playback for the MCI layer. Voices are numbered by the caller (its
@@ -66,8 +58,6 @@ class Backend {
     virtual void Wait(uint64_t ms) = 0;
     // Shows the composed desktop.
     virtual void Present(const Surface& desktop) = 0;
-    // Shows a box and returns the code of the button chosen.
-    virtual int ShowMessageBox(const MessageBoxRequest& box) = 0;
     virtual AudioOutput& Audio() = 0;
 };
 

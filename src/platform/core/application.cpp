@@ -76,8 +76,11 @@ void TApplication::PollInput() {
 }
 
 void TApplication::Dispatch(Message& m) {
-    if (ProcessAppMsg(m)) return;
-    if (TWindow* w = Platform::Get().Windows().Find(m.target)) w->WindowProc(m);
+    TWindowManager& wm = Platform::Get().Windows();
+    wm.EnterDispatch();
+    if (!ProcessAppMsg(m))
+        if (TWindow* w = wm.Find(m.target)) w->WindowProc(m);
+    wm.LeaveDispatch();  // windows closed by this message are deleted now
 }
 
 bool TApplication::DispatchOne() {

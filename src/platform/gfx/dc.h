@@ -33,6 +33,9 @@ class TDC {
     // The clip rectangle in logical coordinates.
     TRect ClipBox() const { return clip.Offset(-origin.x, -origin.y); }
     void IntersectClip(const TRect& logical);
+    // For drawing one part narrower: keep the clip, narrow it, put it back.
+    TRect SaveClip() const { return clip; }
+    void RestoreClip(const TRect& saved) { clip = saved; }
 
     void FillRect(const TRect& r, TColor c);
     void FillRect(const TRect& r, const TBrush& b) { FillRect(r, b.color); }

@@ -277,10 +277,20 @@ void ScriptRunner::AddBuiltins() {
             int64_t id = 0;
             if (c.args.size() != 1 || !ParseInt(c.args[0], id)) return Fail("click-button ID");
             TWindowManager& wm = Platform::Get().Windows();
-            TWindow* top = wm.InputTarget();
-            TWindow* b = top ? top->ChildWithId(int(id)) : nullptr;
-            if (!b || !b->IsWindowVisible() || !b->IsWindowEnabled())
-                return Fail("no enabled button with that id in the window that takes input");
+            // The window that takes input, else (outside a modal run) any shown window, top first.
+            std::vector<TWindow*> tops;
+            if (TWindow* t = wm.InputTarget()) tops.push_back(t);
+            if (wm.ModalStack().empty())
+                tops.insert(tops.end(), wm.TopLevels().rbegin(), wm.TopLevels().rend());
+            TWindow* b = nullptr;
+            for (TWindow* t : tops) {
+                TWindow* c = t->ChildWithId(int(id));
+                if (c && c->IsWindowVisible() && c->IsWindowEnabled()) {
+                    b = c;
+                    break;
+                }
+            }
+            if (!b) return Fail("no enabled button with that id in the window that takes input");
             const TRect r = b->GetWindowRect();
             const TPoint p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
             if (wm.WindowFromPoint(p) != b) return Fail("the button is covered");

@@ -1,31 +1,36 @@
 #include "platform/ui/message_box.h"
 
+#include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
+#include "platform/ui/message_box_window.h"
 
 std::vector<MessageBoxRecord>& MessageBoxLog() {
     static std::vector<MessageBoxRecord> log;
     return log;
 }
 
-int MessageBox(TWindow*, const std::string& text, const std::string& caption, unsigned type) {
-    MessageBoxRequest box;
-    box.caption = caption;
-    box.text = text;
-    switch (type & 0xF) {
-        case MB_OKCANCEL:
-            box.buttons = {IDOK, IDCANCEL};
-            break;
-        case MB_YESNOCANCEL:
-            box.buttons = {IDYES, IDNO, IDCANCEL};
-            break;
-        case MB_YESNO:
-            box.buttons = {IDYES, IDNO};
-            break;
-        default:
-            box.buttons = {IDOK};
-            break;
+int MessageBox(TWindow* owner, const std::string& text, const std::string& caption, unsigned type) {
+    int result = 0;
+    // Without a display the box is answered as the script says; otherwise the player answers ours.
+    if (auto* headless = dynamic_cast<HeadlessBackend*>(&Platform::Get().GetBackend())) {
+        MessageBoxRequest box;
+        box.caption = caption;
+        box.text = text;
+        box.buttons = MessageBoxButtons(type);
+        result = headless->ShowMessageBox(box);
+    } else {
+        TMessageBoxWindow w(owner, text, caption, type);
+        result = w.Execute();
     }
-    const int result = Platform::Get().GetBackend().ShowMessageBox(box);
     MessageBoxLog().push_back({caption, text, type, result});
     return result;
+}
+
+int& BeepCount() {
+    static int count = 0;
+    return count;
+}
+
+void MessageBeep(unsigned) {
+    ++BeepCount();
 }

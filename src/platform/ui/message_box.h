@@ -29,3 +29,7 @@ std::vector<MessageBoxRecord>& MessageBoxLog();
 // Shows a modal box (text and caption are CP932) and returns the button chosen.
 int MessageBox(TWindow* owner, const std::string& text, const std::string& caption,
                unsigned type = MB_OK);
+
+// The system beep. The desktop has no speaker of its own: beeps are counted.
+void MessageBeep(unsigned type = MB_OK);
+int& BeepCount();

@@ -5,6 +5,7 @@
 #include "platform/core/application.h"
 #include "platform/core/platform.h"
 #include "platform/gfx/dc.h"
+#include "platform/ui/menu.h"
 
 namespace {
 TWindowManager& Wm() {
@@ -18,6 +19,7 @@ TWindow::TWindow(TWindow* parent_, const std::string& title_) : parent(parent_),
 
 TWindow::~TWindow() {
     Destroy();
+    if (Platform::Running()) Wm().CancelDelete(this);
     // Children are deleted with their parent; each removes itself from our list.
     while (!children.empty()) delete children.back();
     if (parent) parent->RemoveChild(this);
@@ -25,6 +27,13 @@ TWindow::~TWindow() {
 
 void TWindow::RemoveChild(TWindow* child) {
     std::erase(children, child);
+}
+
+void TWindow::SetParent(TWindow* p) {
+    if (p == parent || IsWindow()) return;
+    if (parent) parent->RemoveChild(this);
+    parent = p;
+    if (parent) parent->children.push_back(this);
 }
 
 TWindow* TWindow::TopLevel() {
@@ -78,6 +87,7 @@ void TWindow::Destroy(int) {
     for (TWindow* c : std::vector<TWindow*>(children)) c->Destroy();
     Platform::Get().Timers().KillAll(handle);
     Platform::Get().Queue().DropFor(handle);
+    const WindowId oldHandle = handle;
     wm.Unregister(this);
     handle = 0;
     destroying = false;
@@ -87,6 +97,9 @@ void TWindow::Destroy(int) {
         else
             wm.MarkDesktopChanged();
     }
+    // A parent that stays is told its child went (a frame closes when its client does).
+    if (IsChild() && parent && parent->IsWindow() && !parent->destroying)
+        parent->SendMessage(WM_PARENTNOTIFY, WM_DESTROY, int64_t(oldHandle));
     if (TApplication* app = TApplication::Current(); app && app->GetMainWindow() == this)
         app->PostQuit(0);
 }
@@ -118,6 +131,51 @@ void TWindow::UpdateClientSize() {
 }
 
 void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
+    WINDOWPOS wp{handle, HWND_TOP, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE};
+    if (IsWindow()) SendMessage(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<int64_t>(&wp));
+    ApplyPosition(wp.x, wp.y, wp.cx, wp.cy, repaint);
+    if (!(wp.flags & SWP_NOZORDER)) Restack(wp.hwndInsertAfter);
+}
+
+void TWindow::SetWindowPos(WindowId insertAfter, int x, int y, int w, int h, uint32_t flags) {
+    WINDOWPOS wp{handle, insertAfter, x, y, w, h, flags | SWP_NOACTIVATE};
+    if (IsWindow()) SendMessage(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<int64_t>(&wp));
+    if (wp.flags & SWP_NOMOVE) {
+        wp.x = Attr.X;
+        wp.y = Attr.Y;
+    }
+    if (wp.flags & SWP_NOSIZE) {
+        wp.cx = Attr.W;
+        wp.cy = Attr.H;
+    }
+    ApplyPosition(wp.x, wp.y, wp.cx, wp.cy, true);
+    if (!(wp.flags & SWP_NOZORDER)) Restack(wp.hwndInsertAfter);
+}
+
+void TWindow::Restack(WindowId insertAfter) {
+    if (!IsWindow()) return;
+    if (!IsChild()) {
+        if (insertAfter == HWND_BOTTOM)
+            Wm().SendToBottom(this);
+        else
+            Wm().BringToTop(this);
+        return;
+    }
+    if (!parent) return;
+    auto& sib = parent->children;
+    const auto it = std::find(sib.begin(), sib.end(), this);
+    const bool toBottom = insertAfter == HWND_BOTTOM;
+    if (it == sib.end() || (toBottom ? it == sib.begin() : it + 1 == sib.end())) return;
+    sib.erase(it);
+    if (toBottom)
+        sib.insert(sib.begin(), this);
+    else
+        sib.push_back(this);
+    if (IsWindowVisible())
+        Wm().InvalidateUnder(parent, {Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
+}
+
+void TWindow::ApplyPosition(int x, int y, int w, int h, bool repaint) {
     const TRect old{Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H};
     const bool moved = x != Attr.X || y != Attr.Y;
     const bool sized = w != Attr.W || h != Attr.H;
@@ -125,15 +183,15 @@ void TWindow::MoveWindow(int x, int y, int w, int h, bool repaint) {
     Attr.Y = y;
     Attr.W = w;
     Attr.H = h;
-    if (!IsWindow()) return;
+    if (!IsWindow() || (!moved && !sized)) return;
     UpdateClientSize();
     if (IsWindowVisible() || (IsChild() && parent && parent->IsWindowVisible() && IsShown())) {
         if (IsChild()) {
             Wm().InvalidateUnder(parent, old);
-            if (repaint) Invalidate();
+            if (repaint) Wm().InvalidateArea(this, {0, 0, Attr.W, Attr.H});
         } else {
             Wm().MarkDesktopChanged();
-            if (sized) Invalidate();
+            if (sized) Wm().InvalidateArea(this, {0, 0, Attr.W, Attr.H});
         }
     }
     if (moved) SendMessage(WM_MOVE, 0, MakePointParam(ClientToScreen({0, 0})));
@@ -207,6 +265,33 @@ void TWindow::UpdateWindow() {
     if (IsWindow()) Wm().PaintTopLevel(TopLevel());
 }
 
+void TWindow::ScrollWindow(int dx, int dy) {
+    if (!IsWindowVisible() || (!dx && !dy)) return;
+    const TRect client = GetClientRect();
+    bool hasChildren = false;
+    for (const TWindow* c : children) hasChildren |= c->IsChild() && c->IsWindow() && c->IsShown();
+    TWindow* top = TopLevel();
+    const TRect area = WindowAreaInTopLevel(this);
+    const TPoint origin = ClientToScreen({0, 0}) - top->ClientToScreen({0, 0});
+    const TRect in = top->NonClientInsets();
+    const TRect shown = client.Offset(origin).Offset(in.left, in.top).Intersect(area);
+    const TRect kept = shown.Offset(dx, dy).Intersect(shown);
+    // Children would move with the picture; they are painted afresh instead.
+    if (hasChildren || kept.IsEmpty() || !top->dirty.IsEmpty()) {
+        Invalidate();
+        return;
+    }
+    const Surface copy = top->buffer;
+    top->buffer.Blit(copy, kept.Offset(-dx, -dy), kept.TopLeft());
+    Wm().MarkDesktopChanged();
+    // The strips the picture left.
+    const TRect keptClient = client.Offset(dx, dy).Intersect(client);
+    if (dy > 0) InvalidateRect({client.left, client.top, client.right, keptClient.top});
+    if (dy < 0) InvalidateRect({client.left, keptClient.bottom, client.right, client.bottom});
+    if (dx > 0) InvalidateRect({client.left, client.top, keptClient.left, client.bottom});
+    if (dx < 0) InvalidateRect({keptClient.right, client.top, client.right, client.bottom});
+}
+
 int64_t TWindow::SendMessage(uint32_t code, uint64_t wParam, int64_t lParam) {
     Message m;
     m.target = handle;
@@ -239,6 +324,7 @@ int64_t TWindow::WindowProc(const Message& m) {
     const uint32_t keys = static_cast<uint32_t>(m.wParam);
     const uint32_t repeat = static_cast<uint32_t>(m.lParam & 0xFFFF);
     const uint32_t flags = static_cast<uint32_t>((m.lParam >> 16) & 0xFFFF);
+    if (TrackMouse(m)) return 0;
     switch (m.code) {
         case WM_MOUSEMOVE:
             EvMouseMove(keys, p);
@@ -302,6 +388,44 @@ int64_t TWindow::WindowProc(const Message& m) {
         case WM_KILLFOCUS:
             EvKillFocus(static_cast<WindowId>(m.wParam));
             return 0;
+        case WM_SYSCOMMAND:
+            EvSysCommand(static_cast<uint32_t>(m.wParam), p);
+            return 0;
+        case WM_DRAWITEM:
+            EvDrawItem(static_cast<uint32_t>(m.wParam),
+                       *reinterpret_cast<const DRAWITEMSTRUCT*>(m.lParam));
+            return 1;
+        case WM_HSCROLL:
+        case WM_VSCROLL: {
+            const uint32_t code = static_cast<uint32_t>(m.wParam & 0xFFFF);
+            const int pos = static_cast<int32_t>(static_cast<uint32_t>(m.wParam >> 16));
+            if (m.code == WM_HSCROLL)
+                EvHScroll(code, pos, static_cast<WindowId>(m.lParam));
+            else
+                EvVScroll(code, pos, static_cast<WindowId>(m.lParam));
+            return 0;
+        }
+        case WM_GETMINMAXINFO:
+            EvGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(m.lParam));
+            return 0;
+        case WM_WINDOWPOSCHANGING:
+            EvWindowPosChanging(*reinterpret_cast<WINDOWPOS*>(m.lParam));
+            return 0;
+        case WM_QUERYNEWPALETTE:
+            return EvQueryNewPalette() ? 1 : 0;
+        case WM_PALETTECHANGED:
+            EvPaletteChanged(static_cast<WindowId>(m.wParam));
+            return 0;
+        case WM_INITMENUPOPUP:
+            EvInitMenuPopup(reinterpret_cast<TMenu*>(m.wParam),
+                            static_cast<uint32_t>(m.lParam & 0xFFFF), (m.lParam >> 16) != 0);
+            return 0;
+        case WM_NCLBUTTONDOWN: {
+            const TRect wr = GetWindowRect();
+            if (!EvNcLButtonDown(NcHitTest({p.x - wr.left, p.y - wr.top}), p))
+                return DefWindowProc(m);
+            return 0;
+        }
         default:
             return DefWindowProc(m);
     }
@@ -310,8 +434,9 @@ int64_t TWindow::WindowProc(const Message& m) {
 int64_t TWindow::DefWindowProc(const Message& m) {
     switch (m.code) {
         case WM_SYSKEYDOWN:
-            // Alt+F4 asks the top-level window to close.
-            if (m.wParam == VK_F4 && TopLevel()->IsWindow()) TopLevel()->PostMessage(WM_CLOSE);
+            // Alt+F4 is the top-level window's close command.
+            if (m.wParam == VK_F4 && TopLevel()->IsWindow())
+                TopLevel()->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
             return 0;
         case WM_CLOSE:
             CloseWindow();
@@ -363,7 +488,11 @@ bool TWindow::CanClose() {
 }
 
 void TWindow::CloseWindow(int retVal) {
-    if (CanClose()) Destroy(retVal);
+    if (!CanClose()) return;
+    // A window running modally lives on its caller's stack.
+    const bool deleteIt = IsFlagSet(wfDeleteOnClose) && !modalRunning;
+    Destroy(retVal);
+    if (deleteIt) Wm().DeleteLater(this);
 }
 
 bool TWindow::IdleAction(long idleCount) {
@@ -413,3 +542,19 @@ void TWindow::EvActivate(bool) {}
 void TWindow::EvActivateApp(bool) {}
 void TWindow::EvSetFocus(WindowId) {}
 void TWindow::EvKillFocus(WindowId) {}
+
+void TWindow::EvSysCommand(uint32_t cmd, TPoint) {
+    if ((cmd & 0xFFF0) == SC_CLOSE) SendMessage(WM_CLOSE);
+}
+
+void TWindow::EvDrawItem(uint32_t, const DRAWITEMSTRUCT&) {}
+void TWindow::EvHScroll(uint32_t, int, WindowId) {}
+void TWindow::EvVScroll(uint32_t, int, WindowId) {}
+void TWindow::EvGetMinMaxInfo(MINMAXINFO&) {}
+void TWindow::EvWindowPosChanging(WINDOWPOS&) {}
+bool TWindow::EvQueryNewPalette() {
+    return false;
+}
+void TWindow::EvPaletteChanged(WindowId) {}
+void TWindow::EvCommandEnable(TCommandEnabler&) {}
+void TWindow::EvInitMenuPopup(TMenu*, uint32_t, bool) {}

@@ -94,11 +94,46 @@ void TWindowManager::BringToTop(TWindow* w) {
     auto it = std::find(topLevels.begin(), topLevels.end(), w);
     if (it == topLevels.end()) return;
     topLevels.erase(it);
-    topLevels.push_back(w);
+    auto at = topLevels.end();
+    if (!(w->Attr.ExStyle & WS_EX_TOPMOST))
+        at = std::find_if(topLevels.begin(), topLevels.end(),
+                          [](const TWindow* t) { return (t->Attr.ExStyle & WS_EX_TOPMOST) != 0; });
+    topLevels.insert(at, w);
     // Owned windows stay above their owner.
     for (TWindow* c : std::vector<TWindow*>(w->GetChildren()))
         if (!c->IsChild() && c->IsWindow()) BringToTop(c);
     desktopChanged = true;
+}
+
+void TWindowManager::SendToBottom(TWindow* w) {
+    auto it = std::find(topLevels.begin(), topLevels.end(), w);
+    if (it == topLevels.end()) return;
+    topLevels.erase(it);
+    topLevels.insert(topLevels.begin(), w);
+    desktopChanged = true;
+}
+
+void TWindowManager::DeleteLater(TWindow* w) {
+    if (std::any_of(pendingDeletes.begin(), pendingDeletes.end(),
+                    [w](const PendingDelete& p) { return p.window == w; }))
+        return;
+    pendingDeletes.push_back({w, std::max(dispatchDepth, 1)});
+}
+
+void TWindowManager::CancelDelete(TWindow* w) {
+    std::erase_if(pendingDeletes, [w](const PendingDelete& p) { return p.window == w; });
+}
+
+void TWindowManager::LeaveDispatch() {
+    --dispatchDepth;
+    for (;;) {
+        auto it = std::find_if(pendingDeletes.begin(), pendingDeletes.end(),
+                               [this](const PendingDelete& p) { return p.depth > dispatchDepth; });
+        if (it == pendingDeletes.end()) return;
+        TWindow* w = it->window;
+        pendingDeletes.erase(it);
+        delete w;  // its destructor may close and queue others
+    }
 }
 
 void TWindowManager::Activate(TWindow* top) {
@@ -108,8 +143,16 @@ void TWindowManager::Activate(TWindow* top) {
     if (active == top->GetHandle()) return;
     TWindow* old = Find(active);
     active = top->GetHandle();
-    if (old) old->SendMessage(WM_ACTIVATE, 0);
+    if (old) {
+        old->SendMessage(WM_ACTIVATE, 0);
+        if (old->IsWindow()) InvalidateArea(old, old->CaptionRect());
+    }
+    if (Find(active) != top) return;
     top->SendMessage(WM_ACTIVATE, 1);
+    if (!top->IsWindow()) return;
+    InvalidateArea(top, top->CaptionRect());
+    // A window coming forward may realise its palette.
+    top->SendMessage(WM_QUERYNEWPALETTE);
     TWindow* f = Focus();
     if (!f || f->TopLevel() != top) SetFocus(top);
 }
@@ -126,7 +169,8 @@ void TWindowManager::SetFocus(TWindow* w) {
 TWindow* TWindowManager::WindowFromPoint(TPoint p) const {
     for (auto it = topLevels.rbegin(); it != topLevels.rend(); ++it) {
         TWindow* w = *it;
-        if (!w->IsShown() || !WindowBounds(w).Contains(p)) continue;
+        if (!w->IsShown() || w->IsFlagSet(wfMouseTransparent) || !WindowBounds(w).Contains(p))
+            continue;
         // Descend into the child under the point, through client areas only.
         for (;;) {
             const TPoint c = w->ScreenToClient(p);
@@ -157,7 +201,8 @@ TWindow* TWindowManager::InputTarget() const {
     return nullptr;
 }
 
-void TWindowManager::PostMouse(uint32_t code, TWindow* target, TPoint desktopPt) {
+void TWindowManager::PostMouse(uint32_t code, TWindow* target, TPoint desktopPt,
+                               bool ignoreCapture) {
     Message m;
     m.target = target->GetHandle();
     m.pt = desktopPt;
@@ -166,7 +211,8 @@ void TWindowManager::PostMouse(uint32_t code, TWindow* target, TPoint desktopPt)
     if (keyDown[VK_SHIFT]) keys |= MK_SHIFT;
     if (keyDown[VK_CONTROL]) keys |= MK_CONTROL;
     const TPoint c = target->ScreenToClient(desktopPt);
-    const bool inClient = target->GetClientRect().Contains(c) || Find(capture) == target;
+    const bool inClient =
+        target->GetClientRect().Contains(c) || (!ignoreCapture && Find(capture) == target);
     if (inClient) {
         m.code = code;
         m.wParam = keys;
@@ -209,6 +255,7 @@ void TWindowManager::HandleInput(const InputEvent& e) {
             static const uint32_t kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
             static const uint32_t kVk[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
             const int b = std::clamp(e.button, 0, 2);
+            bool freshCapture = false;
             TWindow* target = Find(capture);
             if (!target) target = WindowFromPoint(e.pt);
             uint32_t code = WM_MOUSEMOVE;
@@ -225,15 +272,32 @@ void TWindowManager::HandleInput(const InputEvent& e) {
                 if (e.kind == InputEvent::ButtonUp && implicitCapture && !buttons) capture = 0;
                 return;
             }
+            if (e.kind == InputEvent::MouseMove && !capture) {
+                const TCursor* shape = nullptr;
+                for (const TWindow* w = target; w && !shape;
+                     w = w->IsChild() ? w->GetParent() : nullptr)
+                    shape = w->GetCursor();
+                cursorShape = shape;
+            }
             if (e.kind == InputEvent::ButtonDown) {
+                const WindowId pressed = target->GetHandle();
                 Activate(target);
+                // A child frame (an MDI child) pressed comes to the top of its siblings, as its
+                // position policy allows.
+                for (TWindow* w = Find(pressed); w && w->IsChild(); w = w->GetParent())
+                    if ((w->Attr.Style & WS_CAPTION) == WS_CAPTION)
+                        w->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+                target = Find(pressed);
+                if (!target) return;
                 // The window pressed keeps the mouse until the last button is released.
                 if (!capture) {
                     capture = target->GetHandle();
                     implicitCapture = true;
+                    freshCapture = true;
                 }
             }
-            PostMouse(code, target, e.pt);
+            // The press that starts an implicit capture still tells client from frame.
+            PostMouse(code, target, e.pt, freshCapture);
             if (e.kind == InputEvent::ButtonUp && implicitCapture && !buttons) {
                 capture = 0;
                 implicitCapture = false;

@@ -37,8 +37,22 @@ class TWindowManager {
     TWindow* Active() const { return Find(active); }
     void SetFocus(TWindow* w);
     void Activate(TWindow* top);
-    void BringToTop(TWindow* w);
+    void BringToTop(TWindow* w);  // topmost windows stay above the others
+    void SendToBottom(TWindow* w);
 
+    // Windows closed with wfDeleteOnClose are deleted once the message that
+    // closed them has been handled (the outermost handler of it returned).
+    void DeleteLater(TWindow* w);
+    void CancelDelete(TWindow* w);
+    void EnterDispatch() { ++dispatchDepth; }
+    void LeaveDispatch();
+
+    // The cursor shape shown now (null = arrow): the one of the window under the pointer.
+    void SetCursorShape(const TCursor* c) { cursorShape = c; }
+    const TCursor* CursorShape() const { return cursorShape; }
+
+    // Marks a rectangle of w for repainting, in w's window coordinates (the frame included).
+    void InvalidateArea(TWindow* w, const TRect& windowRect);
     // Painting: windows paint into their top-level's buffer; the desktop is composed from those.
     bool PaintPending() const;
     void PaintAll();
@@ -52,12 +66,10 @@ class TWindowManager {
     WindowId Register(TWindow* w);
     void Unregister(TWindow* w);
     void AddTopLevel(TWindow* w);
-    void InvalidateArea(TWindow* w,
-                        const TRect& windowRect);  // rectangle in w's window coordinates
     void InvalidateUnder(TWindow* parentOrNull,
                          const TRect& r);  // area of a parent's client, or of the desktop
     void PaintWindow(TWindow* w, TPoint windowOrigin, TRect clip);
-    void PostMouse(uint32_t code, TWindow* target, TPoint desktopPt);
+    void PostMouse(uint32_t code, TWindow* target, TPoint desktopPt, bool ignoreCapture);
     void MarkDesktopChanged() { desktopChanged = true; }
     void PushModal(TWindow* w) { modalStack.push_back(w->GetHandle()); }
     void PopModal() { modalStack.pop_back(); }
@@ -76,6 +88,13 @@ class TWindowManager {
     uint32_t buttons = 0;  // MK_ flags of the buttons held
     std::array<bool, 256> keyDown{};
     bool appActive = true;
+    struct PendingDelete {
+        TWindow* window;
+        int depth;
+    };
+    std::vector<PendingDelete> pendingDeletes;
+    int dispatchDepth = 0;
+    const TCursor* cursorShape = nullptr;
 };
 
 // The window's area in its top-level window's coordinates.

@@ -30,6 +30,14 @@ class HeadlessAudio : public SilentAudio {
     std::map<uint32_t, std::string> files;
 };
 
+// A message box as the headless backend answers it.
+struct MessageBoxRequest {
+    std::string caption;       // CP932
+    std::string text;          // CP932
+    std::vector<int> buttons;  // result codes in button order (IDOK, IDYES, ...)
+    int defaultButton = 0;     // index into buttons
+};
+
 // No display, no audio device: a virtual clock, input that the caller
 // injects, silent sound that ends after each file's length.
 class HeadlessBackend : public Backend {
@@ -45,9 +53,10 @@ class HeadlessBackend : public Backend {
     // Virtual time: waiting is letting time pass, up to the driver's limit.
     void Wait(uint64_t ms) override;
     void Present(const Surface&) override {}
-    int ShowMessageBox(const MessageBoxRequest& box) override;
     AudioOutput& Audio() override { return audio; }
     HeadlessAudio& Sound() { return audio; }
+    // The scripted answer when the box has that button, else its default button.
+    int ShowMessageBox(const MessageBoxRequest& box);
 
     void Inject(const InputEvent& e) { injected.push_back(e); }
     void SetPassHook(PassHook hook) { passHook = std::move(hook); }

@@ -7,7 +7,6 @@
 
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/core/message.h"
-#include "platform/text/cp932.h"
 
 namespace {
 
@@ -118,36 +117,6 @@ class SdlBackend : public Backend {
 
     AudioOutput& Audio() override { return audio; }
 
-    int ShowMessageBox(const MessageBoxRequest& box) override {
-        std::vector<SDL_MessageBoxButtonData> buttons;
-        labels.clear();
-        labels.reserve(box.buttons.size());  // the buttons keep pointers into it
-        static const char* kLabels[] = {"",       "OK",   "キャンセル", "中止",
-                                        "再試行", "無視", "はい",       "いいえ"};
-        for (size_t i = 0; i < box.buttons.size(); ++i) {
-            SDL_MessageBoxButtonData b{};
-            b.buttonid = box.buttons[i];
-            const int code = box.buttons[i];
-            labels.push_back(Cp932ToUtf8(code >= 1 && code <= 7 ? kLabels[code] : "?"));
-            b.text = labels.back().c_str();
-            if (int(i) == box.defaultButton) b.flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-            buttons.push_back(b);
-        }
-        const std::string caption = Cp932ToUtf8(box.caption);
-        const std::string text = Cp932ToUtf8(box.text);
-        SDL_MessageBoxData data{};
-        data.flags = SDL_MESSAGEBOX_INFORMATION;
-        data.window = window;
-        data.title = caption.c_str();
-        data.message = text.c_str();
-        data.numbuttons = static_cast<int>(buttons.size());
-        data.buttons = buttons.data();
-        int chosen = box.buttons.empty() ? 0 : box.buttons[box.defaultButton];
-        SDL_ShowMessageBox(&data, &chosen);
-        labels.clear();
-        return chosen;
-    }
-
   private:
     // Where the desktop is shown in the window: a whole scale when it fits, else fitted.
     SDL_Rect Viewport() const {
@@ -223,7 +192,6 @@ class SdlBackend : public Backend {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
-    std::vector<std::string> labels;
 };
 
 }  // namespace

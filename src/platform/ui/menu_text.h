@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/geometry.h"
+#include "platform/gfx/color.h"
+
+class TDC;
+
+// A menu text's label (with & before the mnemonic) and its key text (after a tab).
+struct MenuText {
+    std::string label;
+    std::string key;
+};
+MenuText SplitMenuText(const std::string& cp932);
+// Width in the default font of a label as drawn (without its &).
+int MenuTextWidth(std::string_view label);
+// Draws a label without its &, transparent, in the default font.
+void DrawMenuText(TDC& dc, int x, int y, std::string_view label, TColor ink);
+void DrawCheckMark(TDC& dc, TPoint topLeft, TColor ink);
+void DrawSubmenuArrow(TDC& dc, TPoint tip, TColor ink);

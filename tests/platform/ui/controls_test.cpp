@@ -1,0 +1,169 @@
+#include <string>
+#include <vector>
+
+#include "platform/ui/button.h"
+#include "platform/ui/scroll_bar.h"
+#include "ui_fixture.h"
+
+namespace {
+
+class ControlsTest : public UiTest {};
+
+// A parent that records its controls' notifications and draw requests.
+class Panel : public TWindow {
+  public:
+    Panel() : TWindow(nullptr) {
+        Attr.Style = WS_POPUP | WS_VISIBLE;
+        Attr.W = 300;
+        Attr.H = 200;
+    }
+    struct Draw {
+        uint32_t action, state;
+        friend bool operator==(const Draw&, const Draw&) = default;
+    };
+    bool EvCommand(uint32_t id, WindowId, uint32_t code) override {
+        clicks.push_back(int(id) | int(code << 16));
+        return true;
+    }
+    void EvDrawItem(uint32_t, const DRAWITEMSTRUCT& d) override {
+        draws.push_back({d.itemAction, d.itemState & (ODS_SELECTED | ODS_DISABLED)});
+    }
+    void EvVScroll(uint32_t code, int pos, WindowId) override {
+        scrolls.push_back({int(code), pos});
+    }
+    std::vector<int> clicks;
+    std::vector<Draw> draws;
+    std::vector<std::pair<int, int>> scrolls;
+};
+
+}  // namespace
+
+// Clicking a button tells the parent but leaves the keyboard focus where it was.
+TEST_F(ControlsTest, ButtonsNeverTakeTheFocus) {
+    Panel panel;
+    auto* field = new TWindow(&panel);
+    field->Attr.X = 150;
+    field->Attr.W = field->Attr.H = 40;
+    auto* b = new TButton(&panel, 100, "決定", 10, 10, 60, 24);
+    panel.Create();
+    Wm().Activate(&panel);
+    field->SetFocus();
+    Click(b->ClientToScreen({5, 5}));
+    Settle();
+    EXPECT_EQ(Wm().Focus(), field);
+    EXPECT_EQ(panel.clicks, (std::vector<int>{100}));
+}
+
+// An owner-drawn button is drawn whole when painted and asked for a selection
+// change as a press selects it, the pointer leaves and comes back, and the
+// release unselects it; a disabled one is drawn whole in the disabled state.
+TEST_F(ControlsTest, OwnerDrawActionsAndStates) {
+    Panel panel;
+    auto* b = new TButton(&panel, 100, "", 10, 10, 60, 24);
+    b->Attr.Style |= BS_OWNERDRAW;
+    panel.Create();
+    Settle();
+    using D = Panel::Draw;
+    EXPECT_EQ(panel.draws, (std::vector<D>{{ODA_DRAWENTIRE, 0}}));
+
+    panel.draws.clear();
+    const TPoint in = b->ClientToScreen({5, 5});
+    Press(in);
+    Settle();
+    Move({200, 150});
+    Settle();
+    Move(in);
+    Settle();
+    Release(in);
+    Settle();
+    EXPECT_EQ(panel.draws, (std::vector<D>{{ODA_SELECT, ODS_SELECTED},
+                                           {ODA_SELECT, 0},
+                                           {ODA_SELECT, ODS_SELECTED},
+                                           {ODA_SELECT, 0}}));
+    EXPECT_EQ(panel.clicks, (std::vector<int>{100}));
+
+    panel.draws.clear();
+    b->EnableWindow(false);
+    Settle();
+    EXPECT_EQ(panel.draws, (std::vector<D>{{ODA_DRAWENTIRE, ODS_DISABLED}}));
+    Click(in);  // a disabled button hears nothing
+    Settle();
+    EXPECT_EQ(panel.clicks.size(), 1u);
+
+    // Releasing outside the button is no click.
+    b->EnableWindow(true);
+    Press(in);
+    Release({200, 150});
+    Settle();
+    EXPECT_EQ(panel.clicks.size(), 1u);
+}
+
+// A vertical bar 16 x 116: arrows of 16 at both ends, range 0-20.
+TEST_F(ControlsTest, ScrollBarStepsClampAndNotify) {
+    Panel panel;
+    auto* bar = new TScrollBar(&panel, 5, 100, 0, 16, 116, false);
+    bar->PageMagnitude = 10;
+    panel.Create();
+    bar->SetRange(0, 20);
+    const TPoint up = bar->ClientToScreen({8, 4}), down = bar->ClientToScreen({8, 110});
+    const TPoint below = bar->ClientToScreen({8, 90});
+    struct Step {
+        TPoint at;
+        int code;
+        int pos;
+    };
+    const Step steps[] = {
+        {up, SB_LINEUP, 0},        // already at the top
+        {down, SB_LINEDOWN, 1},    //
+        {below, SB_PAGEDOWN, 11},  //
+        {below, SB_PAGEDOWN, 20},  // clamped to the range
+        {down, SB_LINEDOWN, 20},   //
+        {up, SB_LINEUP, 19},
+    };
+    for (const Step& s : steps) {
+        panel.scrolls.clear();
+        Click(s.at);
+        Settle();
+        EXPECT_EQ(panel.scrolls,
+                  (std::vector<std::pair<int, int>>{{s.code, s.pos}, {SB_ENDSCROLL, s.pos}}))
+            << "pos " << s.pos;
+        EXPECT_EQ(bar->GetPosition(), s.pos);
+    }
+
+    // Dragging the thumb to the far end tracks, then settles on the last position.
+    bar->SetPosition(0);
+    panel.scrolls.clear();
+    const TPoint thumb = bar->ClientToScreen({8, 20});
+    Press(thumb);
+    Move(bar->ClientToScreen({8, 60}));
+    Move(bar->ClientToScreen({8, 400}));
+    Release(bar->ClientToScreen({8, 400}));
+    Settle();
+    ASSERT_GE(panel.scrolls.size(), 4u);
+    EXPECT_EQ(panel.scrolls[0].first, SB_THUMBTRACK);
+    EXPECT_GT(panel.scrolls[0].second, 0);
+    EXPECT_EQ(panel.scrolls[panel.scrolls.size() - 3], (std::pair<int, int>{SB_THUMBTRACK, 20}));
+    EXPECT_EQ(panel.scrolls[panel.scrolls.size() - 2], (std::pair<int, int>{SB_THUMBPOSITION, 20}));
+    EXPECT_EQ(panel.scrolls.back().first, SB_ENDSCROLL);
+    EXPECT_EQ(bar->GetPosition(), 20);
+}
+
+// Window scroll bars tell the window itself and leave the position to it; the
+// position stays within the range less the page.
+TEST_F(ControlsTest, WindowScrollBarsReportAndClamp) {
+    Panel panel;
+    panel.Attr.Style |= WS_VSCROLL | WS_HSCROLL;
+    panel.Create();
+    EXPECT_EQ(panel.GetClientRect().Size(), (TSize{300 - 16, 200 - 16}));
+    panel.SetScrollRange(SB_VERT, 0, 474);
+    panel.SetScrollPage(SB_VERT, 184);
+    EXPECT_EQ(panel.SetScrollPos(SB_VERT, 1000), 0);
+    EXPECT_EQ(panel.GetScrollPos(SB_VERT), 474 - 184 + 1);
+    panel.SetScrollPos(SB_VERT, 5);
+    const TRect bar = panel.ScrollBarRect(SB_VERT);
+    Click({bar.left + 8, bar.bottom - 4});
+    Settle();
+    EXPECT_EQ(panel.scrolls,
+              (std::vector<std::pair<int, int>>{{SB_LINEDOWN, 5}, {SB_ENDSCROLL, 0}}));
+    EXPECT_EQ(panel.GetScrollPos(SB_VERT), 5);
+}
