@@ -1,30 +1,26 @@
 #include "app/owl_main.h"
 
-#include "platform/core/application.h"
-#include "platform/core/platform.h"
-#include "platform/ui/window.h"
+#include <string>
+#include <vector>
 
-namespace {
+#include "app/program_dir.h"
+#include "app/window_settings.h"
+#include "app/zm_app.h"
+#include "platform/files/process.h"
+#include "platform/ui/message_box.h"
 
-class TZmApp : public TApplication {
-  public:
-    TZmApp() : TApplication("Orvanti ～Zemlora～") {}
-    void InitMainWindow() override {
-        auto* frame = new TWindow(nullptr, GetName());
-        const TSize d = Platform::Get().Windows().DesktopSize();
-        frame->Attr.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_VISIBLE;
-        frame->Attr.W = 800;
-        frame->Attr.H = 600;
-        frame->Attr.X = (d.cx - frame->Attr.W) / 2;
-        frame->Attr.Y = (d.cy - frame->Attr.H) / 2;
-        frame->BkgndColor = TColor(64, 96, 64);
-        SetMainWindow(frame);
+int OwlMain(int argc, char** argv) {
+    InitProgramDir();
+    RunProgramAndWait(".\\OP.EXE", std::vector<std::string>(argv, argv + argc));
+    try {
+        TZmApp app;
+        Settings.TheApp = &app;
+        const int status = app.Run();
+        Settings.TheApp = nullptr;
+        return status;
+    } catch (...) {
+        Settings.TheApp = nullptr;
+        MessageBox(nullptr, "アプリケーションを終了します", "アプリケーションエラー", MB_OK);
+        return 0;
     }
-};
-
-}  // namespace
-
-int OwlMain(int, char**) {
-    TZmApp app;
-    return app.Run();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class TFont;
+class TPalette;
 
 // One row of the shared list buffer.
 struct ListEntry {
@@ -47,6 +48,7 @@ struct DisplayState {
     TFont* FontLarge;
     TFont* FontNormal;
     TFont* FontSmall;
+    TPalette* GamePalette;
     int32_t WallpaperPattern;  // 0-9, -1 plain
     uint8_t MapRecolourHold;
     uint8_t CurrentProvince;

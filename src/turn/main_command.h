@@ -39,6 +39,6 @@ enum PhaseSubStep : uint32_t {
 extern const CommandStep MainTurnStepTable[68];
 
 class MainCommand : public ZmCommand {
-public:
+  public:
     MainCommand() : ZmCommand(MainTurnStepTable) {}
 };

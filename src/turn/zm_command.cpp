@@ -1,6 +1,8 @@
 #include "turn/zm_command.h"
 
-ZmCommand::ZmCommand(const CommandStep* t) : table(t) { Reset(); }
+ZmCommand::ZmCommand(const CommandStep* t) : table(t) {
+    Reset();
+}
 
 void ZmCommand::Reset() {
     code = -1;
@@ -56,9 +58,12 @@ void ZmCommand::ReleaseStep() {
 void ZmCommand::SeekTo(uint32_t target) {
     const int32_t start = position;
     do {
-        if (table[position].code == kStepEnd) position = 0;
-        else if (table[position].code == target) return;
-        else ++position;
+        if (table[position].code == kStepEnd)
+            position = 0;
+        else if (table[position].code == target)
+            return;
+        else
+            ++position;
     } while (position != start);
 }
 

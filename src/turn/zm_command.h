@@ -14,7 +14,7 @@ constexpr uint32_t kStepEnd = 0xFFFFFFFF;
 // The cursor over a step table: one entry runs per idle pass. Bits 24-31 of a
 // code name the phase, 16-23 the sub-step, 0-15 a step within the player's turn.
 class ZmCommand {
-public:
+  public:
     explicit ZmCommand(const CommandStep* table);
 
     void Reset();
@@ -26,16 +26,18 @@ public:
     void Resume();
     void HoldStep();
     void ReleaseStep();
-    // Makes the first entry with `target`, searching forward from here and wrapping, the next to run.
+    // Makes the first entry with `target`, searching forward from here and wrapping, the next to
+    // run.
     void SeekTo(uint32_t target);
-    // 1 suspended, 2 not suspended, 4 holding, 8 not holding; groups the mask does not touch are ignored.
+    // 1 suspended, 2 not suspended, 4 holding, 8 not holding; groups the mask does not touch are
+    // ignored.
     bool IsState(uint32_t mask) const;
     uint32_t OnUnknownStep(uint32_t stepCode) const { return stepCode + 1; }
 
     int32_t Code() const { return code; }
     int32_t Position() const { return position; }
 
-private:
+  private:
     int32_t code;
     int32_t heldCode;
     int32_t suspendedCode;

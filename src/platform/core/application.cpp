@@ -77,6 +77,7 @@ void TApplication::PollInput() {
 
 void TApplication::Dispatch(Message& m) {
     TWindowManager& wm = Platform::Get().Windows();
+    wm.NoteKey(m);
     wm.EnterDispatch();
     if (!ProcessAppMsg(m))
         if (TWindow* w = wm.Find(m.target)) w->WindowProc(m);

@@ -42,13 +42,19 @@ std::string TitleArg(const std::vector<std::string>& args, size_t count) {
     return Utf8ToCp932(t);
 }
 
-bool VisibleWindowTitled(const std::string& cp932, const TWindow* w = nullptr) {
+// A window with that title, shown (or hidden when `visible` is false).
+bool WindowTitled(const std::string& cp932, bool visible, const TWindow* w = nullptr) {
     const auto& list = w ? w->GetChildren() : Platform::Get().Windows().TopLevels();
     for (const TWindow* c : list) {
-        if (c->IsWindow() && c->IsWindowVisible() && c->GetCaption() == cp932) return true;
-        if (c->IsWindow() && VisibleWindowTitled(cp932, c)) return true;
+        if (c->IsWindow() && c->IsWindowVisible() == visible && c->GetCaption() == cp932)
+            return true;
+        if (c->IsWindow() && WindowTitled(cp932, visible, c)) return true;
     }
     return false;
+}
+
+bool VisibleWindowTitled(const std::string& cp932) {
+    return WindowTitled(cp932, true);
 }
 
 void ListWindow(std::ostream& out, const TWindow* w, int depth) {
@@ -234,6 +240,11 @@ void ScriptRunner::AddBuiltins() {
         return VisibleWindowTitled(TitleArg(c.args, c.args.size()))
                    ? Done()
                    : Fail("no such visible window");
+    });
+    Add("expect-hidden-window", [](Call& c) {
+        if (c.args.empty()) return Fail("expect-hidden-window TITLE");
+        return WindowTitled(TitleArg(c.args, c.args.size()), false) ? Done()
+                                                                    : Fail("no such hidden window");
     });
     Add("expect-no-window", [](Call& c) {
         if (c.args.empty()) return Fail("expect-no-window TITLE");

@@ -305,6 +305,7 @@ class TWindow {
   private:
     friend class TWindowManager;
     friend class TApplication;
+    friend class TClientDC;
     void RemoveChild(TWindow* child);
     void ApplyPosition(int x, int y, int w, int h, bool repaint);
     void Restack(WindowId insertAfter);

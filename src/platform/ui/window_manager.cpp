@@ -26,7 +26,7 @@ TWindow* ChildAt(const TWindow* w, TPoint clientPt) {
 }  // namespace
 
 // Where a window's rectangle starts in its top-level window's buffer.
-static TPoint OriginInTopLevel(const TWindow* w) {
+TPoint OriginInTopLevel(const TWindow* w) {
     TPoint o{};
     for (const TWindow* c = w; c->IsChild() && c->GetParent(); c = c->GetParent()) {
         const TRect in = c->GetParent()->NonClientInsets();
@@ -307,14 +307,14 @@ void TWindowManager::HandleInput(const InputEvent& e) {
         case InputEvent::KeyDown:
         case InputEvent::KeyUp: {
             const bool down = e.kind == InputEvent::KeyDown;
-            if (e.vk < keyDown.size()) keyDown[e.vk] = down;
+            // The key state changes when the program takes the key's message (NoteKey).
             TWindow* target = Focus();
             if (!target) target = Active();
             if (target && !InModalScope(target)) target = InputTarget();
             if (!target) target = InputTarget();
-            if (!target) return;
+            // With no window shown the key still reaches the application (its help key).
             Message m;
-            m.target = target->GetHandle();
+            m.target = target ? target->GetHandle() : 0;
             const bool sys = e.alt || e.vk == VK_MENU || e.vk == VK_F10;
             m.code = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
             m.wParam = e.vk;
@@ -361,6 +361,12 @@ void TWindowManager::InvalidateUnder(TWindow* p, const TRect& r) {
     InvalidateArea(p,
                    r.Offset(in.left, in.top)
                        .Intersect({in.left, in.top, p->Attr.W - in.right, p->Attr.H - in.bottom}));
+}
+
+void TWindowManager::NoteKey(const Message& m) {
+    const bool down = m.code == WM_KEYDOWN || m.code == WM_SYSKEYDOWN;
+    const bool up = m.code == WM_KEYUP || m.code == WM_SYSKEYUP;
+    if ((down || up) && m.wParam < keyDown.size()) keyDown[m.wParam] = down;
 }
 
 bool TWindowManager::PaintPending() const {

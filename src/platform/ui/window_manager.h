@@ -20,7 +20,9 @@ class TWindowManager {
 
     // Input from the backend becomes window messages on the queue.
     void HandleInput(const InputEvent& e);
+    // The key state as of the message being handled, like the system's GetKeyState.
     bool IsKeyDown(uint32_t vk) const { return vk < keyDown.size() && keyDown[vk]; }
+    void NoteKey(const Message& m);
     TPoint CursorPos() const { return cursor; }
     bool AppActive() const { return appActive; }
 
@@ -63,6 +65,7 @@ class TWindowManager {
   private:
     friend class TWindow;
     friend class TApplication;
+    friend class TClientDC;
     WindowId Register(TWindow* w);
     void Unregister(TWindow* w);
     void AddTopLevel(TWindow* w);
@@ -99,3 +102,5 @@ class TWindowManager {
 
 // The window's area in its top-level window's coordinates.
 TRect WindowAreaInTopLevel(TWindow* w);
+// Where a window's rectangle starts in its top-level window's buffer.
+TPoint OriginInTopLevel(const TWindow* w);

@@ -1,0 +1,4 @@
+#include "app/window_settings.h"
+
+WindowSettings Settings;
+TWindow* WindowSlots[kWindowSlotCount] = {};

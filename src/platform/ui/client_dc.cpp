@@ -1,0 +1,45 @@
+#include "platform/ui/client_dc.h"
+
+#include "platform/core/platform.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_manager.h"
+
+namespace {
+
+TRect ClientAreaInTopLevel(TWindow& w) {
+    const TRect in = w.NonClientInsets();
+    const TPoint o = OriginInTopLevel(&w);
+    return w.GetClientRect()
+        .Offset(o.x + in.left, o.y + in.top)
+        .Intersect(WindowAreaInTopLevel(&w));
+}
+
+TPoint ClientOriginInTopLevel(TWindow& w) {
+    const TRect in = w.NonClientInsets();
+    const TPoint o = OriginInTopLevel(&w);
+    return {o.x + in.left, o.y + in.top};
+}
+}  // namespace
+
+TClientDC::TClientDC(TWindow& w)
+    : TDC(w.TopLevel()->buffer, ClientOriginInTopLevel(w),
+          w.IsWindowVisible() ? ClientAreaInTopLevel(w) : TRect{}),
+      window(w) {}
+
+TClientDC::~TClientDC() {
+    if (!window.IsWindow()) return;
+    Platform::Get().Windows().MarkDesktopChanged();
+    // Siblings stacked above this window (or above an ancestor) were drawn over: repaint them.
+    for (TWindow* c = &window; c->IsChild() && c->GetParent(); c = c->GetParent()) {
+        const auto& kids = c->GetParent()->GetChildren();
+        bool above = false;
+        for (TWindow* k : kids) {
+            if (k == c) {
+                above = true;
+                continue;
+            }
+            if (above && k->IsChild() && k->IsWindowVisible())
+                Platform::Get().Windows().InvalidateArea(k, {0, 0, k->Attr.W, k->Attr.H});
+        }
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class TZmMDIClient;
+
+// The independents grow and choose their attacks.
+void RunIndependentsPhase(TZmMDIClient* client);

@@ -1,0 +1,134 @@
+#include "turn/game_step.h"
+
+#include <stdexcept>
+
+#include "app/new_game.h"
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "data/data_check.h"
+#include "data/game_files.h"
+#include "data/game_records.h"
+#include "media/sound_cues.h"
+#include "platform/ui/message_box.h"
+#include "rules/campaign_resolution.h"
+#include "rules/ending_check.h"
+#include "rules/house_phases.h"
+#include "rules/independents_phase.h"
+#include "rules/season_phase.h"
+#include "screen/sub_map.h"
+#include "turn/view_refresh.h"
+
+namespace {
+int32_t StartChoice = 0;
+bool failNextStep = false;
+
+// Runs the handler of one phase byte; false when the table has no such phase.
+bool RunPhase(TZmMDIClient* client, uint32_t phase) {
+    ::MainCommand& command = client->MainCommand;
+    switch (phase) {
+        case StepResetTurn:
+            ResetTurnState();
+            break;
+        case StepTestGame:
+            if (Game.startFlag == 0) command.SeekTo(StepFinishGame);
+            break;
+        case StepAskStart:
+            StartChoice = AskStartChoice(client);
+            break;
+        case StepCheckFiles:
+            CheckScenarioFiles();
+            break;
+        case StepOpenGame:
+            if (NewOrOpenGame(client, StartChoice) == 1) command.SeekTo(StepAskStart);
+            break;
+        case StepRedrawCastleMap:
+            if (WindowSlots[SlotSubMap]) RedrawSubMapCastles();
+            break;
+        case StepEnterScenario:
+            Game.gameRunning = 1;
+            break;
+        case StepTestScenario:
+            if (Game.gameRunning == 0) command.SeekTo(StepTestGame);
+            break;
+        case StepEnterTurns:
+            Game.turnEnabled = 1;
+            break;
+        case StepTestTurns:
+            if (Game.turnEnabled == 0) command.SeekTo(StepTestScenario);
+            break;
+        case StepCheckData:
+            CheckGameData();
+            break;
+        case StepSeason:
+            RunSeasonPhase(client);
+            break;
+        case StepMilitary:
+            RunMilitaryPhase(client);
+            break;
+        case StepPolitical:
+            RunPoliticalPhase(client);
+            break;
+        case StepOperations:
+            RunOperationsPhase(client);
+            break;
+        case StepIndependents:
+            RunIndependentsPhase(client);
+            break;
+        case StepResolution:
+            ResolveCampaigns(client);
+            break;
+        case StepCheckEnding:
+            CheckEndingConditions(client);
+            break;
+        case StepLoopTurn:
+            command.SeekTo(StepTestTurns);
+            break;
+        case StepFinishGame:
+            FinishGame(client);
+            break;
+        default:
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+void FailNextGameStep() {
+    failNextStep = true;
+}
+
+void RunGameStep(TZmMDIClient* client) {
+    ::MainCommand& command = client->MainCommand;
+    const uint32_t phase = command.Next();
+    command.Suspend();
+    try {
+        if (failNextStep && phase != 0xFF000000u) {
+            failNextStep = false;
+            throw std::runtime_error("step failure asked for");
+        }
+        if (!RunPhase(client, phase)) {
+            // 0xFF000000 while suspended (a nested pass) or a code without a case.
+            command.OnUnknownStep(phase);
+            return;
+        }
+    } catch (...) {
+        Settings.ConfirmQuit = 0;
+        MessageBox(client, "ゲーム中に問題が発生しました。終了します", "エラー",
+                   MB_OK | MB_ICONINFORMATION);
+        client->CloseSelf(true);
+        return;
+    }
+    command.Resume();
+}
+
+void ResetTurnState() {
+    StopMusic();
+    Display.MapRecolourHold = 0;
+    RedrawMainMap();
+    Game.startFlag = 1;
+}
+
+void FinishGame(TZmMDIClient* client) {
+    StopMusicIfPlaying();
+    client->CloseSelf(false);
+}
