@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/window_settings.h"
+#include "data/data_file.h"
 #include "data/game_records.h"
 #include "platform/gfx/dib.h"
 #include "platform/ui/mdi.h"
@@ -70,6 +71,22 @@ TEST_F(ZmMDIClientTest, IdlePassesRunStepsOnlyWhileCreated) {
     EXPECT_TRUE(client->IdleAction(0));
     EXPECT_EQ(uint32_t(client->MainCommand.Code()), uint32_t(StepResetTurn));
     frame.Destroy();
+}
+
+// The file layer suspends the sequencer only when nobody did, and resumes only what it suspended.
+TEST_F(ZmMDIClientTest, FileCallsKeepTheSequencerAsTheyFoundIt) {
+    TZmMDIClient client;
+    Settings.TheMdiClient = &client;
+    std::ofstream("F.BIN") << "abcd";
+    char buf[4];
+    client.MainCommand.Next();
+    ReadDataFile(".\\F.BIN", buf, 4, sizeof buf);
+    EXPECT_TRUE(client.MainCommand.IsState(2));
+    EXPECT_EQ(uint32_t(client.MainCommand.Code()), uint32_t(StepResetTurn));
+    client.MainCommand.Suspend();  // inside a game step
+    ReadDataFile(".\\F.BIN", buf, 4, sizeof buf);
+    EXPECT_TRUE(client.MainCommand.IsState(1));
+    Settings.TheMdiClient = nullptr;
 }
 
 }  // namespace

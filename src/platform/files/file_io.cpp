@@ -1,6 +1,7 @@
 #include "platform/files/file_io.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,4 +53,19 @@ long FileSize(int h) {
 
 int FileClose(int h) {
     return ::close(h) == 0 ? 0 : HFILE_ERROR;
+}
+
+bool FileRename(const std::string& from, const std::string& to) {
+    return ::rename(ResolveGamePath(from).c_str(), ResolveGamePath(to).c_str()) == 0;
+}
+
+bool FileRemove(const std::string& gamePath) {
+    return ::unlink(ResolveGamePath(gamePath).c_str()) == 0;
+}
+
+bool MakeDirectory(const std::string& gamePath) {
+    const std::string path = ResolveGamePath(gamePath);
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    return ::mkdir(path.c_str(), 0755) == 0;
 }

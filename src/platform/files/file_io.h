@@ -27,3 +27,8 @@ long FileSeek(int handle, long offset, int origin);
 long FileSize(int handle);
 // 0 on success, HFILE_ERROR otherwise.
 int FileClose(int handle);
+// Replaces `to` with `from` in one step (both game paths); false on failure.
+bool FileRename(const std::string& from, const std::string& to);
+bool FileRemove(const std::string& gamePath);
+// Creates the directory if it is missing; false when it cannot be made.
+bool MakeDirectory(const std::string& gamePath);

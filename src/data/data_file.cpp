@@ -1,0 +1,140 @@
+#include "data/data_file.h"
+
+#include <cstdio>
+#include <new>
+#include <vector>
+
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "platform/files/file_io.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+void Warn(const char* format, const std::string& name) {
+    std::vector<char> text(name.size() + 128);
+    std::snprintf(text.data(), text.size(), format, name.c_str());
+    MessageBox(nullptr, text.data(), "警告！！", MB_OK | MB_ICONINFORMATION);
+}
+
+// Keeps the game still around one file operation. A failed read leaves by an
+// exception without Done(): the sequencer stays suspended and input off,
+// since the program is about to end.
+class FileGuard {
+  public:
+    FileGuard() : savedInput(Settings.InputEnabled) {
+        if (Settings.TheMdiClient && Settings.TheMdiClient->MainCommand.IsState(2)) {
+            Settings.TheMdiClient->MainCommand.Suspend();
+            suspendedHere = true;
+        }
+        Settings.InputEnabled = 0;
+    }
+    void Done() {
+        Settings.InputEnabled = savedInput;
+        if (suspendedHere) Settings.TheMdiClient->MainCommand.Resume();
+    }
+
+  private:
+    uint8_t savedInput;
+    bool suspendedHere = false;
+};
+
+// Closes the handle when the operation is over, whichever way it ends.
+struct Handle {
+    int h;
+    explicit Handle(int handle) : h(handle) {}
+    ~Handle() {
+        if (h != HFILE_ERROR) FileClose(h);
+    }
+};
+
+}  // namespace
+
+long ReadDataFile(const std::string& name, void* buffer, long bytes, size_t capacity) {
+    FileGuard guard;
+    Handle f(FileOpen(name, OF_READ | OF_PROMPT));
+    if (f.h == HFILE_ERROR) throw FileLayerError{};
+    long want = bytes;
+    if (bytes == -1) {
+        const long size = FileSeek(f.h, 0, FILE_END);
+        if (size < 0 || FileSeek(f.h, 0, FILE_BEGIN) != 0) {
+            Warn("%sの読込みに失敗しました(1)", name);
+            throw FileLayerError{};
+        }
+        // A file longer than its buffer gives the buffer's worth.
+        want = size < long(capacity) ? size : long(capacity);
+    } else if (bytes < 0 || size_t(bytes) > capacity) {
+        Warn("%sの読込みに失敗しました(2)", name);
+        throw FileLayerError{};
+    }
+    if (FileRead(f.h, buffer, want) != want) {
+        Warn("%sの読込みに失敗しました(2)", name);
+        throw FileLayerError{};
+    }
+    guard.Done();
+    return want;
+}
+
+bool WriteDataFile(const std::string& name, const void* buffer, long bytes) {
+    FileGuard guard;
+    bool ok = false;
+    {
+        Handle f(FileOpen(name, OF_CREATE | OF_WRITE));
+        if (f.h == HFILE_ERROR)
+            Warn("%sはオープン出来ません", name);
+        else if (FileWrite(f.h, buffer, bytes) != bytes)
+            Warn("%sの書込みに失敗しました(1)", name);
+        else
+            ok = true;
+    }
+    guard.Done();
+    return ok;
+}
+
+bool AppendDataFile(const std::string& name, const void* buffer, long bytes) {
+    FileGuard guard;
+    bool ok = false;
+    {
+        Handle f(FileOpen(name, OF_WRITE));
+        if (f.h != HFILE_ERROR) {
+            if (FileSeek(f.h, 0, FILE_END) < 0) Warn("%sの書込みに失敗しました(2)", name);
+            if (FileWrite(f.h, buffer, bytes) != bytes)
+                Warn("%sの書込みに失敗しました(3)", name);
+            else
+                ok = true;
+        }
+    }
+    guard.Done();
+    return ok;
+}
+
+void CheckFileExists(const std::string& name) {
+    FileGuard guard;
+    if (FileOpen(name, OF_EXIST | OF_PROMPT) == HFILE_ERROR) throw FileLayerError{};
+    guard.Done();
+}
+
+long GetDataFileSize(const std::string& name) {
+    FileGuard guard;
+    Handle f(FileOpen(name, OF_READ | OF_PROMPT));
+    if (f.h == HFILE_ERROR) throw FileLayerError{};
+    const long size = FileSeek(f.h, 0, FILE_END);
+    if (size < 0) {
+        Warn("%sのサイズ取得に失敗しました", name);
+        throw FileLayerError{};
+    }
+    guard.Done();
+    return size;
+}
+
+bool CopyDataFile(const std::string& source, const std::string& destination) {
+    try {
+        const long size = GetDataFileSize(source);
+        std::vector<char> buffer(static_cast<size_t>(size));
+        ReadDataFile(source, buffer.data(), size, buffer.size());
+        return WriteDataFile(destination, buffer.data(), size);
+    } catch (...) {
+        MessageBox(nullptr, "KANIME.BINが大きすぎです", "警告！！", MB_OK | MB_ICONINFORMATION);
+        throw FileLayerError{};
+    }
+}
