@@ -108,3 +108,7 @@ enum WindowSlot {
 
 extern WindowSettings Settings;
 extern TWindow* WindowSlots[kWindowSlotCount];
+
+// The window in a slot while its open flag says it exists (slots without a flag: while set),
+// else null. A palette destroyed by the framework leaves its slot behind.
+TWindow* OpenWindowAt(WindowSlot slot);

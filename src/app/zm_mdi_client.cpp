@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/quit_question.h"
+#include "app/window_layout.h"
 #include "app/window_settings.h"
 #include "app/zm_app.h"
 #include "data/game_records.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/client_dc.h"
 #include "platform/ui/message_box.h"
 #include "screen/main_map.h"
+#include "screen/message_line.h"
 #include "turn/game_step.h"
 
 namespace {
@@ -46,6 +48,7 @@ std::unique_ptr<TPalette> BuildGamePalette() {
 
 TZmMDIClient::TZmMDIClient() {
     Settings.EventPicturePos = 0;
+    SetWindowBuilder(SlotMessage, OpenMsgPalette);
     try {
         fontLarge = std::make_unique<TFont>("ＭＳ ゴシック", 20, 400, true);
         fontNormal = std::make_unique<TFont>("ＭＳ ゴシック", 16, 400, true);
