@@ -4,3 +4,6 @@
 int AskStartChoice(TZmMDIClient*) {
     return 0;
 }
+// Until the house and difficulty dialogs exist no house is chosen and the difficulty stays.
+void StartNewGame() {}
+void AskDifficulty() {}

@@ -168,7 +168,9 @@ bool WriteWindowLayoutTo(const std::string& path) {
     return WriteDataFile(path, file, kLayoutBytes);
 }
 
-void WriteWindowLayout(int slot) { WriteWindowLayoutTo(LayoutFile(slot)); }
+void WriteWindowLayout(int slot) {
+    WriteWindowLayoutTo(LayoutFile(slot));
+}
 
 void ReadWindowLayout(int slot) {
     uint8_t file[kLayoutBytes];

@@ -1,8 +1,307 @@
 #include "data/game_files.h"
 
-// Until the game files can be read there is nothing to check or open: the
-// player is sent back to the start dialog as if the dialog was cancelled.
-void CheckScenarioFiles() {}
-int NewOrOpenGame(TZmMDIClient*, int) {
-    return 1;
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "app/new_game.h"
+#include "app/start_dialogs.h"
+#include "app/window_layout.h"
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "data/castle_relations.h"
+#include "data/data_file.h"
+#include "data/game_records.h"
+#include "data/name_text.h"
+#include "data/naming_tables.h"
+#include "data/province_rules.h"
+#include "data/random.h"
+#include "data/title_file.h"
+#include "media/sound_cues.h"
+#include "platform/files/file_io.h"
+#include "platform/ui/message_box.h"
+#include "rules/target_provinces.h"
+#include "turn/view_refresh.h"
+
+SlotHeader SlotHeaderCache[kGameDirectoryCount];
+
+namespace {
+
+const char kChronicle[] = ".\\KANIME.BIN";
+
+// The record files of a directory, each its array's image.
+struct RecordFile {
+    const char* name;
+    void* data;
+    long bytes;
+};
+const RecordFile kRecordFiles[] = {
+    {"BUSYO.BIN", Busyo, sizeof Busyo},
+    {"GUNDAN.BIN", Gun, sizeof Gun},
+    {"DAIMYO.BIN", Daim, sizeof Daim},
+    {"KUNI.BIN", Kuni, sizeof Kuni},
+    {"SIROB.BIN", Siro, sizeof Siro},
+    {"RBNAM.BIN", BusyoRenames, sizeof BusyoRenames},
+    {"RSNAM.BIN", SiroRenames, sizeof SiroRenames},
+};
+
+std::string InDir(int index, const char* file) {
+    return std::string(GameDirectories[index]) + file;
+}
+
+// A slot whose SYSTEM.BIN is missing or unreadable shows as empty.
+void ReadSlotHeader(int index) {
+    SlotHeader h{};
+    try {
+        if (ReadDataFile(InDir(index, "SYSTEM.BIN"), &h, -1, sizeof h) == long(sizeof h)) {
+            SlotHeaderCache[index] = h;
+            return;
+        }
+    } catch (const FileLayerError&) {
+    }
+    SlotHeaderCache[index] = SlotHeader{};
+    SlotHeaderCache[index].year = kEmptySlotYear;
+}
+
+template <size_t N, size_t W>
+const char* NameOrBlank(const char (&table)[N][W], unsigned i) {
+    return i < N ? table[i] : "";
+}
+
+// The season after (year, season): the first one a scenario's game plays.
+void NextSeason(uint16_t& year, uint8_t& season) {
+    if (++season > 3) {
+        season = 0;
+        ++year;
+    }
+}
+
+uint8_t CurrentProvinceOfPlayer() {
+    if (SysDat.playerHouse >= kDaimCount) return kNoProvince;
+    const uint16_t head = Daim[SysDat.playerHouse].head;
+    if (head >= kBusyoCount) return kNoProvince;
+    const uint16_t corps = Busyo[head].corps;
+    if (corps >= kGunCount) return kNoProvince;
+    return GetCastleProvince(Gun[corps].castle);
+}
+
+SlotHeader ComposeHeader() {
+    SlotHeader h{};
+    h.year = SysDat.year;
+    h.season = SysDat.season;
+    h.phase = SysDat.phase;
+    if (SysDat.playerHouse < kDaimCount) {
+        const DaimData& d = Daim[SysDat.playerHouse];
+        if (d.head < kBusyoCount) std::memcpy(h.family, Busyo[d.head].name, 6);
+        h.level = d.level;
+        h.kokudaka = uint16_t(d.kokudaka / 10);
+    }
+    return h;
+}
+
+// One file of a save: written under a temporary name first.
+struct PendingFile {
+    std::string final;
+    std::string temp;
+};
+
+}  // namespace
+
+bool FormatSlotLine(int index, std::string& line) {
+    if (index < 0 || index >= kGameDirectoryCount) return false;
+    const SlotHeader& h = SlotHeaderCache[index];
+    char buf[160];
+    if (index < kFirstScenario) {
+        if (h.year == kEmptySlotYear) {
+            line = "----年 -- ---- --------家 -------- ----万石";
+            return false;
+        }
+        std::string family(h.family, strnlen(h.family, 6));
+        family.resize(6, ' ');
+        FormatBusyoName(family);
+        std::snprintf(buf, sizeof buf, "%4d年 %2s %4s %8s家 %8s %4d万石", h.year,
+                      NameOrBlank(SeasonNames, h.season), NameOrBlank(PhaseNames, h.phase),
+                      family.c_str(), NameOrBlank(HouseLevelNames, h.level), h.kokudaka);
+        line = buf;
+        return true;
+    }
+    // The title starts at byte 18 and ends with a NUL or the file.
+    std::memset(Game.nameText1, 0, sizeof Game.nameText1);
+    const long got =
+        ReadDataFile(InDir(index, "TITLE.BIN"), Game.nameText1, -1, sizeof Game.nameText1 - 1);
+    const std::string title = got > long(offsetof(TitleFile, title))
+                                  ? std::string(Game.nameText1 + offsetof(TitleFile, title))
+                                  : "";
+    std::snprintf(buf, sizeof buf, "%4d年 %2s  シナリオ名 [ %12s ]", h.year,
+                  NameOrBlank(SeasonNames, h.season), title.c_str());
+    line = buf;
+    return true;
+}
+
+void CheckScenarioFiles() {
+    for (int i = kFirstScenario; i < kGameDirectoryCount; ++i)
+        CheckFileExists(InDir(i, "SYSTEM.BIN"));
+}
+
+int NewOrOpenGame(TZmMDIClient* client, int choice) {
+    ShowAllPalettes(SW_HIDE);
+    int result;
+    if (choice == 1) {
+        std::array<std::string, 11> lines;
+        std::array<bool, 11> enabled{};
+        for (int i = 0; i < kFirstScenario; ++i) {
+            ReadSlotHeader(i);
+            enabled[i] = FormatSlotLine(i, lines[i]);
+        }
+        result = RunSlotDialog(client, false, lines, enabled);
+    } else {
+        std::array<std::string, 4> lines;
+        for (int k = 0; k < 4; ++k) {
+            ReadDataFile(InDir(kFirstScenario + k, "SYSTEM.BIN"),
+                         &SlotHeaderCache[kFirstScenario + k], -1, sizeof(SlotHeader));
+            FormatSlotLine(kFirstScenario + k, lines[k]);
+        }
+        result = RunScenarioDialog(client, lines);
+    }
+    if (result < 1000) {
+        ShowAllPalettes(SW_SHOW);
+        return 1;
+    }
+    const int index = choice == 1 ? result - 1000 : result - 1000 + kFirstScenario;
+    if (choice == 0 && client) {
+        // The house is chosen on the national map, so the frame and the map show first.
+        if (TWindow* frame = client->GetParent()) frame->Show(SW_SHOW);
+        if (TWindow* map = Settings.MainMapFrame) {
+            map->SetWindowPos(HWND_TOP, 0, 0, Settings.MainMapFrameSize.cx,
+                              Settings.MainMapFrameSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+            map->Show(SW_SHOWNA);
+        }
+    }
+    CloseAllPalettes();
+    LoadGameData(index);
+    ReopenWindows();
+    if (SysDat.playerHouse < kDaimCount) MarkCastleRelations(SysDat.playerHouse);
+    return 0;
+}
+
+void LoadGameData(int index) {
+    StopMusicIfPlaying();
+    Game.playerActing = 0;
+    Game.turnEnabled = 0;
+    Game.turnResumed = 0;
+    for (const RecordFile& f : kRecordFiles)
+        ReadDataFile(InDir(index, f.name), f.data, f.bytes, size_t(f.bytes));
+    ReadDataFile(InDir(index, "SYSDAT.BIN"), &SysDat, sizeof SysDat, sizeof SysDat);
+
+    if (index >= kFirstScenario) {
+        uint16_t year = SysDat.year;
+        uint8_t season = SysDat.season;
+        NextSeason(year, season);
+        WriteDataFile(kChronicle, &year, sizeof year);
+        AppendDataFile(kChronicle, &season, sizeof season);
+    } else {
+        CopyDataFile(InDir(index, "KANIME.BIN"), kChronicle);
+        ReadWindowLayout(index);
+    }
+
+    if (SysDat.playerHouse == kNoHouse) {
+        ::MainCommand* command =
+            Settings.TheMdiClient ? &Settings.TheMdiClient->MainCommand : nullptr;
+        const bool suspendedHere = command && command->IsState(2);
+        if (suspendedHere) command->Suspend();
+        StartNewGame();
+        for (int i = 0; i < kDaimCount; ++i) SysDat.houseOrder[i] = uint8_t(i);
+        for (int i = 0; i < 256; ++i)
+            SysDat.independentOrder[i] = uint16_t(kIndependentCorpsFirst + i);
+        SysDat.randomSeed = uint16_t(std::time(nullptr));
+        RedrawMainMap();
+        for (int h = 0; h < kDaimCount; ++h) ShuffleTargetProvinces(uint8_t(h));
+        AskDifficulty();
+        if (suspendedHere) command->Resume();
+        SetDefaultWindowLayout();
+    }
+
+    Game.currentHouse = SysDat.playerHouse;
+    Display.CurrentProvince = CurrentProvinceOfPlayer();
+    SeedRandom(SysDat.randomSeed);
+}
+
+int RunSaveDialog() {
+    SlotHeaderCache[7] = ComposeHeader();
+    std::array<std::string, 11> lines;
+    std::array<bool, 11> enabled;
+    enabled.fill(true);
+    for (int i = 0; i < kFirstScenario; ++i) {
+        ReadSlotHeader(i);
+        FormatSlotLine(i, lines[i]);
+    }
+    const int result = RunSlotDialog(Settings.TheMdiClient, true, lines, enabled);
+    if (result < 1000) return -1;
+    SaveGameToSlot(result - 1000);
+    return 0;
+}
+
+bool SaveGameToSlot(int index) {
+    if (index == 0xFFFF) return true;
+    if (index < 0 || index >= kFirstScenario) return false;
+    const SlotHeader header = ComposeHeader();
+    SlotHeaderCache[7] = header;
+    MakeDirectory(GameDirectories[index]);
+
+    // The phase is stored minus 1, so a loaded game runs it again; the seed is drawn anew.
+    SysDat.randomSeed = uint16_t(NextRandomValue());
+    SysDatBlock file = SysDat;
+    file.phase = uint8_t(SysDat.phase - 1);
+
+    // Every file goes to a temporary name first; the slot changes only when all were written,
+    // and SYSTEM.BIN, which tells the dialogs the slot is used, comes last.
+    std::vector<PendingFile> pending;
+    bool ok = true;
+    auto stage = [&](const char* name, const void* data, long bytes) {
+        const PendingFile p{InDir(index, name), InDir(index, name) + ".NEW"};
+        pending.push_back(p);
+        if (!WriteDataFile(p.temp, data, bytes)) ok = false;
+    };
+    try {
+        const PendingFile chronicle{InDir(index, "KANIME.BIN"),
+                                    InDir(index, "KANIME.BIN") + ".NEW"};
+        pending.push_back(chronicle);
+        if (!CopyDataFile(kChronicle, chronicle.temp)) ok = false;
+    } catch (const FileLayerError&) {
+        ok = false;
+    }
+    stage("SYSDAT.BIN", &file, sizeof file);
+    for (const RecordFile& f : kRecordFiles) stage(f.name, f.data, f.bytes);
+    const PendingFile layout{InDir(index, "SYSCFG.SCF"), InDir(index, "SYSCFG.SCF.NEW")};
+    pending.push_back(layout);
+    if (!WriteWindowLayoutTo(layout.temp)) ok = false;
+    if (ok) stage("SYSTEM.BIN", &header, sizeof header);
+
+    for (const PendingFile& p : pending) {
+        if (ok && !FileRename(p.temp, p.final)) {
+            MessageBox(nullptr, p.final + "の書込みに失敗しました(1)", "警告！！",
+                       MB_OK | MB_ICONINFORMATION);
+            ok = false;
+        }
+        if (!ok) FileRemove(p.temp);
+    }
+    SeedRandom(SysDat.randomSeed);
+    return ok;
+}
+
+void ComposeTerritorySnapshot(uint8_t house, uint8_t out[17]) {
+    std::memset(out, 0, 17);
+    for (int p = 0; p < kKuniCount; ++p) {
+        const int share = GetProvinceShare(uint8_t(p), house);
+        const uint8_t v = share >= 80 ? 2 : share >= 1 ? 1 : 0;
+        out[p / 4] |= uint8_t(v << (6 - 2 * (p % 4)));
+    }
+}
+
+void AppendChronicle() {
+    uint8_t snapshot[17];
+    ComposeTerritorySnapshot(SysDat.playerHouse, snapshot);
+    AppendDataFile(kChronicle, snapshot, sizeof snapshot);
 }

@@ -1,8 +1,35 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "data/slot_directory.h"
+#include "data/slot_header.h"
+
 class TZmMDIClient;
+
+// Game directory indices: 0-7 the player's slots, 8-10 the automatic saves, 11-14 the scenarios.
+inline constexpr int kAutoSaveMilitary = 8;
+inline constexpr int kFirstScenario = 11;
+inline constexpr int kPlayerSlots = 8;
+
+// The headers the slot dialogs show, indexed like the directories.
+extern SlotHeader SlotHeaderCache[kGameDirectoryCount];
 
 // Checks that the scenario files are there.
 void CheckScenarioFiles();
 // Starts a new game (choice 0) or loads a saved one (1); 1 when the player cancelled.
 int NewOrOpenGame(TZmMDIClient* client, int choice);
+// Loads directory `index` into the records.
+void LoadGameData(int index);
+// -1 when cancelled, else 0 (saved, or the save failed and said so).
+int RunSaveDialog();
+// Saves into directory 0-10. A failed save warns, keeps what the slot held
+// before and answers false. 0xFFFF does nothing.
+bool SaveGameToSlot(int index);
+// The dialog line of a directory; true for a used slot or a scenario.
+bool FormatSlotLine(int index, std::string& line);
+// Appends the player's territory of this season to the chronicle.
+void AppendChronicle();
+// The 17 bytes of a territory snapshot: two bits of the house's share per province.
+void ComposeTerritorySnapshot(uint8_t house, uint8_t out[17]);

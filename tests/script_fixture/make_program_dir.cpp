@@ -1,10 +1,12 @@
 // Writes a minimal program directory for the start-up scripts: the palette
-// carrier (bitmap resource 1, 146 colours), the first wallpaper (78) and a
+// carrier (bitmap resource 1, 146 colours), the first wallpaper (78), the
+// scenarios' headers and titles and a
 // help file. `--without RES` leaves one resource out.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/dib.h"
 
@@ -36,6 +38,19 @@ int main(int argc, char** argv) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 48; ++x) wall.Row(y)[x] = uint8_t((x / 8 + y / 8) % 2 ? 40 : 90);
     if (without != "78" && !Write(dir / "RES" / "78.BMP", EncodeBmp(wall))) return 1;
+
+    // The four scenarios' headers and titles, as the start of a game reads them.
+    for (const char* scenario : {"DA", "DB", "DC", "DD"}) {
+        std::vector<uint8_t> header(16, 0);
+        header[0] = 0x1B;  // 1563
+        header[1] = 0x06;
+        std::vector<uint8_t> title(18, 0);
+        for (char c : std::string("テスト")) title.push_back(uint8_t(c));
+        title.push_back(0);
+        if (!Write(dir / scenario / "SYSTEM.BIN", header) ||
+            !Write(dir / scenario / "TITLE.BIN", title))
+            return 1;
+    }
 
     std::ofstream help(dir / "VARNETA.HLP", std::ios::binary);
     help << "@@0 目次\ncontents\n@@55530 新規開始\nnew game\n";
