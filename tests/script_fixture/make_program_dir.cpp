@@ -1,7 +1,7 @@
 // Writes a minimal program directory for the start-up scripts: the palette
 // carrier (bitmap resource 1, 146 colours), the first wallpaper (78), the
-// scenarios' headers and titles and a
-// help file. `--without RES` leaves one resource out.
+// scenarios' headers and titles and a help file. `--without RES` leaves one
+// resource out.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
