@@ -239,8 +239,8 @@ int RunSaveDialog() {
     }
     const int result = RunSlotDialog(Settings.TheMdiClient, true, lines, enabled);
     if (result < 1000) return -1;
-    SaveGameToSlot(result - 1000);
-    return 0;
+    // A failed save counts as not saved, so the scenario-end command keeps the game.
+    return SaveGameToSlot(result - 1000) ? 0 : -1;
 }
 
 bool SaveGameToSlot(int index) {

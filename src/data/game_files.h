@@ -22,7 +22,7 @@ void CheckScenarioFiles();
 int NewOrOpenGame(TZmMDIClient* client, int choice);
 // Loads directory `index` into the records.
 void LoadGameData(int index);
-// -1 when cancelled, else 0 (saved, or the save failed and said so).
+// 0 when the game was saved; -1 when cancelled or the save failed (which said so).
 int RunSaveDialog();
 // Saves into directory 0-10. A failed save warns, keeps what the slot held
 // before and answers false. 0xFFFF does nothing.

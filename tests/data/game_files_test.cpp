@@ -7,6 +7,7 @@
 #include <fstream>
 #include <vector>
 
+#include "data/data_check.h"
 #include "data/game_records.h"
 #include "data/random.h"
 #include "data/record_fixture.h"
@@ -162,6 +163,18 @@ TEST_F(GameFilesTest, MissingSlotHeaderShowsAnEmptySlot) {
     SlotHeaderCache[3].year = 1600;
     EXPECT_EQ(NewOrOpenGame(nullptr, 1), 1);  // the dialog is cancelled
     EXPECT_EQ(SlotHeaderCache[3].year, kEmptySlotYear);
+}
+
+// Every scenario loads through the game's own loader and passes the data check.
+TEST_F(GameFilesTest, EveryScenarioLoadsCleanly) {
+    for (int index = kFirstScenario; index < kGameDirectoryCount; ++index) {
+        SCOPED_TRACE(GameDirectories[index]);
+        MessageBoxLog().clear();
+        LoadGameData(index);
+        CheckGameData();
+        EXPECT_TRUE(MessageBoxLog().empty());
+        EXPECT_EQ(SysDat.phase, 6);
+    }
 }
 
 class SnapshotTest : public RecordFixture {};
