@@ -29,8 +29,8 @@ class GameFilesTest : public HeadlessTest {
     void SetUp() override {
         HeadlessTest::SetUp();
         const fs::path game = fs::path(ORVANTI_BUILD_DIR) / "game";
-        for (const char* d :
-             {"DA", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "DP2", "DP3", "DP4"})
+        for (const char* d : {"DA", "DB", "DC", "DD", "D0", "D1", "D2", "D3", "D4", "D5", "D6",
+                              "D7", "DP2", "DP3", "DP4"})
             fs::copy(game / d, dir.Path() / d, fs::copy_options::recursive);
     }
     // Loads DA as a started game of house `house`.
