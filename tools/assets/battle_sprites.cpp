@@ -46,6 +46,7 @@ void Soldier(Canvas& c, int x, int y, int dir, Pose pose, const Colors& k, uint3
         c.Disc(x + 9 * dir, y - 11, 1, Pal::Wood + 2);
         y -= 8;
     }
+    if (pose != Pose::Ride) c.Line(x - 3, y + 1, x + 3, y + 1, Pal::Grey + 2);  // shadow
     const int body = pose == Pose::Kneel || pose == Pose::Aim ? 5 : 8;
     const int lean = pose == Pose::Run || pose == Pose::Thrust ? dir : 0;
     const int tilt = pose == Pose::Reel ? int(Hash(seed) % 5) - 2 : 0;
@@ -100,8 +101,8 @@ std::vector<TPoint> FormationPlaces(int count, bool scatter, uint32_t seed) {
     for (int u = 0; u < 4; ++u)
         for (int v = 0; v < 4; ++v) {
             const double du = u - 1.5, dv = v - 1.5;
-            int x = GroundX + int(std::lround((du - dv) * 9.0));
-            int y = GroundY + 6 + int(std::lround((du + dv) * 4.5));
+            int x = GroundX + int(std::lround((du - dv) * 11.0));
+            int y = GroundY + 7 + int(std::lround((du + dv) * 5.0));
             if (scatter) {
                 x += int(Hash(seed, uint32_t(u), uint32_t(v)) % 11) - 5;
                 y += int(Hash(seed, uint32_t(v), uint32_t(u) + 7) % 7) - 3;

@@ -84,8 +84,8 @@ uint8_t LandColor(int province, double relief) {
     static constexpr int RegionFirst[10] = {0, 4, 12, 20, 24, 30, 40, 47, 54, 59};
     for (int r = 0; r < 10; ++r)
         if (province >= RegionFirst[r]) region = r;
-    const int base = RegionBase[region] + int(Hash(uint32_t(province), 7) % 3) - 1;
-    const int v = std::clamp(base + int(std::lround((relief - 0.5) * 5)), 3, Pal::GreenCount - 1);
+    const int base = RegionBase[region] + int(Hash(uint32_t(province), 7) % 5) - 2;
+    const int v = std::clamp(base + int(std::lround((relief - 0.5) * 4)), 4, Pal::GreenCount - 2);
     return uint8_t(Pal::Green + v);
 }
 
@@ -110,8 +110,10 @@ Canvas DrawMap(const Raster& r, const MapStyle& s) {
             const double relief =
                 0.6 * Noise(x, y, 14 * s.scale, 11) + 0.4 * Noise(x, y, 4 * s.scale, 12);
             uint8_t col = LandColor(p, relief);
-            // Mountains: the highest relief turns brown.
-            if (relief > 0.78) col = uint8_t(Pal::Wood + 6 + int((relief - 0.78) * 20));
+            // Mountain tops: dark forest, speckled with bare rock on the highest.
+            if (relief > 0.8)
+                col = uint8_t(Pal::Green + 3 + (relief > 0.86 && (x + y) % 3 == 0 ? 1 : 0));
+            if (relief > 0.9 && Hash(uint32_t(x), uint32_t(y), 13) % 3 == 0) col = Pal::Wood + 6;
             // Coast and borders.
             bool coast = false, border = false;
             for (int k = 1; k <= std::max(cw, bw) && !coast; ++k) {
