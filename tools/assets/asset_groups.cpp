@@ -19,7 +19,8 @@ constexpr AssetGroup Groups[] = {
     {"resources", [](const AssetDirs& d) { WriteResourcePictures(d.game); }},
     {"windows", [](const AssetDirs& d) { WriteWindowBackgrounds(d.game); }},
     {"battle", [](const AssetDirs& d) { WriteBattleBackgrounds(d.game); }},
-    {"maps", [](const AssetDirs& d) { WriteMapPictures(d.generated, d.game); }},
+    {"maps",
+     [](const AssetDirs& d) { WriteMapPictures(d.source + "/../mapsrc", d.generated, d.game); }},
     {"sounds",
      [](const AssetDirs& d) {
          WriteMusic(d.source + "/tunes.txt", d.game);

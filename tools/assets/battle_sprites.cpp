@@ -23,13 +23,15 @@ Colors SideColors(int side, bool dim, bool ghost) {
     if (ghost)
         return {Pal::Gold + 10, Pal::Gold + 6, Pal::Gold + 4,
                 Pal::Gold + 7,  Pal::Gold + 9, Pal::Gold + 8};
-    Colors c = side == 0 ? Colors{Pal::Indigo + 7, Pal::Indigo + 3, Pal::Grey + 1,
-                                  Pal::Grey + 4,   Pal::Skin + 8,   Pal::Wood + 9}
-                         : Colors{Pal::Red + 8,  Pal::Red + 4,  Pal::Wood + 1,
-                                  Pal::Wood + 4, Pal::Skin + 8, Pal::Wood + 9};
+    Colors c = side == 0 ? Colors{Pal::Indigo + 7, Pal::Indigo + 3, Pal::Indigo + 2,
+                                  Pal::Indigo + 5, Pal::Skin + 8,   Pal::Wood + 9}
+                         : Colors{Pal::Red + 8, Pal::Red + 4,  Pal::Red + 3,
+                                  Pal::Red + 6, Pal::Skin + 8, Pal::Wood + 9};
     if (dim) {
         c.banner = uint8_t(c.banner - 3);
         c.bannerDark = uint8_t(c.bannerDark - 1);
+        c.armour = uint8_t(c.armour - 1);
+        c.armourLight = uint8_t(c.armourLight - 2);
         c.skin = Pal::Skin + 5;
         c.spear = Pal::Wood + 6;
     }
@@ -59,7 +61,8 @@ void Soldier(Canvas& c, int x, int y, int dir, Pose pose, const Colors& k, uint3
     c.Fill({x - 1 + lean, y - 2 - body, x + 1 + lean, y - 4}, k.armourLight);
     const int hx = x + lean + tilt, hy = y - 5 - body;
     c.Fill({hx - 1, hy, hx + 2, hy + 2}, k.skin);
-    c.Fill({hx - 2, hy - 1, hx + 3, hy}, k.armour);
+    c.Fill({hx - 2, hy - 1, hx + 3, hy}, Pal::Grey);
+    c.Fill({hx - 1, hy - 2, hx + 2, hy - 1}, Pal::Grey);
     // The small back flag.
     c.Line(hx - dir * 2, hy + 2, hx - dir * 2, hy - 6, k.bannerDark);
     c.Fill({std::min(hx - dir * 2, hx - dir * 5), hy - 6, std::max(hx - dir * 2, hx - dir * 5) + 1,
@@ -93,6 +96,7 @@ void Nobori(Canvas& c, int x, int y, const Colors& k) {
     c.Fill({x + 1, y - 29, x + 6, y - 14}, k.banner);
     c.Fill({x + 1, y - 29, x + 6, y - 27}, Pal::Snow + 4);
     c.Frame({x + 1, y - 29, x + 6, y - 14}, k.bannerDark);
+    c.Fill({x + 2, y - 24, x + 5, y - 21}, Pal::Snow + 4);
 }
 
 // Places on the diamond, back to front, centre first.

@@ -6,11 +6,14 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "canvas.h"
 #include "game_palette.h"
+#include "platform/gfx/font.h"
+#include "platform/text/cp932.h"
 #include "screen/map_tables.h"
 
 namespace {
@@ -170,6 +173,65 @@ void WriteOverlays(const std::string& dir, const Raster& r, const Canvas& map) {
         }
 }
 
+// Province names from the map sources (index, name, ...), in CP932.
+std::vector<std::string> ProvinceNames(const std::string& mapSources) {
+    std::ifstream in(mapSources + "/provinces.txt");
+    if (!in) throw std::runtime_error("cannot read " + mapSources + "/provinces.txt");
+    std::vector<std::string> names(Provinces);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream f(line);
+        int index = -1;
+        std::string name;
+        if (f >> index >> name && index >= 0 && index < Provinces)
+            names[size_t(index)] = Utf8ToCp932(name);
+    }
+    return names;
+}
+
+// Each province's name on the castle map, near the middle of its land and clear of the castle
+// icons (positions at `iconScale` of the full-size table).
+void LabelProvinces(Canvas& c, const Raster& r, const std::vector<std::string>& names, int fontSize,
+                    double iconScale) {
+    const TFont& font = Gothic(fontSize, true);
+    const int icon = int(24 * iconScale);
+    std::vector<double> sx(Provinces), sy(Provinces), n(Provinces);
+    for (int y = 0; y < r.height; y += 4)
+        for (int x = 0; x < r.width; x += 4)
+            if (const uint8_t p = r.At(x, y); p < Provinces) sx[p] += x, sy[p] += y, n[p] += 1;
+    for (int p = 0; p < Provinces; ++p) {
+        if (!n[size_t(p)] || names[size_t(p)].empty()) continue;
+        const int w = c.TextWidth(names[size_t(p)], font), h = fontSize;
+        const int cx = int(sx[size_t(p)] / n[size_t(p)]), cy = int(sy[size_t(p)] / n[size_t(p)]);
+        // The first candidate box whose corners are all this province's land and that no icon
+        // touches.
+        auto fits = [&](int x, int y) {
+            for (TPoint q :
+                 {TPoint{x, y}, TPoint{x + w, y}, TPoint{x, y + h}, TPoint{x + w, y + h}})
+                if (r.At(q.x, q.y) != p) return false;
+            for (const auto& pos : CastleIconPos) {
+                const int ix = int(pos[0] * iconScale), iy = int(pos[1] * iconScale);
+                if (ix < x + w + 2 && ix + icon > x - 2 && iy < y + h + 2 && iy + icon > y - 2)
+                    return false;
+            }
+            return true;
+        };
+        bool placed = false;
+        for (int ring = 0; ring < 12 && !placed; ++ring)
+            for (int k = 0; k < 8 && !placed; ++k) {
+                const double a = k * 0.785398, d = ring * h;
+                const int x = cx - w / 2 + int(d * std::cos(a)),
+                          y = cy - h / 2 + int(d * std::sin(a));
+                if (fits(x, y)) {
+                    c.Text(x + 1, y + 1, names[size_t(p)], font, Pal::Paper + 11);
+                    c.Text(x, y, names[size_t(p)], font, Pal::Wood);
+                    placed = true;
+                }
+            }
+    }
+}
+
 Canvas Half(const Canvas& full) {
     Canvas h(full.Width() / 2, full.Height() / 2);
     for (int y = 0; y < h.Height(); ++y)
@@ -187,13 +249,23 @@ Canvas Half(const Canvas& full) {
 
 }  // namespace
 
-void WriteMapPictures(const std::string& generated, const std::string& dir) {
+void WriteMapPictures(const std::string& mapSources, const std::string& generated,
+                      const std::string& dir) {
     const Raster national = ReadRaster(generated + "/province_map_640x475.raw", 640, 475);
     const Canvas map = DrawMap(national, {1.0, 1, 1});
     WritePicture(dir, "MAP/Map000.bmp", map);
     WriteOverlays(dir, national, map);
     const Raster castle = ReadRaster(generated + "/province_map_4738x3522.raw", 4738, 3522);
-    const Canvas sub = DrawMap(castle, {4738.0 / 640, 3, 2});
+    Canvas sub = DrawMap(castle, {4738.0 / 640, 3, 2});
+    Canvas half = Half(sub);
+    const std::vector<std::string> names = ProvinceNames(mapSources);
+    LabelProvinces(sub, castle, names, 28, 1.0);
     WritePicture(dir, "MAP/SubMap.bmp", sub);
-    WritePicture(dir, "MAP/SubMapS.bmp", Half(sub));
+    Raster halfRaster{castle.width / 2, castle.height / 2, {}};
+    halfRaster.cells.resize(size_t(halfRaster.width) * halfRaster.height);
+    for (int y = 0; y < halfRaster.height; ++y)
+        for (int x = 0; x < halfRaster.width; ++x)
+            halfRaster.cells[size_t(y) * halfRaster.width + x] = castle.At(2 * x, 2 * y);
+    LabelProvinces(half, halfRaster, names, 16, 0.5);
+    WritePicture(dir, "MAP/SubMapS.bmp", half);
 }
