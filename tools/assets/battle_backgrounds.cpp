@@ -23,7 +23,8 @@ Ground GroundOf(Weather w) {
         case Weather::Rain:
             return {Pal::Green, Pal::GreenCount, 4, Pal::Green + 5, Pal::Green + 3, Pal::Green + 1};
         case Weather::Fog:
-            return {Pal::Grey, Pal::GreyCount, 7, Pal::Green + 10, Pal::Green + 9, Pal::Grey + 6};
+            return {Pal::Green,      Pal::GreenCount, 11,
+                    Pal::Green + 12, Pal::Green + 11, Pal::Green + 8};
         case Weather::Snow:
             return {Pal::Snow, Pal::SnowCount, 2, Pal::Snow + 3, Pal::Snow + 1, Pal::Grey + 8};
         case Weather::Fine:
@@ -79,11 +80,12 @@ void WeatherOver(Canvas& c, const TRect& r, Weather w, uint32_t seed) {
             if (i % 3 == 0) c.Set(x + 1, y, Pal::Snow + 4);
         }
     if (w == Weather::Fog)
+        // Drifting banks of mist: a checker veil where the bands run.
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
-                if ((Hash(uint32_t(x / 3), uint32_t(y / 2), seed) % 11) == 0 &&
-                    std::sin(x / 37.0 + y / 23.0) > 0.4)
-                    c.Set(x, y, Pal::Grey + 9);
+                if ((x + y) % 2 == 0 && std::sin(y / 9.0 + 2.5 * std::sin(x / 71.0 + seed)) > 0.6 &&
+                    std::sin(x / 43.0 - y / 61.0 + seed) > 0.1)
+                    c.Set(x, y, Pal::Snow + 1);
 }
 
 void Band(Canvas& c, int top) {
