@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "media/sound_cues.h"
 #include "platform/gfx/dib.h"
 #include "platform/help/help_file.h"
 #include "platform/sound/sound_length.h"
@@ -353,3 +354,16 @@ TEST(GameAssets, LooksMatchTheGoldens) {
 }
 
 }  // namespace
+
+// The game's own tables that name files find each of them in the game directory.
+TEST(GameAssets, EveryFileTheGameNamesIsThere) {
+    std::vector<std::string> named;
+    for (const char* cue : MusicCues)
+        if (*cue) named.push_back(cue);
+    for (const char* cue : EffectCues) named.push_back(cue);
+    for (const std::string& path : named) {
+        std::string relative = path;
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        EXPECT_FALSE(ReadBytes(GameDir + relative).empty()) << path;
+    }
+}
