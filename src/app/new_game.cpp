@@ -1,9 +1,103 @@
 #include "app/new_game.h"
 
-// Until the start dialog exists the player always asks for a new game.
-int AskStartChoice(TZmMDIClient*) {
-    return 0;
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "app/start_dialogs.h"
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "data/game_records.h"
+#include "data/house_rules.h"
+#include "data/name_text.h"
+#include "data/naming_tables.h"
+#include "data/province_rules.h"
+#include "platform/ui/message_box.h"
+
+int AskStartChoice(TZmMDIClient* client) {
+    StartDlg dlg(nullptr);
+    const int result = dlg.Execute();
+    if (result == 1000 || result == 1001) return result - 1000;
+    // Quitting: the program closes itself, asking nobody.
+    Settings.ConfirmQuit = 0;
+    if (client) client->CloseSelf(true);
+    return 2;
 }
-// Until the house and difficulty dialogs exist no house is chosen and the difficulty stays.
-void StartNewGame() {}
-void AskDifficulty() {}
+
+void AskDifficulty() {
+    Level dlg(Settings.TheMdiClient);
+    const int result = dlg.Execute();
+    if (result >= 0 && result <= 2) SysDat.difficulty = uint8_t(result);
+}
+
+uint16_t ChooseHouseInProvince(uint8_t province) {
+    if (province >= kKuniCount) return 0xFFFF;
+    std::vector<uint8_t> houses;
+    const KuniData& k = Kuni[province];
+    for (int c = k.firstCastle; c <= k.lastCastle && c < kSiroCount && houses.size() < 10; ++c) {
+        const uint8_t owner = Siro[c].owner;
+        if (owner == kNoHouse || owner >= kDaimCount) continue;
+        if (std::find(houses.begin(), houses.end(), owner) == houses.end()) houses.push_back(owner);
+    }
+    SelDaimyou dlg(Settings.TheMdiClient);
+    for (size_t r = 0; r < houses.size() && r < 4; ++r) {
+        const uint8_t h = houses[r];
+        const uint16_t kokudaka = UpdateDaimyoKokudaka(h);
+        const uint16_t head = Daim[h].head;
+        std::string family =
+            head < kBusyoCount ? std::string(Busyo[head].name, 6) : std::string(6, ' ');
+        const std::string given =
+            head < kBusyoCount ? std::string(Busyo[head].name + 6, 6) : std::string(6, ' ');
+        FormatBusyoName(family);
+        const uint8_t level = Daim[h].level < 6 ? Daim[h].level : 0;
+        char line[160];
+        std::snprintf(line, sizeof line, "%8s家 %6s %3d万%1d千石 %8s", family.c_str(),
+                      given.c_str(), kokudaka / 10, kokudaka % 10, HouseLevelNames[level]);
+        dlg.SetHouseEntry(int(r), line);
+    }
+    const int result = dlg.Execute();
+    if (result >= 1000 && result - 1000 < int(houses.size()) && result - 1000 < 4)
+        return houses[size_t(result - 1000)];
+    return 0xFFFF;
+}
+
+bool RenumberPlayerCorps(uint8_t house) {
+    if (house >= kDaimCount) return false;
+    DaimData& d = Daim[house];
+    // The scenario data keep the player's ids free; a record that breaks this is reported, not
+    // overwritten.
+    int count = 0;
+    for (uint16_t b : d.corpsList)
+        if (b != kNoCorps) ++count;
+    for (int n = 0; n < count; ++n) {
+        const GunData& g = Gun[n];
+        bool free = g.castle == kNoCastle;
+        for (uint16_t m : g.members) free = free && m == kNoGeneral;
+        if (!free) {
+            char text[80];
+            std::snprintf(text, sizeof text, "軍団データ[%4d]は使用中です", n);
+            MessageBox(nullptr, text, "Data Check", MB_OK);
+            return false;
+        }
+    }
+    uint16_t n = 0;
+    for (uint16_t& slot : d.corpsList) {
+        const uint16_t b = slot;
+        if (b == kNoCorps || b >= kGunCount) continue;
+        for (uint16_t m : Gun[b].members)
+            if (m < kBusyoCount) Busyo[m].corps = n;
+        if (Gun[b].castle < kSiroCount)
+            for (uint16_t& g : Siro[Gun[b].castle].garrison)
+                if (g == b) g = n;
+        slot = n;
+        std::swap(Gun[n], Gun[b]);
+        ++n;
+    }
+    return true;
+}
+
+void StartNewGame() {
+    // The house is chosen on the national map once it can be clicked; until then none is.
+}

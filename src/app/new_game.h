@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 class TZmMDIClient;
 
-// The start dialog: 0 new game, 1 continue a saved game; quitting closes the program (2).
+// The start dialog: 0 new game, 1 continue a saved game; quitting ends the program (2).
 int AskStartChoice(TZmMDIClient* client);
 // A new game's house: sets playerHouse and renumbers its corps.
 void StartNewGame();
+// The house dialog for a province's castle owners (at most four shown): a house, or 0xFFFF.
+uint16_t ChooseHouseInProvince(uint8_t province);
+// Moves the house's corps into the player's ids 0, 1, ... in corps-list order;
+// false (and nothing changed) when one of those ids is not free.
+bool RenumberPlayerCorps(uint8_t house);
 // Sets the difficulty.
 void AskDifficulty();

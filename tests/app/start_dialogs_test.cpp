@@ -1,0 +1,167 @@
+#include "app/start_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include "app/game_screen_fixture.h"
+#include "app/new_game.h"
+#include "data/game_records.h"
+#include "support/headless_test.h"
+
+namespace {
+
+class StartDialogsTest : public GameScreenTest {
+  protected:
+    // Clicks the control `id` of the window that takes input, at the pass given.
+    void ClickControl(int id) {
+        TWindow* top = Platform::Get().Windows().InputTarget();
+        TWindow* b = top ? top->ChildWithId(id) : nullptr;
+        ASSERT_TRUE(b);
+        const TRect r = b->GetWindowRect();
+        Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    bool ControlEnabled(int id) {
+        TWindow* top = Platform::Get().Windows().InputTarget();
+        TWindow* b = top ? top->ChildWithId(id) : nullptr;
+        return b && b->IsWindowEnabled();
+    }
+};
+
+TEST_F(StartDialogsTest, StartAndLevelResults) {
+    struct Case {
+        int control;
+        int result;
+    };
+    for (const Case c : {Case{101, 1000}, Case{102, 1001}, Case{2, 2}}) {
+        int result = -1;
+        DuringModal(
+            [&](int pass) {
+                if (pass == 3) ClickControl(c.control);
+            },
+            [&] { result = StartDlg(nullptr).Execute(); });
+        EXPECT_EQ(result, c.result) << c.control;
+    }
+    // The difficulty dialog has no cancel: Esc does nothing, a button answers 0-2.
+    int result = -1;
+    DuringModal(
+        [&](int pass) {
+            if (pass == 3) Key(VK_ESCAPE);
+            if (pass == 8) ClickControl(102);
+        },
+        [&] { result = Level(client).Execute(); });
+    EXPECT_EQ(result, 1);
+}
+
+TEST_F(StartDialogsTest, SlotDialogLoadAndSaveModes) {
+    std::array<std::string, 11> lines;
+    std::array<bool, 11> enabled{};
+    enabled[0] = true;
+    int result = -1;
+    bool emptyDisabled = false;
+    DuringModal(
+        [&](int pass) {
+            if (pass == 3) {
+                emptyDisabled = !ControlEnabled(102);
+                ClickControl(101);
+            }
+        },
+        [&] { result = RunSlotDialog(client, false, lines, enabled); });
+    EXPECT_TRUE(emptyDisabled);
+    EXPECT_EQ(result, 1000);
+
+    // Save mode: every slot may be chosen; 中止 to the question leaves the dialog usable.
+    enabled.fill(true);
+    bool askedThenUsable = false;
+    DuringModal(
+        [&](int pass) {
+            if (pass == 3) ClickControl(104);
+            if (pass == 8) ClickControl(101);  // 中止 of the question (its buttons are 100/101)
+            if (pass == 14) {
+                askedThenUsable = ControlEnabled(104) && ControlEnabled(2);
+                ClickControl(2);
+            }
+        },
+        [&] { result = RunSlotDialog(client, true, lines, enabled); });
+    EXPECT_TRUE(askedThenUsable);
+    EXPECT_EQ(result, 2);
+}
+
+TEST_F(StartDialogsTest, MissingBackgroundNamesTheFile) {
+    std::array<std::string, 11> lines;
+    std::array<bool, 11> enabled{};
+    DuringModal(
+        [&](int pass) {
+            if (pass == 3) Key(VK_ESCAPE);
+        },
+        [&] { RunSlotDialog(client, true, lines, enabled); });
+    ASSERT_FALSE(MessageBoxLog().empty());
+    EXPECT_EQ(MessageBoxLog().front().text, "GF\\SaveBg.bmp");
+    EXPECT_EQ(MessageBoxLog().front().caption, "ﾌｧｲﾙｴﾗｰ");
+}
+
+TEST_F(StartDialogsTest, HouseDialogListsTheFirstFourOwners) {
+    // Province 5 with castles of five houses; the dialog offers the first four in castle order.
+    Kuni[5].firstCastle = 10;
+    Kuni[5].lastCastle = 15;
+    const uint8_t owners[6] = {7, 3, 7, 9, 12, 20};
+    for (int i = 0; i < 6; ++i) Siro[10 + i].owner = owners[i];
+    for (uint8_t h : {uint8_t(7), uint8_t(3), uint8_t(9), uint8_t(12), uint8_t(20)})
+        Daim[h].head = kNoGeneral;
+    uint16_t chosen = 0;
+    bool fifthMissing = false;
+    DuringModal(
+        [&](int pass) {
+            if (pass == 3) {
+                fifthMissing = ControlEnabled(104);
+                ClickControl(104);
+            }
+        },
+        [&] { chosen = ChooseHouseInProvince(5); });
+    EXPECT_TRUE(fifthMissing);
+    EXPECT_EQ(chosen, 12);
+}
+
+class NewGameTest : public HeadlessTest {};
+
+TEST_F(NewGameTest, CorpsRenumbering) {
+    // House 4 owns corps 100 and 250; they become 0 and 1 with members and garrisons following.
+    for (auto& g : Gun) {
+        for (auto& m : g.members) m = kNoGeneral;
+        g.castle = kNoCastle;
+    }
+    for (auto& d : Daim)
+        for (auto& c : d.corpsList) c = kNoCorps;
+    for (auto& s : Siro)
+        for (auto& g : s.garrison) g = kNoCorps;
+    Daim[4].corpsList[0] = 100;
+    Daim[4].corpsList[3] = 250;
+    Gun[100].members[0] = 7;
+    Gun[100].castle = 20;
+    Gun[250].members[0] = 8;
+    Gun[250].members[1] = 9;
+    Gun[250].castle = 21;
+    Busyo[7].corps = 100;
+    Busyo[8].corps = Busyo[9].corps = 250;
+    Siro[20].garrison[1] = 100;
+    Siro[21].garrison[0] = 250;
+    ASSERT_TRUE(RenumberPlayerCorps(4));
+    EXPECT_EQ(Daim[4].corpsList[0], 0);
+    EXPECT_EQ(Daim[4].corpsList[3], 1);
+    EXPECT_EQ(Busyo[7].corps, 0);
+    EXPECT_EQ(Busyo[8].corps, 1);
+    EXPECT_EQ(Busyo[9].corps, 1);
+    EXPECT_EQ(Siro[20].garrison[1], 0);
+    EXPECT_EQ(Siro[21].garrison[0], 1);
+    EXPECT_EQ(Gun[1].members[1], 9);
+    EXPECT_EQ(Gun[100].castle, kNoCastle);  // the old ids are free
+    EXPECT_EQ(Gun[250].members[0], kNoGeneral);
+
+    // An id of the player's range in use is reported and nothing moves.
+    Daim[5].corpsList[0] = 300;
+    Gun[300].castle = 30;
+    MessageBoxLog().clear();
+    EXPECT_FALSE(RenumberPlayerCorps(5));
+    EXPECT_EQ(Daim[5].corpsList[0], 300);
+    EXPECT_EQ(MessageBoxLog().size(), 1u);
+}
+
+}  // namespace
