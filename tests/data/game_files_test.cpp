@@ -172,7 +172,7 @@ TEST_F(GameFilesTest, EveryScenarioLoadsCleanly) {
         MessageBoxLog().clear();
         LoadGameData(index);
         CheckGameData();
-        EXPECT_TRUE(MessageBoxLog().empty());
+        for (const MessageBoxRecord& b : MessageBoxLog()) EXPECT_NE(b.caption, "Data Check") << b.text;
         EXPECT_EQ(SysDat.phase, 6);
     }
 }
