@@ -20,7 +20,7 @@ uint64_t MicrosNow() {
 // over the odd pass the system preempts.
 constexpr double kQuietHookMicros = 10;
 constexpr uint64_t kQuietStreakMicros = 50000;
-constexpr uint64_t kNapMs = 5;
+constexpr uint64_t kNapMs = 10;
 constexpr uint64_t kPresentIntervalMs = 16;
 }  // namespace
 
