@@ -284,6 +284,21 @@ void SelectProvinceAt(McMainMapClient* client, int x, int y) {
     RefreshPalettesAndSubMap();
 }
 
+bool ProvinceLandPoint(const McMainMapClient* client, int province, TPoint& at) {
+    const TRect r = ProvinceRect(province);
+    const TPoint mid{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    long best = -1;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const long d = long(x - mid.x) * (x - mid.x) + long(y - mid.y) * (y - mid.y);
+            if ((best < 0 || d < best) && HitTestProvince(client, x, y) == province) {
+                best = d;
+                at = {x, y};
+            }
+        }
+    return best >= 0;
+}
+
 void CenterMainMapOnSubMapView(McMainMapClient* client) {
     TRect view;
     if (!client || !SubMapViewOnMainMap(view)) return;

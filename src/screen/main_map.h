@@ -92,5 +92,8 @@ void DrawProvinceOverlay(McMainMapClient* client, int province, int displayState
 int HitTestProvince(const McMainMapClient* client, int x, int y);
 // The left click of the select mode.
 void SelectProvinceAt(McMainMapClient* client, int x, int y);
+// The point of the province's land nearest the middle of its rectangle at which a click selects
+// it (picture coordinates); false when it has none. Scripts click provinces through it.
+bool ProvinceLandPoint(const McMainMapClient* client, int province, TPoint& at);
 // Scrolls so that the castle map's visible area is in the middle.
 void CenterMainMapOnSubMapView(McMainMapClient* client);

@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "data/game_records.h"
+#include "platform/ui/scroll_bar_model.h"
 #include "platform/ui/tooltip.h"
 #include "screen/kuni_palette.h"
 #include "screen/map_fixture.h"
+#include "turn/view_refresh.h"
 
 namespace {
 
@@ -54,6 +56,17 @@ TEST_F(MainMapTest, HitTestReadsTheSetZeroPieces) {
     };
     for (const auto& t : cases)
         EXPECT_EQ(HitTestProvince(map, t.at.x, t.at.y), t.expected) << t.at.x << "," << t.at.y;
+}
+
+// Scripts click a province where a click selects it: never on land a lower province takes.
+TEST_F(MainMapTest, LandPointSelectsTheProvince) {
+    for (int p : {a, b, d}) {
+        TPoint at{-1, -1};
+        ASSERT_TRUE(ProvinceLandPoint(map, p, at)) << p;
+        EXPECT_EQ(HitTestProvince(map, at.x, at.y), p);
+    }
+    TPoint at;
+    EXPECT_FALSE(ProvinceLandPoint(map, c, at));
 }
 
 // A missing piece is reported by its path and the pieces after it still load.
@@ -147,6 +160,13 @@ TEST_F(MainMapTest, DrawingALook) {
     EXPECT_EQ(BaseAt({onBoth.x + 2, onBoth.y}), 1);
     DrawProvinceOverlay(map, a, 2);
     EXPECT_EQ(BaseAt({onBoth.x + 1, onBoth.y}), 30);
+
+    Display.MapRecolourHold = 1;
+    RedrawMainMap();
+    EXPECT_EQ(BaseAt({onBoth.x + 1, onBoth.y}), 30);
+    Display.MapRecolourHold = 0;
+    RedrawMainMap();
+    EXPECT_EQ(BaseAt({onBoth.x + 1, onBoth.y}), 11);
 }
 
 class MainMapScrollTest : public MapScreenTest {
@@ -205,6 +225,55 @@ TEST_F(MainMapScrollTest, SizingResetsEachDirectionOnItsOwn) {
     SizeClient(MainMapSize.cx, 300);
     EXPECT_EQ(map->scrollY, MainMapSize.cy - 300);
     EXPECT_EQ(map->GetScrollPage(SB_VERT), 300);
+}
+
+// A stand-in castle map: a 474 x 352 client scrolled to the middle of its 4738 x 3522 picture,
+// which is (320, 237) 64 x 47 on the national map.
+class CastleMapStandIn : public TWindow {
+  public:
+    CastleMapStandIn() : TWindow(nullptr, "castle map") {
+        Attr.Style = WS_POPUP | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL;
+        Attr.X = 0;
+        Attr.Y = 600;
+        Attr.W = 474 + ScrollBarModel::kThickness;
+        Attr.H = 352 + ScrollBarModel::kThickness;
+    }
+    void SetupWindow() override {
+        TWindow::SetupWindow();
+        SetScrollRange(SB_HORZ, 0, SubMapPictureSize.cx - 1);
+        SetScrollRange(SB_VERT, 0, SubMapPictureSize.cy - 1);
+        SetScrollPos(SB_HORZ, 2369);
+        SetScrollPos(SB_VERT, 1761);
+    }
+};
+
+// The castle map's view is framed in white on the national map, which can centre on it; without
+// the castle map neither happens.
+TEST_F(MainMapScrollTest, CastleMapView) {
+    SizeClient(300, 200);
+    CenterMainMapOnSubMapView(map);
+    EXPECT_EQ(map->scrollX, 0);
+
+    CastleMapStandIn castleMap;
+    castleMap.Create();
+    WindowSlots[SlotSubMapFrame] = WindowSlots[SlotSubMap] = &castleMap;
+    ASSERT_EQ(castleMap.GetClientRect().Width(), 474);
+    CenterMainMapOnSubMapView(map);
+    EXPECT_EQ(map->scrollX, 320 + 32 - 150);
+    EXPECT_EQ(map->scrollY, 237 + 23 - 100);
+    Settle();
+    Wm().Compose();
+    const TPoint corner = map->ClientToScreen({320 - map->scrollX, 237 - map->scrollY});
+    const Surface& desktop = Wm().Desktop();
+    EXPECT_EQ(desktop.At(corner.x, corner.y), TColor::White().Pixel());
+    EXPECT_EQ(desktop.At(corner.x + 63, corner.y + 46), TColor::White().Pixel());
+    EXPECT_NE(desktop.At(corner.x + 1, corner.y + 1), TColor::White().Pixel());
+
+    WindowSlots[SlotSubMapFrame] = WindowSlots[SlotSubMap] = nullptr;
+    map->Invalidate(false);
+    Settle();
+    Wm().Compose();
+    EXPECT_NE(desktop.At(corner.x, corner.y), TColor::White().Pixel());
 }
 
 // The map window cannot be closed, neither by the close box nor from its system menu.
