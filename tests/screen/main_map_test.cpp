@@ -7,6 +7,7 @@
 #include "data/game_records.h"
 #include "platform/ui/scroll_bar_model.h"
 #include "platform/ui/tooltip.h"
+#include "screen/ed_map_dib.h"
 #include "screen/kuni_palette.h"
 #include "screen/map_fixture.h"
 #include "turn/view_refresh.h"
@@ -167,6 +168,18 @@ TEST_F(MainMapTest, DrawingALook) {
     Display.MapRecolourHold = 0;
     RedrawMainMap();
     EXPECT_EQ(BaseAt({onBoth.x + 1, onBoth.y}), 11);
+}
+
+// The window-less copy for the chronicle: the same picture and looks, in the game palette.
+TEST_F(MainMapTest, WindowlessCopy) {
+    EdMapDib ed;
+    EXPECT_EQ(ed.Row(onBoth.y)[onBoth.x], 1);
+    EXPECT_EQ(ed.GetColor(100), TColor(100, 50, 50));
+    TRect out;
+    ed.DrawProvince(out, a, 2);
+    EXPECT_EQ(out, ra);
+    EXPECT_EQ(ed.Row(onBoth.y)[onBoth.x], 30);
+    EXPECT_EQ(BaseAt(onBoth), 1);
 }
 
 class MainMapScrollTest : public MapScreenTest {
