@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/game_records.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/scroll_bar_model.h"
 #include "platform/ui/tooltip.h"
 #include "screen/ed_map_dib.h"
@@ -292,6 +293,7 @@ TEST_F(MainMapScrollTest, CastleMapView) {
 // The map window cannot be closed, neither by the close box nor from its system menu.
 TEST_F(MainMapScrollTest, MapWindowStays) {
     TWindow* frame = Settings.MainMapFrame;
+    EXPECT_TRUE(frame->GetSystemMenu()->IsGrayed(SC_CLOSE));
     frame->SendMessage(WM_SYSCOMMAND, SC_CLOSE | 0x3);
     Settle();
     EXPECT_TRUE(frame->IsWindow());
