@@ -15,8 +15,11 @@
 #include "platform/gfx/palette.h"
 #include "platform/ui/client_dc.h"
 #include "platform/ui/message_box.h"
+#include "screen/daim_palette.h"
+#include "screen/kuni_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
+#include "screen/year_palette.h"
 #include "turn/game_step.h"
 
 namespace {
@@ -49,6 +52,9 @@ std::unique_ptr<TPalette> BuildGamePalette() {
 TZmMDIClient::TZmMDIClient() {
     Settings.EventPicturePos = 0;
     SetWindowBuilder(SlotMessage, OpenMsgPalette);
+    SetWindowBuilder(SlotDaim, OpenDaimPalette);
+    SetWindowBuilder(SlotKuni, OpenKuniPalette);
+    SetWindowBuilder(SlotYear, OpenYearPalette);
     try {
         fontLarge = std::make_unique<TFont>("ＭＳ ゴシック", 20, 400, true);
         fontNormal = std::make_unique<TFont>("ＭＳ ゴシック", 16, 400, true);

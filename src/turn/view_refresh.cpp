@@ -1,10 +1,34 @@
 #include "turn/view_refresh.h"
 
-#include "app/window_settings.h"
 #include "data/game_records.h"
-#include "platform/ui/window.h"
+#include "screen/daim_palette.h"
+#include "screen/kuni_palette.h"
+#include "screen/main_map.h"
+#include "screen/province_colouring.h"
+#include "screen/year_palette.h"
 
 void RedrawMainMap() {
     if (Display.MapRecolourHold) return;
-    if (TWindow* map = WindowSlots[SlotMainMap]) map->Invalidate(false);
+    McMainMapClient* map = MainMapClient();
+    if (!map) return;
+    map->Invalidate(false);
+    for (int p = 0; p < kKuniCount; ++p) DrawProvinceOverlay(map, p, ProvinceNeutral);
+}
+
+void RefreshPalettes() {
+    RefreshYearPalette();
+    RefreshDaimPalette();
+    RefreshKuniPalette();
+}
+
+void RefreshAllViews() {
+    RefreshPalettes();
+    RedrawMainMap();
+}
+
+void RefreshPalettesAndSubMap() {
+    Display.MapRecolourHold = 1;
+    RefreshAllViews();
+    Display.MapRecolourHold = 0;
+    RefreshPalettes();
 }

@@ -1,4 +1,10 @@
 #pragma once
 
-// Redraws the national map in the neutral look, unless recolouring is held.
+// Redraws the national map with every province neutral, unless recolouring is held.
 void RedrawMainMap();
+// The year, house and province palettes.
+void RefreshPalettes();
+// The palettes, then the national map.
+void RefreshAllViews();
+// After a province was clicked: the views without recolouring the map, then the palettes.
+void RefreshPalettesAndSubMap();

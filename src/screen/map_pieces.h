@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "data/records.h"
+#include "platform/core/geometry.h"
+
+class BitMap8;
+
+inline constexpr int kOverlaySets = 4;
+// Overlay pixels of this index lie outside the province.
+inline constexpr uint8_t kOverlayTransparent = 0x7A;
+
+// The overlay pieces of the four looks of every province, as loaded from
+// ".\MAP\MAP<set>_<province>.BMP"; a piece whose file could not be read is null.
+struct MapOverlays {
+    std::unique_ptr<BitMap8> piece[kOverlaySets][kKuniCount];
+
+    MapOverlays();
+    ~MapOverlays();
+    // Set by set, province by province. A file that cannot be read is reported (its path,
+    // "Error!!") and skipped: the pieces after it still load.
+    void Load();
+};
+
+// The overlay set that shows a display state.
+int OverlaySetOf(int displayState);
+// The province's rectangle on the national map picture.
+TRect ProvinceRect(int province);
+// Copies the province's piece of the look of `displayState` into `picture` at the province
+// rectangle, leaving the transparent pixels; false when the piece is missing.
+bool CopyProvincePiece(BitMap8& picture, const MapOverlays& overlays, int province,
+                       int displayState);
