@@ -14,7 +14,13 @@
 #include "data/name_text.h"
 #include "data/naming_tables.h"
 #include "data/province_rules.h"
+#include "platform/core/application.h"
 #include "platform/ui/message_box.h"
+#include "screen/main_map.h"
+#include "screen/message_line.h"
+#include "screen/province_colouring.h"
+#include "screen/year_palette.h"
+#include "turn/confirm.h"
 
 int AskStartChoice(TZmMDIClient* client) {
     StartDlg dlg(nullptr);
@@ -98,6 +104,127 @@ bool RenumberPlayerCorps(uint8_t house) {
     return true;
 }
 
+void MarkSelectableProvinces() {
+    McMainMapClient* map = MainMapClient();
+    for (int p = 0; p < kKuniCount; ++p) {
+        if (map) DrawProvinceOverlay(map, p, 4);
+        Kuni[p].displayState = 4;
+        const KuniData& k = Kuni[p];
+        bool owned = false;
+        for (int c = k.firstCastle; c <= k.lastCastle && c < kSiroCount; ++c)
+            if (Siro[c].owner != kNoHouse) owned = true;
+        if (!owned) continue;
+        // Selectable provinces look partly held but carry the state 2.
+        if (map) DrawProvinceOverlay(map, p, 3);
+        Kuni[p].displayState = 2;
+    }
+}
+
+namespace {
+
+const char kHousePrompt[] = "どの大名から始めますか？（国をクリックして下さい）";
+
+void OpenMessagePaletteIfClosed() {
+    if (Settings.MsgPaletteOpen || !Settings.TheMdiClient) return;
+    WindowSlots[SlotMessage] = OpenMsgPalette(*Settings.TheMdiClient);
+    if (WindowSlots[SlotMessage]) WindowSlots[SlotMessage]->Show(SW_SHOWNA);
+}
+
+void CloseMessagePalette() {
+    if (!Settings.MsgPaletteOpen || !WindowSlots[SlotMessage]) return;
+    delete WindowSlots[SlotMessage];
+    WindowSlots[SlotMessage] = nullptr;
+}
+
+void ShowHousePrompt() {
+    Game.messagePrefix[0] = 0;
+    ShowMessage(kHousePrompt);
+}
+
+}  // namespace
+
+uint8_t ChooseHouseOnMap() {
+    // The year palette shows the first season to be played, in the next era when it begins then.
+    int year = SysDat.year, season = SysDat.season + 1, era = SysDat.era, eraYear = SysDat.eraYear;
+    if (season > 3) {
+        season = 0;
+        ++year;
+        ++eraYear;
+    }
+    if (era < 15 && EraChangeDates[era].year == year && EraChangeDates[era].season == season) {
+        ++era;
+        eraYear = 1;
+    }
+    SetYearPaletteFields(year, era, eraYear, season, -2);
+
+    Display.MapRecolourHold = 0;
+    if (Settings.TheMdiClient) {
+        const TRect r = Settings.TheMdiClient->GetWindowRect();
+        Settings.PalettePos[PosMessage] = {r.left, r.top};
+    }
+    McMainMapClient* map = MainMapClient();
+    if (map) map->Invalidate();
+    MarkSelectableProvinces();
+    ShowHousePrompt();
+
+    int32_t leftMode = MapClickNone, rightMode = MapClickNone;
+    if (map) {
+        leftMode = map->leftClickMode;
+        rightMode = map->rightClickMode;
+        map->leftClickMode = MapClickStorePoint;
+        map->rightClickMode = MapClickNone;
+        map->leftClickPoint = {};
+    }
+    Settings.InputEnabled = 0;
+
+    uint16_t house = 0xFFFF;
+    TApplication* app = TApplication::Current();
+    while (house == 0xFFFF && app && !app->QuitRequested()) {
+        OpenMessagePaletteIfClosed();
+        if (map && map->leftClickPoint != TPoint{}) {
+            const int p = HitTestProvince(map, map->leftClickPoint.x, map->leftClickPoint.y);
+            Display.CurrentProvince = p < 0 ? kNoProvince : uint8_t(p);
+            map->leftClickPoint = {};
+            if (p >= 0 && Kuni[p].displayState == 2) {
+                CloseMessagePalette();
+                const uint16_t h = ChooseHouseInProvince(uint8_t(p));
+                if (h != 0xFFFF) {
+                    const uint16_t head = Daim[h].head;
+                    std::string family =
+                        head < kBusyoCount ? std::string(Busyo[head].name, 6) : std::string(6, ' ');
+                    FormatBusyoName(family);
+                    char text[64];
+                    std::snprintf(text, sizeof text, "%6s家で始めます", family.c_str());
+                    ColourProvincesByMode(uint8_t(h), 1);
+                    if (ConfirmDeclined(text) == 0) {
+                        house = h;
+                        break;
+                    }
+                }
+                OpenMessagePaletteIfClosed();
+                ShowHousePrompt();
+                MarkSelectableProvinces();
+            }
+        }
+        app->Pump();
+    }
+
+    Settings.InputEnabled = 1;
+    if (map) {
+        map->leftClickMode = leftMode;
+        map->rightClickMode = rightMode;
+    }
+    ClearMessage();
+    return house == 0xFFFF ? kNoHouse : uint8_t(house);
+}
+
 void StartNewGame() {
-    // The house is chosen on the national map once it can be clicked; until then none is.
+    SysDat.playerHouse = ChooseHouseOnMap();
+    if (SysDat.playerHouse == kNoHouse) return;
+    RenumberPlayerCorps(SysDat.playerHouse);
+    const uint16_t head = Daim[SysDat.playerHouse].head;
+    // A head serving in no corps has no province to start from.
+    if (head < kBusyoCount && Busyo[head].corps < kGunCount)
+        Display.CurrentProvince = GetCastleProvince(Gun[Busyo[head].corps].castle);
+    Display.HoverProvince = kNoProvince;
 }

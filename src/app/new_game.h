@@ -13,5 +13,9 @@ uint16_t ChooseHouseInProvince(uint8_t province);
 // Moves the house's corps into the player's ids 0, 1, ... in corps-list order;
 // false (and nothing changed) when one of those ids is not free.
 bool RenumberPlayerCorps(uint8_t house);
+// Draws every province neutral, then those with a house's castle as selectable.
+void MarkSelectableProvinces();
+// Lets the player pick a house by its province on the national map; its own message pump.
+uint8_t ChooseHouseOnMap();
 // Sets the difficulty.
 void AskDifficulty();

@@ -24,6 +24,11 @@ void TZmApp::InitMainWindow() {
     client = new TZmMDIClient;
     Settings.TheMdiClient = client;
     auto* frame = new TDecoratedMDIFrame(GetName(), *client);
+    // The frame fills the desktop until a saved layout places it.
+    const TSize desktop = Platform::Get().Windows().DesktopSize();
+    frame->Attr.X = frame->Attr.Y = 0;
+    frame->Attr.W = desktop.cx;
+    frame->Attr.H = desktop.cy;
     frame->SetIcon(kFrameIcon);
     frame->AssignMenu(TMenu::FromResource(MainMenuResource));
     frame->SetAcceleratorTable(TAccelTable(MainAcceleratorResource));
