@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/game_screen_fixture.h"
 #include "app/new_game.h"
+#include "data/game_files.h"
 #include "data/game_records.h"
 #include "support/headless_test.h"
 
@@ -118,6 +122,42 @@ TEST_F(StartDialogsTest, HouseDialogListsTheFirstFourOwners) {
         [&] { chosen = ChooseHouseInProvince(5); });
     EXPECT_TRUE(fifthMissing);
     EXPECT_EQ(chosen, 12);
+}
+
+// The continue road: a saved slot offered in the slot dialog and loaded back.
+TEST_F(StartDialogsTest, ContinueLoadsTheChosenSlot) {
+    namespace fs = std::filesystem;
+    const fs::path game = fs::path(ORVANTI_BUILD_DIR) / "game";
+    for (const char* d :
+         {"DA", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "DP2", "DP3", "DP4"})
+        fs::copy(game / d, programDir.Path() / d, fs::copy_options::recursive);
+    {
+        // A scenario whose house is already chosen, so loading it asks nothing.
+        std::fstream sysdat("DA/SYSDAT.BIN", std::ios::in | std::ios::out | std::ios::binary);
+        sysdat.seekp(8);
+        sysdat.put(3);
+    }
+    LoadGameData(kFirstScenario);
+    SysDat.phase = 2;
+    ASSERT_TRUE(SaveGameToSlot(2));
+    const uint16_t savedYear = SysDat.year;
+    SysDat.year = 1;
+    SysDat.playerHouse = 9;
+    int opened = -1;
+    bool emptySlotsOff = false;
+    DuringModal(
+        [&](int pass) {
+            if (pass == 3) {
+                emptySlotsOff = !ControlEnabled(101) && ControlEnabled(103);
+                ClickControl(103);
+            }
+        },
+        [&] { opened = NewOrOpenGame(client, 1); });
+    EXPECT_TRUE(emptySlotsOff);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(SysDat.year, savedYear);
+    EXPECT_EQ(SysDat.playerHouse, 3);
+    EXPECT_EQ(SysDat.phase, 1);  // saved minus 1: the phase runs again
 }
 
 class NewGameTest : public HeadlessTest {};
