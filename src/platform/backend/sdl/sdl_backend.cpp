@@ -61,6 +61,8 @@ uint32_t VirtualKey(SDL_Keycode k) {
 class SdlBackend : public Backend {
   public:
     SdlBackend(const std::string& title, TSize desktop) : size(desktop) {
+        // Ctrl+C in the terminal stops the program; the game's own close road may refuse.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         // The largest whole scale that fits the screen.
