@@ -77,7 +77,7 @@ TEST_F(GameFilesTest, SaveAndLoadRoundTrip) {
     std::memset(Siro, 0xAB, sizeof Siro);
     LoadGameData(2);
     EXPECT_EQ(RecordImages(), saved);
-    EXPECT_EQ(SysDat.randomSeed, seed);
+    EXPECT_EQ(uint16_t(SysDat.randomSeed), seed);
     EXPECT_EQ(SysDat.phase, 2);
     // ...equal the draws after loading: the stored seed reseeds the generator.
     for (int i = 0; i < 5; ++i) EXPECT_EQ(RandomUpTo(1000), afterSave[size_t(i)]);

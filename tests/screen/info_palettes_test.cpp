@@ -24,16 +24,16 @@ void General(uint16_t g, const char* name, uint16_t soldiers = 0, uint16_t guns 
     Busyo[g].guns = guns;
 }
 
-// House 3 (head 北条, 戦国大名) holds province 0 with one corps of two generals; house 1 (head
-// 武田) holds most of province 5 (山城), where the player (house 0) has one castle of three.
+// House 3 (head 白井, 戦国大名) holds province 0 with one corps of two generals; house 1 (head
+// 森川) holds most of province 5 (山城), where the player (house 0) has one castle of three.
 class InfoPaletteTest : public GameScreenTest {
   protected:
     void SetUp() override {
         GameScreenTest::SetUp();
         Records::ClearRecords();
-        General(30, "北条  氏康  ", 150, 10);
-        General(31, "北条  氏政  ", 100, 20);
-        General(20, "武田  信玄  ");
+        General(30, "白井  孝胤  ", 150, 10);
+        General(31, "白井  孝長  ", 100, 20);
+        General(20, "森川  重房  ");
         Records::Province(0, 0, 1, 1234);
         Records::Castle(0, 3);
         Records::Castle(1, 3);
@@ -89,10 +89,10 @@ class InfoPaletteTest : public GameScreenTest {
 
 TEST_F(InfoPaletteTest, HouseLines) {
     DaimClient* c = OpenDaim();
-    EXPECT_EQ(c->Line(0), "  北条  家 戦国大名 前管領            15");
+    EXPECT_EQ(c->Line(0), "  白井  家 戦国大名 前管領            15");
     EXPECT_EQ(c->Line(1), "     123       12        34567              5");
     EXPECT_EQ(c->Line(2), "     100        1         2500            300");
-    EXPECT_EQ(Daim[3].soldierTotal, 250u);
+    EXPECT_EQ(uint32_t(Daim[3].soldierTotal), 250u);
 }
 
 // 前 marks an office of rank 16 or more held with less prestige than the rank.
@@ -121,12 +121,12 @@ TEST_F(InfoPaletteTest, ProvinceLinesOnAComputerTurn) {
     SysDat.playerHouse = 0;
     Game.currentHouse = 1;
     KuniClient* k = OpenKuni();
-    EXPECT_EQ(k->Line(0), "  山城国    武田  家        123/200");
+    EXPECT_EQ(k->Line(0), "  山城国    森川  家        123/200");
     EXPECT_EQ(k->Line(1), "      92         80          5/ 9");
     EXPECT_EQ(k->Line(2), "      70         65          1/ 3");
     EXPECT_EQ(Kuni[5].ruler, 1);
     EXPECT_EQ(Kuni[5].viewedShare, 92);
-    EXPECT_EQ(OpenDaim()->Line(0).substr(0, 10), "  武田  家");
+    EXPECT_EQ(OpenDaim()->Line(0).substr(0, 10), "  森川  家");
 }
 
 TEST_F(InfoPaletteTest, ProvinceOfMixedRule) {
@@ -141,7 +141,7 @@ TEST_F(InfoPaletteTest, GuardsBeforeIndexing) {
     SysDat.playerHouse = 0xFE;
     DaimClient* d = OpenDaim();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(d->Line(i), "");
-    EXPECT_EQ(Daim[3].soldierTotal, 777u);
+    EXPECT_EQ(uint32_t(Daim[3].soldierTotal), 777u);
 
     SysDat.playerHouse = 3;
     Daim[3].head = 0xFFFF;

@@ -228,7 +228,7 @@ TEST_P(Scenario, HousesAndIndependentsHoldTheirCastles) {
         EXPECT_NE(std::find(std::begin(d.corpsList), std::end(d.corpsList), Busyo[d.head].corps),
                   std::end(d.corpsList));
         EXPECT_LE(d.level, 5);
-        EXPECT_LE(d.gold, 999999u);
+        EXPECT_LE(uint32_t(d.gold), 999999u);
         EXPECT_GE(d.hostilityThreshold, 61);
         EXPECT_LE(d.hostilityThreshold, 80);
         for (int o = 0; o < kDaimCount; ++o) {

@@ -67,7 +67,7 @@ TEST_F(McSelectYNTest, LineLayoutsMatchGoldens) {
     } cases[] = {
         {"ゲームを終了してもよろしいですか？", "app/widgets/golden/select_yn_1"},
         {"スロット3に保存します\nよろしいですか？", "app/widgets/golden/select_yn_2"},
-        {"武田家より使者が来ました\n同盟を結びますか？\n(3年間)", "app/widgets/golden/select_yn_3"},
+        {"森川家より使者が来ました\n同盟を結びますか？\n(3年間)", "app/widgets/golden/select_yn_3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);

@@ -29,7 +29,7 @@ class TextSampleWindow : public TWindow {
         dc.SelectFont(normal);
         dc.TextOut(4, 28, "第12軍団 兵 300 ｷｬﾝｾﾙ");
         dc.SelectFont(small);
-        dc.TextOut(4, 48, "天正10年（1582） 秋、織田家の軍備思考中");
+        dc.TextOut(4, 48, "天正10年（1582） 秋、桂木家の軍備思考中");
         dc.SelectFont(bold);
         dc.SetTextColor(TColor(208, 208, 0));
         dc.TextOut(4, 64, "関白に任命されました");
