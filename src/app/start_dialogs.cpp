@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr size_t kRowBytes = 160;  // a row text is shorter
-
 const TDialogItemRes kStartItems[] = {
     {101, "新規ゲームの開始", 2, 2, 120, 14, BS_OWNERDRAW},
     {102, "保存シナリオの継続", 2, 18, 120, 14, BS_OWNERDRAW},
@@ -54,23 +52,6 @@ std::vector<ZmDialog::Face> RowFaces(int rows, int normal, int pressed) {
     return f;
 }
 
-template <size_t N>
-std::string RowText(const std::array<DialogRow, N>& rows, uint32_t id) {
-    return id >= 101 && id < 101 + N ? rows[id - 101].text : std::string();
-}
-
-template <size_t N>
-void SetRow(std::array<DialogRow, N>& rows, int row, const std::string& text, bool enabled) {
-    if (row < 0 || row >= int(N) || text.size() >= kRowBytes) return;
-    rows[size_t(row)] = {text, enabled};
-}
-
-template <size_t N>
-void ApplyRows(TWindow& dlg, const std::array<DialogRow, N>& rows) {
-    for (size_t r = 0; r < N; ++r)
-        if (TWindow* b = dlg.ChildWithId(int(101 + r))) b->EnableWindow(rows[r].enabled);
-}
-
 }  // namespace
 
 StartDlg::StartDlg(TWindow* parent)
@@ -78,43 +59,17 @@ StartDlg::StartDlg(TWindow* parent)
                Background::CommonTopLeft, nullptr, 2) {}
 
 NewDataDlg::NewDataDlg(TWindow* parent)
-    : ZmDialog(parent, kNewDataRes, RowFaces(4, 299, 300), Background::Stretched,
-               ".\\GF\\NewBg.bmp", 2) {}
-
-void NewDataDlg::SetScenarioEntry(int row, const std::string& text, bool enabled) {
-    SetRow(rows, row, text, enabled);
-}
-
-void NewDataDlg::SetupWindow() {
-    ZmDialog::SetupWindow();
-    ApplyRows(*this, rows);
-}
-
-std::string NewDataDlg::ButtonText(uint32_t id) const {
-    return RowText(rows, id);
-}
+    : RowDialog<4>(parent, kNewDataRes, RowFaces(4, 299, 300), Background::Stretched,
+                   ".\\GF\\NewBg.bmp", 2) {}
 
 LoadDlg::LoadDlg(TWindow* parent, bool save)
-    : ZmDialog(parent, kLoadRes, RowFaces(8, 299, 300), Background::Stretched,
-               save ? ".\\GF\\SaveBg.bmp" : ".\\GF\\LoadBg.bmp", 2),
+    : RowDialog<8>(parent, kLoadRes, RowFaces(8, 299, 300), Background::Stretched,
+                   save ? ".\\GF\\SaveBg.bmp" : ".\\GF\\LoadBg.bmp", 2),
       saveMode(save) {}
-
-void LoadDlg::SetSaveSlotEntry(int row, const std::string& text, bool enabled) {
-    SetRow(rows, row, text, enabled);
-}
-
-void LoadDlg::SetupWindow() {
-    ZmDialog::SetupWindow();
-    ApplyRows(*this, rows);
-}
-
-std::string LoadDlg::ButtonText(uint32_t id) const {
-    return RowText(rows, id);
-}
 
 void LoadDlg::EnableButtons(bool enable) {
     if (enable)
-        ApplyRows(*this, rows);
+        ApplyRows();
     else
         for (int id = 101; id <= 108; ++id)
             if (TWindow* b = ChildWithId(id)) b->EnableWindow(false);
@@ -157,21 +112,8 @@ bool Level::EvCommand(uint32_t id, WindowId control, uint32_t notifyCode) {
 }
 
 SelDaimyou::SelDaimyou(TWindow* parent)
-    : ZmDialog(parent, kHouseRes, RowFaces(4, 301, 302), Background::Stretched, ".\\GF\\SelDBg.bmp",
-               2) {}
-
-void SelDaimyou::SetHouseEntry(int row, const std::string& text) {
-    SetRow(rows, row, text, !text.empty());
-}
-
-void SelDaimyou::SetupWindow() {
-    ZmDialog::SetupWindow();
-    ApplyRows(*this, rows);
-}
-
-std::string SelDaimyou::ButtonText(uint32_t id) const {
-    return RowText(rows, id);
-}
+    : RowDialog<4>(parent, kHouseRes, RowFaces(4, 301, 302), Background::Stretched,
+                   ".\\GF\\SelDBg.bmp", 2) {}
 
 int RunSlotDialog(TWindow* parent, bool saveMode, const std::array<std::string, 11>& lines,
                   const std::array<bool, 11>& enabled) {
