@@ -1,0 +1,4 @@
+#pragma once
+
+// The season's chance events.
+void RunRandomEvents();

@@ -1,0 +1,36 @@
+#include "rules/season_announcement.h"
+
+#include <cstring>
+
+#include "data/game_records.h"
+#include "data/name_text.h"
+#include "media/sound_cues.h"
+#include "screen/main_map.h"
+#include "screen/message_line.h"
+#include "turn/pause.h"
+
+std::string HouseNameText(uint8_t house) {
+    std::string name(Busyo[Daim[house].head].name, 6);
+    FormatBusyoName(name);
+    return name;
+}
+
+std::string BusyoNameText(uint16_t general) {
+    std::string name(Busyo[general].name, strnlen(Busyo[general].name, 12));
+    FormatBusyoName(name);
+    return name;
+}
+
+void Announce(int effect) {
+    if (effect >= 0) PlaySoundEffect(effect);
+    ShowMessage(Game.messageText);
+    ShowPause(20);
+}
+
+void EndAnnouncements() {
+    ShowMessage("");
+}
+
+void HighlightProvince(uint8_t province, int displayState) {
+    DrawProvinceOverlay(MainMapClient(), province, displayState);
+}
