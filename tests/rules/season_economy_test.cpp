@@ -35,8 +35,8 @@ TEST_F(SeasonEconomy, IncomeByDifficulty) {
         SysDat.difficulty = c.difficulty;
         Daim[1].gold = Daim[2].gold = 0;
         PayIncome();
-        EXPECT_EQ(Daim[1].gold, c.player) << int(c.difficulty);
-        EXPECT_EQ(Daim[2].gold, c.other) << int(c.difficulty);
+        EXPECT_EQ(uint32_t(Daim[1].gold), c.player) << int(c.difficulty);
+        EXPECT_EQ(uint32_t(Daim[2].gold), c.other) << int(c.difficulty);
     }
 }
 
@@ -45,8 +45,8 @@ TEST_F(SeasonEconomy, GoldStaysWithinZeroAnd999999) {
     Daim[1].gold = 999880;  // reaches exactly 1000000
     Daim[2].gold = 999999;
     PayIncome();
-    EXPECT_EQ(Daim[1].gold, 999999u);
-    EXPECT_EQ(Daim[2].gold, 999999u);
+    EXPECT_EQ(uint32_t(Daim[1].gold), 999999u);
+    EXPECT_EQ(uint32_t(Daim[2].gold), 999999u);
 
     // Upkeep: 100 x 50 / 100 + stipend 7 + 2000 x 100 x 25 / 10000 + level 10 / 10.
     Daim[1].kokudaka = 100;
@@ -61,8 +61,8 @@ TEST_F(SeasonEconomy, GoldStaysWithinZeroAnd999999) {
     Daim[2].kokudaka = 100;
     Daim[2].prestige = 200;
     PayAutumnUpkeep();
-    EXPECT_EQ(Daim[1].gold, 0u);
-    EXPECT_EQ(Daim[2].gold, 0u);
+    EXPECT_EQ(uint32_t(Daim[1].gold), 0u);
+    EXPECT_EQ(uint32_t(Daim[2].gold), 0u);
 }
 
 TEST_F(SeasonEconomy, CpGrowsByPoliticsAndLevelUpToTwiceTheGain) {

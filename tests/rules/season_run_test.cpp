@@ -46,7 +46,7 @@ TEST_F(SeasonRun, FortySeasonsKeepTheDataConsistent) {
     std::copy(std::begin(SysDat.houseOrder), std::end(SysDat.houseOrder), order);
     std::sort(std::begin(order), std::end(order));
     for (int i = 0; i < kDaimCount; ++i) EXPECT_EQ(order[i], i);
-    for (const DaimData& d : Daim) EXPECT_LE(d.gold, kGoldMax);
+    for (const DaimData& d : Daim) EXPECT_LE(uint32_t(d.gold), kGoldMax);
 }
 
 }  // namespace
