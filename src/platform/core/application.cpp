@@ -121,7 +121,6 @@ bool TApplication::RunIdleHooks() {
 }
 
 void TApplication::Pass() {
-    passStart = MicrosNow();
     PollInput();
     if (DispatchOne()) {
         idleCount = 0;
