@@ -166,5 +166,5 @@ void TZmMDIClient::CloseSelf(bool fatal) {
     }
     // Nothing may refuse here: the client goes, then the frame and the program.
     Destroy();
-    if (auto* app = static_cast<TZmApp*>(Settings.TheApp)) app->EndWithoutAsking();
+    if (TZmApp* app = Settings.TheApp) app->EndWithoutAsking();
 }
