@@ -143,11 +143,12 @@ bool CloseCommandWindows(int32_t n) {
 void LeaveCommand() {
     Game.messagePrefix[0] = '\0';
     ClearMessage();
-    OpenCommandPalette(SysDat.phase);
-    SetMapClickModes(MapClickSelect, MapClickNone);
     Settings.CurrentCommand = -1;
     Settings.RequestedCommand = -1;
     Settings.CommandSwitchAllowed = 1;
+    // The palette keeps the requested command's button off: refresh once none is requested.
+    OpenCommandPalette(SysDat.phase);
+    SetMapClickModes(MapClickSelect, MapClickNone);
 }
 
 void BeginCommandPhase() {
