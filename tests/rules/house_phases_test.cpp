@@ -156,4 +156,36 @@ TEST_F(HousePhaseTest, RecruitPoolOfALargeProvince) {
     EXPECT_EQ(kuni.recruitedFlag, 0);
 }
 
+// One house holds province 0 with the given kokudaka; every other province yields nothing.
+TEST_F(HousePhaseTest, GameStageRisesWithTheLargestHouseAndNeverFalls) {
+    for (KuniData& kuni : Kuni) kuni.kokudaka = 0;
+    for (uint16_t c = Kuni[0].firstCastle; c <= Kuni[0].lastCastle; ++c) Siro[c].owner = kPlayer;
+    const struct {
+        uint8_t stageBefore;
+        uint16_t largest;
+        uint8_t stageAfter;
+    } kCases[] = {{0, 999, 0},  {0, 1000, 1}, {0, 5000, 2}, {1, 4999, 1},
+                  {1, 5000, 2}, {2, 10, 2},   {1, 10, 1}};
+    for (const auto& c : kCases) {
+        SysDat.gameStage = c.stageBefore;
+        Kuni[0].kokudaka = c.largest;
+        UpdateGameStage();
+        EXPECT_EQ(SysDat.gameStage, c.stageAfter) << int(c.stageBefore) << " " << c.largest;
+    }
+}
+
+// Leaving stage 0 the houses drop the goals they hold 20 % or less of.
+TEST_F(HousePhaseTest, FirstStageRiseDropsWeakGoals) {
+    for (KuniData& kuni : Kuni) kuni.kokudaka = 0;
+    for (uint16_t c = Kuni[0].firstCastle; c <= Kuni[0].lastCastle; ++c) Siro[c].owner = kPlayer;
+    Kuni[0].kokudaka = 2000;
+    Daim[kPlayer].goalProvinces[0] = 0;
+    Daim[kPlayer].goalProvinces[1] = 1;
+    for (uint16_t c = Kuni[1].firstCastle; c <= Kuni[1].lastCastle; ++c) Siro[c].owner = kNoHouse;
+    SysDat.gameStage = 0;
+    UpdateGameStage();
+    EXPECT_EQ(Daim[kPlayer].goalProvinces[0], 0);
+    EXPECT_EQ(Daim[kPlayer].goalProvinces[1], kNoProvince);
+}
+
 }  // namespace
