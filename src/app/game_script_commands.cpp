@@ -6,13 +6,18 @@
 #include <ostream>
 #include <string>
 
+#include "app/widgets/inform.h"
+#include "app/widgets/mc_select_yn.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "data/game_records.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
 #include "platform/script/script_runner.h"
 #include "platform/ui/window_manager.h"
 #include "screen/main_map.h"
+#include "turn/command_control.h"
+#include "turn/command_labels.h"
 #include "turn/game_step.h"
 
 namespace {
@@ -43,6 +48,49 @@ TPoint ShowOnMap(McMainMapClient& map, TPoint at) {
         map.ApplyScroll();
     }
     return map.ClientToScreen({at.x - map.scrollX, at.y - map.scrollY});
+}
+
+std::string StateLine() {
+    const uint8_t player = SysDat.playerHouse;
+    const DaimData* house = player < kDaimCount ? &Daim[player] : nullptr;
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  "state year=%u season=%u phase=%u step=%s player=%u house=%u command=%d gold=%u "
+                  "cp=%u\n",
+                  unsigned(SysDat.year), unsigned(SysDat.season), unsigned(SysDat.phase),
+                  Hex(uint32_t(Settings.TheMdiClient->MainCommand.Code())).c_str(),
+                  unsigned(player), unsigned(Game.currentHouse), int(Settings.CurrentCommand),
+                  house ? unsigned(uint32_t(house->gold)) : 0u, house ? unsigned(house->cp) : 0u);
+    return buf;
+}
+
+// The player's polling entry of a house phase holds while no command runs.
+bool PlayerMayEndPhase() {
+    const uint32_t code = uint32_t(Settings.TheMdiClient->MainCommand.Code());
+    const uint32_t phase = code & 0xFF000000u;
+    const bool housePhase =
+        phase == StepMilitary || phase == StepPolitical || phase == StepOperations;
+    return housePhase && (code & 0x00FFFFFFu) == PlayerTurnPoll && Game.playerActing == 1 &&
+           Settings.CurrentCommand == -1;
+}
+
+// Answers the modal question that takes input: 中止 for a confirmation, the default otherwise;
+// a pause runs out by itself.
+bool AnswerQuestion(HeadlessBackend& backend) {
+    TWindowManager& wm = Platform::Get().Windows();
+    if (wm.ModalStack().empty()) return false;
+    TWindow* target = wm.InputTarget();
+    if (auto* question = dynamic_cast<McSelectYN*>(target)) {
+        question->EndModal(2);
+    } else if (!dynamic_cast<WaitWindow*>(target)) {
+        backend.Inject({InputEvent::KeyDown, {}, 0, VK_RETURN});
+        backend.Inject({InputEvent::KeyUp, {}, 0, VK_RETURN});
+    }
+    return true;
+}
+
+int64_t SeasonKey() {
+    return int64_t(SysDat.year) * 4 + SysDat.season;
 }
 
 }  // namespace
@@ -94,5 +142,36 @@ void AddGameScriptCommands(ScriptRunner& runner) {
     runner.Add("fail-step", [](ScriptRunner::Call&) {
         FailNextGameStep();
         return ScriptRunner::Done();
+    });
+    runner.Add("state", [&runner](ScriptRunner::Call&) {
+        if (!Settings.TheMdiClient) return ScriptRunner::Fail("the game is not running");
+        runner.Out() << StateLine();
+        return ScriptRunner::Done();
+    });
+    runner.Add("command", [](ScriptRunner::Call& c) {
+        char* end = nullptr;
+        const long n = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;
+        if (!end || *end || n < 0 || n >= kCommandCount) return ScriptRunner::Fail("command N");
+        if (!Settings.TheMdiClient) return ScriptRunner::Fail("the game is not running");
+        SelectCommand(uint8_t(n));
+        return ScriptRunner::Done();
+    });
+    // state: the seasons played in the low 32 bits, the last season seen above.
+    runner.Add("autoplay", [&runner](ScriptRunner::Call& c) {
+        char* end = nullptr;
+        const long seasons = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;
+        if (!end || *end || seasons < 1) return ScriptRunner::Fail("autoplay SEASONS");
+        if (c.programEnded || !Settings.TheMdiClient || Game.gameRunning == 0)
+            return ScriptRunner::Done();
+        if (c.first) c.state = SeasonKey() << 32;
+        if (AnswerQuestion(runner.Backend())) return ScriptRunner::Wait();
+        if (SeasonKey() != c.state >> 32) {
+            const int64_t played = (c.state & 0xFFFFFFFF) + 1;
+            c.state = (SeasonKey() << 32) | played;
+            runner.Out() << StateLine();
+            if (played >= seasons) return ScriptRunner::Done();
+        }
+        if (PlayerMayEndPhase()) SelectCommand(CommandEndPhase);
+        return ScriptRunner::Wait();
     });
 }

@@ -5,8 +5,11 @@
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
+#include "turn/command_control.h"
+#include "turn/command_labels.h"
 
 bool AskQuitQuestion(TZmMDIClient* client) {
+    SelectCommand(CommandQuit);
     ::MainCommand& command = client->MainCommand;
     const bool suspendedHere = command.IsState(2);
     if (suspendedHere) command.Suspend();

@@ -1,0 +1,210 @@
+#include "turn/command_control.h"
+
+#include <cstring>
+
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "data/game_files.h"
+#include "data/game_records.h"
+#include "platform/ui/message_box.h"
+#include "screen/main_map.h"
+#include "screen/message_line.h"
+#include "screen/province_colouring.h"
+#include "turn/command_labels.h"
+#include "turn/command_palette_factory.h"
+
+namespace {
+
+void SetMapClickModes(int32_t left, int32_t right) {
+    if (McMainMapClient* map = MainMapClient()) {
+        map->leftClickMode = left;
+        map->rightClickMode = right;
+    }
+}
+
+// Closes the window in a slot when it is open; its destructor leaves the command.
+void CloseSlot(WindowSlot slot) {
+    if (TWindow* w = OpenWindowAt(slot)) {
+        WindowSlots[slot] = nullptr;
+        delete w;
+    }
+}
+
+void EndPlayerPhase() {
+    Game.playerActing = 0;
+    if (SysDat.phase >= PhaseGunbi && SysDat.phase <= PhaseSakusen)
+        SaveGameToSlot(kAutoSaveMilitary + SysDat.phase - PhaseGunbi);
+    LeaveCommand();
+}
+
+struct PhasePalette {
+    WindowSlot slot;
+    const char* title;
+};
+
+const PhasePalette* PaletteOf(int phase) {
+    static const PhasePalette kPalettes[] = {
+        {SlotGunbiCmd, "軍備ｺﾏﾝﾄﾞ"},
+        {SlotSeiryakuCmd, "政略ｺﾏﾝﾄﾞ"},
+        {SlotSakusenCmd, "作戦ｺﾏﾝﾄﾞ"},
+    };
+    if (phase < PhaseGunbi || phase > PhaseSakusen) return nullptr;
+    return &kPalettes[phase - PhaseGunbi];
+}
+
+}  // namespace
+
+void SelectCommand(uint8_t n) {
+    const int32_t running = Settings.CurrentCommand;
+    if (running != -1 && Settings.CommandSwitchAllowed == 0) return;
+    if (Settings.SaveInProgress == 1 || running == n) return;
+    Settings.RequestedCommand = n;
+    if (running != -1 && !CloseCommandWindows(running)) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    Settings.CurrentCommand = n;
+    Game.commandNumber = n;
+    SetMapClickModes(MapClickNone, MapClickNone);
+    switch (n) {
+        case CommandLoad:
+        case CommandSave:
+        case CommandQuit:
+            LeaveCommand();
+            break;
+        case CommandEndPhase:
+            EndPlayerPhase();
+            break;
+        default:
+            // The commands of the palettes start from their own modules.
+            break;
+    }
+}
+
+bool CloseCommandWindows(int32_t n) {
+    switch (n) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            return true;
+        case 8:
+            CloseSlot(SlotDaimList);
+            return true;
+        case 10:
+            CloseSlot(SlotGunList);
+            return true;
+        case 11:
+            CloseSlot(SlotBList);
+            return true;
+        case 12:
+        case 13:
+        case 16:
+        case 17:
+        case 18:
+        case 19:
+        case 24:
+        case 25:
+        case 28:
+        case 29:
+        case 30:
+        case 32:
+        case 33:
+        case 36:
+        case 37:
+        case 38:
+        case 39:
+        case 42:
+        case 44:
+            if (Settings.ListPaletteOpen) CloseSlot(SlotCommandList);
+            return true;
+        case 40:
+        case 41:
+        case 52:
+        case 53:
+        case 54:
+            if (Settings.SecondListOpen) CloseSlot(SlotFirstStepList);
+            if (Settings.ListPaletteOpen) CloseSlot(SlotCommandList);
+            return true;
+        case 9:
+        case 56:
+        case 57:
+        case 58:
+        case 59:
+            // Their end functions come with the intelligence commands.
+            return true;
+        default:
+            return false;
+    }
+}
+
+void LeaveCommand() {
+    Game.messagePrefix[0] = '\0';
+    ClearMessage();
+    Settings.CurrentCommand = -1;
+    Settings.RequestedCommand = -1;
+    Settings.CommandSwitchAllowed = 1;
+    // The palette keeps the requested command's button off: refresh once none is requested.
+    OpenCommandPalette(SysDat.phase);
+    SetMapClickModes(MapClickSelect, MapClickNone);
+}
+
+void BeginCommandPhase() {
+    Settings.CurrentCommand = -1;
+    Settings.RequestedCommand = -1;
+    ColourProvincesByMode(SysDat.playerHouse, 0);
+    McMainMapClient* map = MainMapClient();
+    if (map && Display.CurrentProvince < kKuniCount)
+        DrawProvinceOverlay(map, Display.CurrentProvince, ProvinceHeld);
+    OpenPhaseCommandPalette();
+    SetMapClickModes(MapClickSelect, MapClickNone);
+}
+
+void PollCommandPhase() {
+    ::MainCommand& command = Settings.TheMdiClient->MainCommand;
+    command.HoldStep();
+    if (Game.playerActing == 0) command.ReleaseStep();
+}
+
+void EndCommandPhase() {
+    SetMapClickModes(MapClickNone, MapClickNone);
+    ClearMessage();
+}
+
+void EvaluatePhaseCommands() {
+    const DaimData& player = Daim[SysDat.playerHouse];
+    const char* label = player.overlord == SysDat.playerHouse ? " 従属国  0" : " 主家国  0";
+    std::strcpy(CommandLabelTable[CommandVassalProvinces], label);
+}
+
+void OpenCommandPalette(int phase) {
+    const PhasePalette* palette = PaletteOf(phase);
+    if (!palette) return;
+    if (Settings.CmdPaletteOpen == 1) {
+        if (TWindow* w = WindowSlots[palette->slot]) RefreshCommandPaletteButtons(w);
+        return;
+    }
+    if (WindowSlots[palette->slot]) return;
+    WindowSlots[palette->slot] =
+        MakeCommandPalette(phase, palette->title, Settings.CmdPaletteVertical != 0);
+    if (WindowSlots[palette->slot]) WindowSlots[palette->slot]->Create();
+}
+
+void CloseCommandPalette(int phase) {
+    const PhasePalette* palette = PaletteOf(phase);
+    if (!palette || Settings.CmdPaletteOpen != 1) return;
+    delete WindowSlots[palette->slot];
+    WindowSlots[palette->slot] = nullptr;
+}
+
+void ShowCommandPalette(int phase, int showCommand) {
+    const PhasePalette* palette = PaletteOf(phase);
+    if (!palette || Settings.CmdPaletteOpen != 1) return;
+    if (TWindow* w = WindowSlots[palette->slot]) w->Show(showCommand);
+}
+
+void OpenPhaseCommandPalette() {
+    OpenCommandPalette(SysDat.phase);
+}
