@@ -126,7 +126,7 @@ const char kHousePrompt[] = "どの大名から始めますか？（国をクリ
 
 void OpenMessagePaletteIfClosed() {
     if (Settings.MsgPaletteOpen || !Settings.TheMdiClient) return;
-    WindowSlots[SlotMessage] = OpenMsgPalette(*Settings.TheMdiClient);
+    WindowSlots[SlotMessage] = OpenPalette<MsgPalette>(*Settings.TheMdiClient);
     if (WindowSlots[SlotMessage]) WindowSlots[SlotMessage]->Show(SW_SHOWNA);
 }
 

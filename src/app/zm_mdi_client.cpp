@@ -51,10 +51,10 @@ std::unique_ptr<TPalette> BuildGamePalette() {
 
 TZmMDIClient::TZmMDIClient() {
     Settings.EventPicturePos = 0;
-    SetWindowBuilder(SlotMessage, OpenMsgPalette);
-    SetWindowBuilder(SlotDaim, OpenDaimPalette);
-    SetWindowBuilder(SlotKuni, OpenKuniPalette);
-    SetWindowBuilder(SlotYear, OpenYearPalette);
+    SetWindowBuilder(SlotMessage, OpenPalette<MsgPalette>);
+    SetWindowBuilder(SlotDaim, OpenPalette<DaimPalette>);
+    SetWindowBuilder(SlotKuni, OpenPalette<KuniPalette>);
+    SetWindowBuilder(SlotYear, OpenPalette<YearPalette>);
     try {
         fontLarge = std::make_unique<TFont>("ＭＳ ゴシック", 20, 400, true);
         fontNormal = std::make_unique<TFont>("ＭＳ ゴシック", 16, 400, true);

@@ -63,12 +63,6 @@ DaimPalette::DaimPalette(TWindow* parent)
     SetClientWindow(client);
 }
 
-TWindow* OpenDaimPalette(TMDIClient& client) {
-    auto* palette = new DaimPalette(&client);
-    palette->Create();
-    return palette;
-}
-
 void RefreshDaimPalette() {
     if (auto* palette = dynamic_cast<DaimPalette*>(OpenWindowAt(SlotDaim)))
         palette->Client()->Refresh();

@@ -24,6 +24,5 @@ class DaimPalette : public ZmPalette {
     DaimClient* client;
 };
 
-TWindow* OpenDaimPalette(TMDIClient& client);
 // Rebuilds the open house palette.
 void RefreshDaimPalette();

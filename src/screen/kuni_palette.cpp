@@ -69,12 +69,6 @@ TPoint KuniInfoPalette::DefaultPosition() const {
     return ParentTopLeft(GetParent(), 50, 50);
 }
 
-TWindow* OpenKuniPalette(TMDIClient& client) {
-    auto* palette = new KuniPalette(&client);
-    palette->Create();
-    return palette;
-}
-
 void RefreshKuniPalette() {
     if (auto* palette = dynamic_cast<KuniPalette*>(OpenWindowAt(SlotKuni)))
         palette->Client()->Refresh();

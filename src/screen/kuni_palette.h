@@ -45,6 +45,5 @@ class KuniInfoPalette : public ZmPalette {
     KuniInfoClient* client;
 };
 
-TWindow* OpenKuniPalette(TMDIClient& client);
 // Rebuilds the open province palette.
 void RefreshKuniPalette();

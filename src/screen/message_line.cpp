@@ -89,9 +89,3 @@ MsgPalette::MsgPalette(TWindow* parent)
       client(new MsgClient(nullptr)) {
     SetClientWindow(client);
 }
-
-TWindow* OpenMsgPalette(TMDIClient& client) {
-    auto* palette = new MsgPalette(&client);
-    palette->Create();
-    return palette;
-}

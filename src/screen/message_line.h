@@ -49,6 +49,3 @@ class MsgPalette : public ZmPalette {
   private:
     MsgClient* client;
 };
-
-// Builds, creates and returns the message palette over the MDI client.
-TWindow* OpenMsgPalette(TMDIClient& client);

@@ -111,12 +111,6 @@ TPoint YearPalette::DefaultPosition() const {
     return {p.x, p.y + 86};
 }
 
-TWindow* OpenYearPalette(TMDIClient& client) {
-    auto* palette = new YearPalette(&client);
-    palette->Create();
-    return palette;
-}
-
 void RefreshYearPalette() {
     if (auto* palette = dynamic_cast<YearPalette*>(OpenWindowAt(SlotYear)))
         palette->Client()->Refresh();

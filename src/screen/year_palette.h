@@ -52,7 +52,6 @@ class YearPalette : public ZmPalette {
     YearClient* client;
 };
 
-TWindow* OpenYearPalette(TMDIClient& client);
 // Reloads the open year palette from the game-state block.
 void RefreshYearPalette();
 // The house choice of a new game shows its own date: YearClient::SetFields on the open palette.

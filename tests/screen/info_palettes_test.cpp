@@ -74,15 +74,15 @@ class InfoPaletteTest : public GameScreenTest {
         GameScreenTest::TearDown();
     }
     DaimClient* OpenDaim() {
-        WindowSlots[SlotDaim] = OpenDaimPalette(*client);
+        WindowSlots[SlotDaim] = OpenPalette<DaimPalette>(*client);
         return static_cast<DaimPalette*>(WindowSlots[SlotDaim])->Client();
     }
     KuniClient* OpenKuni() {
-        WindowSlots[SlotKuni] = OpenKuniPalette(*client);
+        WindowSlots[SlotKuni] = OpenPalette<KuniPalette>(*client);
         return static_cast<KuniPalette*>(WindowSlots[SlotKuni])->Client();
     }
     YearClient* OpenYear() {
-        WindowSlots[SlotYear] = OpenYearPalette(*client);
+        WindowSlots[SlotYear] = OpenPalette<YearPalette>(*client);
         return static_cast<YearPalette*>(WindowSlots[SlotYear])->Client();
     }
 };
@@ -192,9 +192,9 @@ TEST_F(InfoPaletteTest, MissingBackgrounds) {
         const char* text;
         const char* caption;
     } cases[] = {
-        {OpenDaimPalette, SlotDaim, "GF\\DaimBg.bmp no find!!", "構築ｴﾗｰ(DaimClient)"},
-        {OpenKuniPalette, SlotKuni, "GF\\KuniBg.bmp no find!!", "構築ｴﾗｰ(KuniClient)"},
-        {OpenYearPalette, SlotYear, "GF\\YearBg.bmp no find!!", "構築ｴﾗｰ(YearClient)"},
+        {OpenPalette<DaimPalette>, SlotDaim, "GF\\DaimBg.bmp no find!!", "構築ｴﾗｰ(DaimClient)"},
+        {OpenPalette<KuniPalette>, SlotKuni, "GF\\KuniBg.bmp no find!!", "構築ｴﾗｰ(KuniClient)"},
+        {OpenPalette<YearPalette>, SlotYear, "GF\\YearBg.bmp no find!!", "構築ｴﾗｰ(YearClient)"},
     };
     for (const auto& t : cases) {
         MessageBoxLog().clear();

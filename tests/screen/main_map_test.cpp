@@ -98,7 +98,7 @@ TEST_F(MainMapTest, MissingPiecesAreReportedAndSkipped) {
 TEST_F(MainMapTest, SelectingAProvince) {
     std::strcpy(Kuni[a].name, "山城");
     Kuni[a].displayState = 6;
-    WindowSlots[SlotKuni] = OpenKuniPalette(*client);
+    WindowSlots[SlotKuni] = OpenPalette<KuniPalette>(*client);
     auto* palette = static_cast<KuniPalette*>(WindowSlots[SlotKuni]);
     EXPECT_EQ(palette->Client()->Line(0), "");
 

@@ -38,7 +38,7 @@ class MessageLineTest : public GameScreenTest {
         std::strncpy(Game.messagePrefix, p, sizeof Game.messagePrefix - 1);
     }
     MsgClient* Open() {
-        WindowSlots[SlotMessage] = OpenMsgPalette(*client);
+        WindowSlots[SlotMessage] = OpenPalette<MsgPalette>(*client);
         return static_cast<MsgPalette*>(WindowSlots[SlotMessage])->Client();
     }
     void Close() {
@@ -106,14 +106,14 @@ TEST_F(MessageLineTest, RefusalsSoundAndShowInRed) {
 
 // The palette sits at the MDI client's top-left the first time and where it was moved after.
 TEST_F(MessageLineTest, PaletteTakesItsPlace) {
-    MsgPalette* p = static_cast<MsgPalette*>(OpenMsgPalette(*client));
+    MsgPalette* p = static_cast<MsgPalette*>(OpenPalette<MsgPalette>(*client));
     WindowSlots[SlotMessage] = p;
     EXPECT_EQ(p->GetWindowRect().TopLeft(), client->GetWindowRect().TopLeft());
     EXPECT_EQ(p->Client()->GetClientRect().Size(), (TSize{634, 20}));
     EXPECT_EQ(Settings.MsgPaletteOpen, 1);
     p->MoveWindow(200, 300, p->Attr.W, p->Attr.H);
     Close();
-    p = static_cast<MsgPalette*>(OpenMsgPalette(*client));
+    p = static_cast<MsgPalette*>(OpenPalette<MsgPalette>(*client));
     WindowSlots[SlotMessage] = p;
     EXPECT_EQ(p->GetWindowRect().TopLeft(), (TPoint{200, 300}));
     Close();

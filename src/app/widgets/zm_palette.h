@@ -6,6 +6,7 @@
 
 #include "app/window_settings.h"
 #include "platform/ui/frame_window.h"
+#include "platform/ui/mdi.h"
 
 class BitMap8;
 class MButton;
@@ -70,3 +71,12 @@ class ZmClient : public TWindow {
     std::unique_ptr<BitMap8> background;
     std::vector<ButtonFaces> faces;
 };
+
+// Builds a palette of kind P over the MDI client and creates its window: the
+// window builder of its slot.
+template <class P>
+TWindow* OpenPalette(TMDIClient& client) {
+    auto* palette = new P(&client);
+    palette->Create();
+    return palette;
+}
