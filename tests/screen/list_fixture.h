@@ -51,6 +51,7 @@ struct Records : RecordFixture {
     using RecordFixture::Castle;
     using RecordFixture::ClearRecords;
     using RecordFixture::Corps;
+    using RecordFixture::Link;
     using RecordFixture::LinkBoth;
     using RecordFixture::Province;
 };
