@@ -280,8 +280,8 @@ TEST_F(AllocationListTest, RepetitionStops) {
     }
 }
 
-// Without the player's polling step time passes and nothing repeats; a refused press never
-// starts repeating.
+// Without the player's polling step time passes and nothing repeats; a refused press, a press
+// on an empty row and one off the rows never start repeating.
 TEST_F(AllocationListTest, RepeatsOnlyFromThePollingStep) {
     Press(RowPoint(*list, 1));
     Settle();
@@ -300,24 +300,33 @@ TEST_F(AllocationListTest, RepeatsOnlyFromThePollingStep) {
     Settle();
 
     list->answer = 0;
-    Press(RowPoint(*list, 3));  // entry 3 exists; entry beyond does not
-    Press(RowPoint(*list, 4));
-    Settle();
-    EXPECT_EQ(list->picks.back(), 3);
+    for (TPoint p : {RowPoint(*list, 4), list->ClientToScreen({400, 240})}) {
+        Press(p);  // an empty entry, then no row at all
+        Settle();
+        Poll(1000);
+        Release(p);
+        Settle();
+    }
+    EXPECT_EQ(list->picks.size(), 2u);
 }
 
-// Polling more often than every 100 ms repeats no faster.
+// Polled every millisecond, a held pick repeats a little over every 100 ms.
 TEST_F(AllocationListTest, AtMostOneRepeatPer100Ms) {
-    Poll(200);
+    std::vector<uint64_t> times;
+    list->duringPick = [&] { times.push_back(Now()); };
     Press(RowPoint(*list, 0));
     Settle();
-    Poll(500);
-    const size_t before = list->picks.size();
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 1500; ++i) {
         backend->Virtual().Advance(1);
         PollCommandPhase();
     }
-    EXPECT_EQ(list->picks.size(), before + 1);
+    ASSERT_GE(times.size(), 9u);
+    for (size_t i = 2; i < times.size(); ++i) {
+        EXPECT_GT(times[i] - times[i - 1], 100u) << i;
+        EXPECT_LT(times[i] - times[i - 1], 110u) << i;
+    }
+    Release(RowPoint(*list, 0));
+    Settle();
 }
 
 // The bar moves the list top and the rows follow, including the last page of a full buffer.
