@@ -77,6 +77,9 @@ struct WindowSettings {
     TZmApp* TheApp = nullptr;
     TZmMDIClient* TheMdiClient = nullptr;
     TWindow* MainMapFrame = nullptr;
+
+    // Command lists: tick count of the last auto-repeat of a held pick.
+    uint32_t ListRepeatTick = 0;
 };
 
 // Every open palette or window by fixed slot; null when not open.

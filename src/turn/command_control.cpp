@@ -6,7 +6,9 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
+#include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
+#include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
 #include "screen/province_colouring.h"
@@ -166,6 +168,12 @@ void PollCommandPhase() {
     ::MainCommand& command = Settings.TheMdiClient->MainCommand;
     command.HoldStep();
     if (Game.playerActing == 0) command.ReleaseStep();
+    const uint32_t now = GetTickCount();
+    if (now - Settings.ListRepeatTick > 100) {
+        if (Settings.ListPaletteOpen)
+            if (ListClient* list = CommandListClient()) list->RepeatHeldPick();
+        Settings.ListRepeatTick = now;
+    }
 }
 
 void EndCommandPhase() {
