@@ -15,6 +15,7 @@
 #include "platform/core/platform.h"
 #include "platform/script/script_runner.h"
 #include "platform/ui/window_manager.h"
+#include "screen/ending_win.h"
 #include "screen/main_map.h"
 #include "turn/command_control.h"
 #include "turn/command_labels.h"
@@ -156,6 +157,8 @@ void AddGameScriptCommands(ScriptRunner& runner) {
         SelectCommand(uint8_t(n));
         return ScriptRunner::Done();
     });
+    // autoplay SEASONS ends the player's turns for that many seasons, or until an ending shows
+    // (printed "ending TYPE") or the game is left.
     // state: the seasons played in the low 32 bits, the last season seen above.
     runner.Add("autoplay", [&runner](ScriptRunner::Call& c) {
         char* end = nullptr;
@@ -164,6 +167,10 @@ void AddGameScriptCommands(ScriptRunner& runner) {
         if (c.programEnded || !Settings.TheMdiClient || Game.gameRunning == 0)
             return ScriptRunner::Done();
         if (c.first) c.state = SeasonKey() << 32;
+        if (auto* ending = dynamic_cast<TEndingWin*>(Platform::Get().Windows().InputTarget())) {
+            runner.Out() << "ending " << ending->type << "\n";
+            return ScriptRunner::Done();
+        }
         if (AnswerQuestion(runner.Backend())) return ScriptRunner::Wait();
         if (SeasonKey() != c.state >> 32) {
             const int64_t played = (c.state & 0xFFFFFFFF) + 1;
@@ -173,5 +180,13 @@ void AddGameScriptCommands(ScriptRunner& runner) {
         }
         if (PlayerMayEndPhase()) SelectCommand(CommandEndPhase);
         return ScriptRunner::Wait();
+    });
+    // final-year YEAR: brings the time limit near, so that a script reaches it.
+    runner.Add("final-year", [](ScriptRunner::Call& c) {
+        char* end = nullptr;
+        const long year = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;
+        if (!end || *end || year < 1 || year > 0xFFFF) return ScriptRunner::Fail("final-year YEAR");
+        SysDat.finalYear = uint16_t(year);
+        return ScriptRunner::Done();
     });
 }

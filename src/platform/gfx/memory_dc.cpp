@@ -1,6 +1,7 @@
 #include "platform/gfx/memory_dc.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/gfx/palette.h"
 #include "platform/gfx/stretch.h"
@@ -33,7 +34,11 @@ int TMemoryDC::RealizePalette() {
 }
 
 uint8_t TMemoryDC::IndexOf(TColor c) {
-    if (nearestFor != picture.Colors()) {
+    static_assert(sizeof(TColor) == 3, "colour tables compare as bytes");
+    // Asked for every pixel plotted: a byte comparison keeps the check cheap.
+    const std::vector<TColor>& table = picture.Colors();
+    if (nearestFor.size() != table.size() ||
+        std::memcmp(nearestFor.data(), table.data(), table.size() * sizeof(TColor)) != 0) {
         nearest.clear();
         nearestFor = picture.Colors();
     }

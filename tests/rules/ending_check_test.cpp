@@ -1,0 +1,320 @@
+#include "rules/ending_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/game_screen_fixture.h"
+#include "app/widgets/mc_select_yn.h"
+#include "data/game_records.h"
+#include "data/record_fixture.h"
+#include "platform/ui/window_manager.h"
+#include "screen/ending_win.h"
+#include "turn/main_command.h"
+
+namespace {
+
+struct Records : RecordFixture {
+    using RecordFixture::Castle;
+    using RecordFixture::ClearRecords;
+    using RecordFixture::Corps;
+    using RecordFixture::Province;
+};
+
+constexpr uint8_t kPlayer = 0, kRival = 5;
+constexpr uint8_t kCapital = 33;
+
+// A running game on the main screen: every ending that shows is noted and closed at once,
+// every question answered with `answer`.
+class EndingCheckTest : public GameScreenTest {
+  protected:
+    void SetUp() override {
+        Records::ClearRecords();
+        WritePicture("ENDING/FUSUMAL.BMP", PlainPicture(40, 60, 50));
+        WritePicture("ENDING/FUSUMAR.BMP", PlainPicture(40, 60, 60));
+        WritePicture("ENDING/KANPAKU.BMP", PlainPicture(200, 100, 90));
+        WritePicture("ENDING/ENDSIRO.BMP", PlainPicture(200, 100, 100));
+        WritePicture("ENDING/RAKUJYO.BMP", PlainPicture(300, 200, 110));
+        GameScreenTest::SetUp();
+        SysDat.playerHouse = kPlayer;
+        SysDat.year = 1570;
+        SysDat.finalYear = 1600;
+        SysDat.season = 1;
+        Game.gameRunning = 1;
+        Game.turnEnabled = 1;
+        House(kPlayer, 0, "織田  信長  ");
+        // The player's corps stands in a castle of province 10; another house holds province 11.
+        Holding(10, 200, kPlayer, 100);
+        Records::Corps(0, kPlayer, 200, {0});
+        House(kRival, 50, "武田  信玄  ");
+        Holding(11, 300, kRival, 100);
+        backend->SetPassHook([this] { Answer(); });
+        // The sequencer stands at the ending check.
+        client->MainCommand.Resume();
+        client->MainCommand.SeekTo(StepCheckEnding);
+        client->MainCommand.Next();
+        client->MainCommand.Suspend();
+    }
+    void TearDown() override {
+        backend->SetPassHook({});
+        GameScreenTest::TearDown();
+    }
+
+    static void House(uint8_t house, uint16_t head, const char* name) {
+        Daim[house].head = head;
+        std::memcpy(Busyo[head].name, name, 12);
+    }
+    static void Holding(uint8_t province, uint16_t castle, uint8_t house, uint16_t kokudaka) {
+        Records::Province(province, castle, castle, kokudaka);
+        Records::Castle(castle, house, 10);
+    }
+    // The house meets every Kampaku condition.
+    static void Eminent(uint8_t house) {
+        Holding(kCapital, 100, house, 20000);
+        Daim[house].prestige = 18;
+        Daim[house].level = 5;
+    }
+    static void AllCastles(uint8_t owner) {
+        for (SiroData& s : Siro) s.owner = owner;
+    }
+
+    void Answer() {
+        TWindow* target = Wm().InputTarget();
+        if (auto* ending = dynamic_cast<TEndingWin*>(target); ending && ending->IsModalRunning()) {
+            shown.push_back(ending->type);
+            ending->EndModal(2);
+        } else if (auto* q = dynamic_cast<McSelectYN*>(target); q && q->IsModalRunning()) {
+            ++asked;
+            q->EndModal(answer);
+        }
+    }
+    bool GameOver() const {
+        return Game.turnEnabled == 0 && Game.gameRunning == 0 &&
+               client->MainCommand.Position() == 0;
+    }
+
+    std::vector<int> shown;
+    int asked = 0;
+    int answer = 1;
+};
+
+TEST_F(EndingCheckTest, NothingEndsAnOrdinarySeason) {
+    CheckEndingConditions(client);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Game.turnEnabled, 1);
+    EXPECT_NE(client->MainCommand.Position(), 0);
+}
+
+TEST_F(EndingCheckTest, OnlyWhileTurnsRun) {
+    Gun[0].members[0] = kNoGeneral;
+    Daim[kPlayer].corpsList[0] = kNoCorps;
+    Game.turnEnabled = 0;
+    CheckEndingConditions(client);
+    EXPECT_TRUE(shown.empty());
+}
+
+// Without corps the house is gone, castles or not; the frame is hidden and the table restarts.
+TEST_F(EndingCheckTest, Destruction) {
+    Daim[kPlayer].corpsList[0] = kNoCorps;
+    ASSERT_TRUE(frame->IsShown());
+    CheckEndingConditions(client);
+    EXPECT_EQ(shown, std::vector<int>{EndingDestruction});
+    EXPECT_STREQ(Game.messageText, "織田  家は、滅亡しました");
+    EXPECT_TRUE(GameOver());
+    EXPECT_FALSE(frame->IsShown());
+}
+
+// The unification test still runs after the destruction in the same check.
+TEST_F(EndingCheckTest, DestroyedWhileHoldingEverything) {
+    Daim[kPlayer].corpsList[0] = kNoCorps;
+    AllCastles(kPlayer);
+    CheckEndingConditions(client);
+    EXPECT_EQ(shown, (std::vector<int>{EndingDestruction, EndingUnification}));
+    EXPECT_TRUE(GameOver());
+}
+
+TEST_F(EndingCheckTest, Unification) {
+    const struct {
+        const char* name;
+        uint8_t otherOwner;
+        uint8_t treatyKind;  // of the rival in the player's treaty list; 0xFF none
+        bool unified;
+    } cases[] = {
+        {"every castle the player's", kPlayer, 0xFF, true},
+        {"the rest held by a vassal", kRival, 1, true},
+        {"an ally's castle", kRival, 0, false},
+        {"an independent castle", kNoHouse, 0xFF, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        Game.turnEnabled = Game.gameRunning = 1;
+        AllCastles(kPlayer);
+        Siro[300].owner = c.otherOwner;
+        Daim[kPlayer].treatyHouses[0] = c.treatyKind == 0xFF ? kNoHouse : kRival;
+        Daim[kPlayer].treatyKinds[0] = c.treatyKind == 0xFF ? 0 : c.treatyKind;
+        CheckEndingConditions(client);
+        EXPECT_EQ(shown, c.unified ? std::vector<int>{EndingUnification} : std::vector<int>{});
+        EXPECT_EQ(GameOver(), c.unified);
+    }
+}
+
+// The last check is in the winter of the year before the final year.
+TEST_F(EndingCheckTest, TimeLimit) {
+    const struct {
+        uint8_t season;
+        uint16_t year;
+        bool ends;
+    } cases[] = {
+        {3, 1599, true}, {3, 1600, true}, {2, 1599, false}, {3, 1598, false}, {0, 1600, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.year << " season " << int(c.season));
+        shown.clear();
+        Game.turnEnabled = Game.gameRunning = 1;
+        SysDat.season = c.season;
+        SysDat.year = c.year;
+        CheckEndingConditions(client);
+        EXPECT_EQ(shown, c.ends ? std::vector<int>{EndingTimeLimit} : std::vector<int>{});
+        EXPECT_EQ(GameOver(), c.ends);
+    }
+}
+
+TEST_F(EndingCheckTest, KampakuConditions) {
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool meets;
+    } cases[] = {
+        {"all met", [] {}, true},
+        {"prestige 17", [] { Daim[kPlayer].prestige = 17; }, false},
+        {"level 4", [] { Daim[kPlayer].level = 4; }, false},
+        {"half of the capital province",
+         [] {
+             Kuni[kCapital].lastCastle = 101;
+             Siro[101] = Siro[100];
+             Siro[101].owner = kRival;
+         },
+         false},
+        {"a great castle not built up",
+         [] {
+             Siro[200].levelMax = 30;
+             Siro[200].level = 29;
+         },
+         false},
+        {"a great castle built up",
+         [] {
+             Siro[200].levelMax = 30;
+             Siro[200].level = 30;
+         },
+         true},
+        {"power at the bound", [] { Kuni[kCapital].kokudaka = 11000 - 100; }, false},
+        {"power just over", [] { Kuni[kCapital].kokudaka = 11001 - 100; }, true},
+        {"a rival a third as strong", [] { Kuni[11].kokudaka = 6701; }, false},
+        {"a rival under a third", [] { Kuni[11].kokudaka = 6700; }, true},
+        // The vassal is also one of the other houses, so it must stay under a third.
+        {"a vassal's kokudaka counts",
+         [] {
+             Daim[kPlayer].prestige = 30;
+             Kuni[kCapital].kokudaka = 4900;
+             Kuni[11].kokudaka = 2000;
+             Daim[kPlayer].treatyHouses[0] = kRival;
+             Daim[kPlayer].treatyKinds[0] = 1;
+         },
+         true},
+        {"an ally's does not",
+         [] {
+             Daim[kPlayer].prestige = 30;
+             Kuni[kCapital].kokudaka = 4900;
+             Kuni[11].kokudaka = 2000;
+             Daim[kPlayer].treatyHouses[0] = kRival;
+             Daim[kPlayer].treatyKinds[0] = 0;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Records::ClearRecords();
+        House(kPlayer, 0, "織田  信長  ");
+        Holding(10, 200, kPlayer, 100);
+        House(kRival, 50, "武田  信玄  ");
+        Holding(11, 300, kRival, 100);
+        Eminent(kPlayer);
+        c.change();
+        EXPECT_EQ(MeetsKampakuConditions(kPlayer), c.meets);
+    }
+}
+
+// 決定 goes on with the game and the question never comes back; 中止 ends it with the chronicle.
+TEST_F(EndingCheckTest, PlayersKampaku) {
+    Eminent(kPlayer);
+    answer = 1;
+    CheckEndingConditions(client);
+    EXPECT_EQ(shown, std::vector<int>{EndingKampaku});
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Daim[kPlayer].courtTitle, 39);
+    EXPECT_EQ(SysDat.kampakuDone, 1);
+    EXPECT_FALSE(GameOver());
+    EXPECT_TRUE(frame->IsShown());
+
+    shown.clear();
+    CheckEndingConditions(client);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(EndingCheckTest, PlayerStopsAfterKampaku) {
+    Eminent(kPlayer);
+    answer = 2;
+    CheckEndingConditions(client);
+    EXPECT_EQ(shown, (std::vector<int>{EndingKampaku, EndingChronicle}));
+    EXPECT_EQ(SysDat.kampakuDone, 1);
+    EXPECT_TRUE(GameOver());
+}
+
+// Only a house with a title below Kampaku is appointed; a Kampaku this strong becomes Taiko.
+TEST_F(EndingCheckTest, RivalKampaku) {
+    const struct {
+        uint8_t title;
+        uint8_t after;
+    } cases[] = {{0, 39}, {20, 39}, {39, 40}, {40, 40}, {0xFF, 0xFF}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.title));
+        Eminent(kRival);
+        Daim[kRival].courtTitle = c.title;
+        CheckEndingConditions(client);
+        EXPECT_EQ(Daim[kRival].courtTitle, c.after);
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(Game.turnEnabled, 1);
+    }
+}
+
+// A Kampaku strong enough becomes Taiko, except in a season with a monto general in a garrison.
+TEST_F(EndingCheckTest, TaikoPromotion) {
+    const struct {
+        const char* name;
+        uint16_t kokudaka;
+        uint8_t status;
+        uint8_t after;
+    } cases[] = {
+        {"strong", 16001, 0, 40},
+        {"at the bound", 16000, 0, 39},
+        {"a monto in a garrison", 16001, 2, 39},
+        {"a dormant monto", 16001, 9, 39},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Holding(11, 300, kRival, c.kokudaka);
+        Daim[kRival].prestige = 18;
+        Daim[kRival].courtTitle = 39;
+        Busyo[0].status = c.status;
+        CheckEndingConditions(client);
+        EXPECT_EQ(Daim[kRival].courtTitle, c.after);
+    }
+}
+
+}  // namespace
