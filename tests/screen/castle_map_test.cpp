@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/window_layout.h"
 #include "castle_map_fixture.h"
 #include "data/game_records.h"
 #include "platform/ui/menu.h"
@@ -10,6 +11,8 @@
 #include "screen/castle_icons.h"
 #include "screen/main_map.h"
 #include "screen/siro_data_palette.h"
+#include "turn/command_control.h"
+#include "turn/view_refresh.h"
 
 namespace {
 
@@ -327,6 +330,57 @@ TEST_F(CastleMapTest, MissingPicture) {
     map->MarkListIdOnSubMap(0);
     const int c = LoneCastle(1);
     EXPECT_EQ(map->HitTestCastle(CastleIconPos[c][0] / 2, CastleIconPos[c][1] / 2), c);
+}
+
+}  // namespace
+
+namespace {
+
+// The layout code builds the castle map at its saved scale; the turn's steps switch its click
+// mode and redraw its icons, and the views' refresh shows the current province on it.
+TEST_F(CastleMapTest, BuiltByTheLayoutAndDrivenByTheTurn) {
+    OpenMap(1);  // writes the picture
+    delete WindowSlots[SlotSubMapFrame];
+    Settings.SubMapSmall = 1;
+    ReopenWindows();
+    McSubMapClient* map = SubMapClient();
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(dynamic_cast<McSubMap*>(WindowSlots[SlotSubMapFrame]), nullptr);
+    EXPECT_EQ(map->sizeOption, 1);
+    EXPECT_EQ(Settings.SubMapRect.TopLeft(), (TPoint{16, 16}));
+
+    const int c = LoneCastle(1);
+    TPoint at;
+    map->GetCastleIconPos(c, at);
+    ASSERT_EQ(PixelAt(map, at), Square(0, 2, 0));
+
+    map->SetSubMapClickMode(SubMapFindCorps);
+    Siro[c].allegiance = 1;
+    BeginCommandPhase();
+    EXPECT_EQ(map->clickMode, SubMapShowCastle);
+    EXPECT_EQ(PixelAt(map, at), Square(1, 2, 0));
+    EndCommandPhase();
+    EXPECT_EQ(map->clickMode, SubMapClickOff);
+
+    Siro[c].allegiance = 3;
+    LeaveCommand();
+    EXPECT_EQ(PixelAt(map, at), Square(3, 2, 0));
+
+    // A castle well inside the picture, so that its centring moves both bars.
+    int d = -1;
+    for (int k = 0; d < 0; ++k) {
+        d = LoneCastle(1, k);
+        ASSERT_GE(d, 0);
+        const int x = CastleIconPos[d][0] / 2, y = CastleIconPos[d][1] / 2;
+        if (x < 800 || y < 700 || x > kPictureSize[1].cx - 800 || y > kPictureSize[1].cy - 700)
+            d = -1;
+    }
+    Kuni[4].firstCastle = Kuni[4].lastCastle = uint16_t(d);
+    Display.CurrentProvince = 4;
+    RefreshAllViews();
+    const TRect view = map->GetClientRect();
+    EXPECT_EQ(map->scrollX, CastleIconPos[d][0] / 2 + 6 - view.Width() / 2);
+    EXPECT_EQ(map->scrollY, CastleIconPos[d][1] / 2 + 6 - view.Height() / 2);
 }
 
 }  // namespace
