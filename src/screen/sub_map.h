@@ -60,6 +60,8 @@ class McSubMapClient : public ZmClient {
     // (generals, castles, corps); other modes frame nothing.
     void MarkListIdOnSubMap(uint16_t id);
     virtual void ShowCastleInfo(int castle);
+    // Puts both bars at the scroll position and repaints both maps.
+    void ApplyScroll();
 
     void SetupWindow() override;
     bool PreProcessMsg(Message& msg) override;
@@ -74,7 +76,6 @@ class McSubMapClient : public ZmClient {
     void DrawIcon(int castle, uint8_t pickMark);
     void Scroll(int bar, uint32_t scrollCode, int thumbPos);
     void TrackTooltip(TPoint clientPt);
-    void ApplyScroll();
 
     std::unique_ptr<BitMap8> iconSheet;
     std::unique_ptr<ZmBitMap> picture;
