@@ -148,6 +148,24 @@ TEST_F(CastleMapTest, SilhouettesAndCrosses) {
     EXPECT_EQ(PixelAt(map, at), Square(2, 0, 0));
 }
 
+// At full scale the visible part goes through a client-sized copy in the game palette's colours
+// (the fixture's: index i is (i, i / 2, i / 2)).
+TEST_F(CastleMapTest, FullScalePaintsTheView) {
+    OpenMap(0);
+    delete WindowSlots[SlotSubMapFrame];
+    Settings.SubMapSmall = 0;
+    OpenSubMap(*client);
+    McSubMapClient* map = SubMapClient();
+    const int c = LoneCastle(0);
+    const TPoint screen = OnScreen(map, c);
+    Wm().Compose();
+    const uint8_t square = Square(0, 2, 0);
+    EXPECT_EQ(Wm().Desktop().At(screen.x - 12, screen.y - 12),
+              TColor(square, square / 2, square / 2).Pixel());
+    const TPoint corner = map->ClientToScreen({0, 0});
+    EXPECT_EQ(Wm().Desktop().At(corner.x, corner.y), TColor(kLand, 0, 0).Pixel());
+}
+
 // Icon squares include both edges.
 TEST_F(CastleMapTest, HitTest) {
     McSubMapClient* map = OpenMap(0);
