@@ -17,6 +17,7 @@
 #include "platform/ui/window_manager.h"
 #include "screen/ending_win.h"
 #include "screen/main_map.h"
+#include "screen/sub_map.h"
 #include "turn/command_control.h"
 #include "turn/command_labels.h"
 #include "turn/game_step.h"
@@ -37,18 +38,26 @@ bool CurrentStep(uint32_t& code) {
 
 // Scrolls the national map so that the picture point shows, if it does not, and returns the
 // point on the desktop.
-TPoint ShowOnMap(McMainMapClient& map, TPoint at) {
+// Scrolls a map so that the picture point shows, centred when it did not; its screen point.
+template <class Map>
+TPoint ShowOnMap(Map& map, TPoint at, TSize picture) {
     const TRect c = map.GetClientRect();
     const auto showing = [](int v, int pos, int extent) { return v >= pos && v < pos + extent; };
     if (!showing(at.x, map.scrollX, c.Width()) || !showing(at.y, map.scrollY, c.Height())) {
         const auto centred = [](int v, int extent, int size) {
             return std::max(0, std::min(v - extent / 2, size - extent));
         };
-        map.scrollX = centred(at.x, c.Width(), MainMapSize.cx);
-        map.scrollY = centred(at.y, c.Height(), MainMapSize.cy);
+        map.scrollX = centred(at.x, c.Width(), picture.cx);
+        map.scrollY = centred(at.y, c.Height(), picture.cy);
         map.ApplyScroll();
     }
     return map.ClientToScreen({at.x - map.scrollX, at.y - map.scrollY});
+}
+
+void InjectClick(HeadlessBackend& backend, TPoint screen, int button) {
+    backend.Inject({InputEvent::MouseMove, screen});
+    backend.Inject({InputEvent::ButtonDown, screen, button});
+    backend.Inject({InputEvent::ButtonUp, screen, button});
 }
 
 std::string StateLine() {
@@ -130,13 +139,10 @@ void AddGameScriptCommands(ScriptRunner& runner) {
             TPoint land;
             if (!ProvinceLandPoint(map, int(p), land))
                 return ScriptRunner::Fail("province " + c.args[0] + " has no land on the map");
-            const TPoint screen = ShowOnMap(*map, land);
+            const TPoint screen = ShowOnMap(*map, land, MainMapSize);
             if (Platform::Get().Windows().WindowFromPoint(screen) != map)
                 return ScriptRunner::Fail("the province is covered");
-            HeadlessBackend& backend = runner.Backend();
-            backend.Inject({InputEvent::MouseMove, screen});
-            backend.Inject({InputEvent::ButtonDown, screen, button});
-            backend.Inject({InputEvent::ButtonUp, screen, button});
+            InjectClick(runner.Backend(), screen, button);
             return ScriptRunner::Done();
         },
         true);
@@ -189,4 +195,31 @@ void AddGameScriptCommands(ScriptRunner& runner) {
         SysDat.finalYear = uint16_t(year);
         return ScriptRunner::Done();
     });
+
+    runner.Add("wait-turn", [](ScriptRunner::Call& c) {
+        if (!c.args.empty()) return ScriptRunner::Fail("wait-turn");
+        if (Settings.TheMdiClient && PlayerMayEndPhase()) return ScriptRunner::Done();
+        if (++c.state > 100000) return ScriptRunner::Fail("no player's turn after 100000 passes");
+        return ScriptRunner::Wait();
+    });
+    runner.Add(
+        "click-castle",
+        [&runner](ScriptRunner::Call& c) {
+            char* end = nullptr;
+            const long n = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;
+            if (!end || *end || n < 0 || n >= kSiroCount)
+                return ScriptRunner::Fail("click-castle N");
+            McSubMapClient* map = SubMapClient();
+            if (!map || !map->IsWindowVisible())
+                return ScriptRunner::Fail("the castle map is not shown");
+            TPoint at;
+            map->GetCastleIconPos(int(n), at);
+            const int half = map->IconSize() / 2;
+            const TPoint screen = ShowOnMap(*map, {at.x + half, at.y + half}, SubMapPictureSize);
+            if (Platform::Get().Windows().WindowFromPoint(screen) != map)
+                return ScriptRunner::Fail("the castle is covered");
+            InjectClick(runner.Backend(), screen, 0);
+            return ScriptRunner::Done();
+        },
+        true);
 }

@@ -23,6 +23,8 @@
 #include "platform/files/file_io.h"
 #include "platform/ui/message_box.h"
 #include "rules/target_provinces.h"
+#include "screen/main_map.h"
+#include "screen/sub_map.h"
 #include "turn/view_refresh.h"
 
 SlotHeader SlotHeaderCache[kGameDirectoryCount];
@@ -183,6 +185,8 @@ int NewOrOpenGame(TZmMDIClient* client, int choice) {
     LoadGameData(index);
     ReopenWindows();
     if (SysDat.playerHouse < kDaimCount) MarkCastleRelations(SysDat.playerHouse);
+    if (Display.CurrentProvince < kKuniCount) ShowProvinceOnSubMap(Display.CurrentProvince);
+    CenterMainMapOnSubMapView(MainMapClient());
     return 0;
 }
 

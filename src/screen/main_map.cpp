@@ -9,10 +9,10 @@
 #include "media/bitmap8.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/palette.h"
-#include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/tooltip.h"
 #include "screen/kuni_palette.h"
+#include "screen/map_view.h"
 #include "turn/view_refresh.h"
 
 TSize MainMapSize{640, 475};
@@ -22,16 +22,10 @@ namespace {
 
 constexpr uint32_t kProvinceTool = 100;
 constexpr int kTooltipDelayMs = 200;
-constexpr int kCloseMenuPosition = 6;
 const char kBasePicture[] = ".\\MAP\\Map000.bmp";
 
 int MapExtent(int bar) {
     return bar == SB_HORZ ? MainMapSize.cx : MainMapSize.cy;
-}
-
-int ClientExtent(const TWindow& w, int bar) {
-    const TRect r = w.GetClientRect();
-    return bar == SB_HORZ ? r.Width() : r.Height();
 }
 
 // The castle map's visible area in national map coordinates; false while it is not open.
@@ -46,21 +40,6 @@ bool SubMapViewOnMainMap(TRect& area) {
     const int y = sub->GetScrollPos(SB_VERT) * H / SH;
     area = {x, y, x + c.Width() * W / SW, y + c.Height() * H / SH};
     return true;
-}
-
-bool IsRelayedMouseMessage(uint32_t code) {
-    switch (code) {
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONUP:
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace
@@ -100,7 +79,7 @@ void McMainMapClient::ApplyScroll() {
 }
 
 bool McMainMapClient::PreProcessMsg(Message& msg) {
-    if (msg.target == GetHandle() && IsRelayedMouseMessage(msg.code)) {
+    if (msg.target == GetHandle() && IsTooltipMouseMessage(msg.code)) {
         TrackTooltip(PointFromParam(msg.lParam));
         tooltip->RelayEvent(msg);
     }
@@ -137,14 +116,8 @@ bool McMainMapClient::EvEraseBkgnd(TDC&) {
 
 // Each direction on its own: a window that takes the whole width keeps its vertical position.
 void McMainMapClient::EvSize(uint32_t, TSize) {
-    for (int bar : {SB_HORZ, SB_VERT}) {
-        const int size = MapExtent(bar), client = ClientExtent(*this, bar);
-        int32_t& pos = bar == SB_HORZ ? scrollX : scrollY;
-        if (client >= size) pos = 0;
-        SetScrollPage(bar, client >= size ? size : client, false);
-        pos = std::max(0, std::min(pos, size - client));
-        SetScrollPos(bar, pos);
-    }
+    FitMapScroll(*this, SB_HORZ, MapExtent(SB_HORZ), scrollX);
+    FitMapScroll(*this, SB_VERT, MapExtent(SB_VERT), scrollY);
     Invalidate(false);
 }
 
@@ -158,37 +131,9 @@ void McMainMapClient::EvVScroll(uint32_t code, int thumbPos, WindowId) {
 
 void McMainMapClient::Scroll(int bar, uint32_t code, int thumbPos) {
     int32_t& pos = bar == SB_HORZ ? scrollX : scrollY;
-    const int client = ClientExtent(*this, bar);
-    const int last = MapExtent(bar) - client;
-    int next = pos;
-    switch (code) {
-        case SB_LINEUP:
-            if (pos > 0) --next;
-            break;
-        case SB_LINEDOWN:
-            if (pos < last) ++next;
-            break;
-        case SB_PAGEUP:
-            next = std::max(0, pos - client);
-            break;
-        case SB_PAGEDOWN:
-            next = std::max(0, std::min(last, pos + client));
-            break;
-        case SB_THUMBPOSITION:
-            if (thumbPos <= last) next = thumbPos;
-            break;
-        default:
-            return;
-    }
-    if (next == pos) return;
-    const int delta = next - pos;
-    pos = next;
-    if (bar == SB_HORZ)
-        ScrollWindow(-delta, 0);
-    else
-        ScrollWindow(0, -delta);
-    SetScrollPos(bar, pos);
-    if (bar == SB_HORZ) UpdateWindow();
+    const int next =
+        MapScrollTarget(code, pos, MapClientExtent(*this, bar), MapExtent(bar), thumbPos);
+    if (next != pos) ApplyMapScroll(*this, bar, pos, next);
 }
 
 void McMainMapClient::EvLButtonUp(uint32_t, TPoint p) {
@@ -203,13 +148,9 @@ void McMainMapClient::EvRButtonUp(uint32_t, TPoint p) {
 }
 
 McMainMap::McMainMap(TMDIClient& parent, const std::string& title)
-    : TMDIChild(parent, title), client(new McMainMapClient(nullptr)) {
-    Attr.Style &= ~WS_MAXIMIZEBOX;
-    SetClientWindow(client);
-    SetIcon(1001);
-    const TRect frame = NonClientInsets(), inner = client->NonClientInsets();
-    Settings.MainMapFrameSize = {640 + frame.left + frame.right + inner.left + inner.right,
-                                 475 + frame.top + frame.bottom + inner.top + inner.bottom};
+    : McMapFrame(parent, title, new McMainMapClient(nullptr), MainMapSize),
+      client(static_cast<McMainMapClient*>(GetClientWindow())) {
+    Settings.MainMapFrameSize = FrameAround({640, 475});
     Attr.W = Settings.MainMapFrameSize.cx;
     Attr.H = Settings.MainMapFrameSize.cy;
 }
@@ -217,26 +158,6 @@ McMainMap::McMainMap(TMDIClient& parent, const std::string& title)
 McMainMap::~McMainMap() {
     Settings.MainMapFrame = nullptr;
     WindowSlots[SlotMainMap] = nullptr;
-}
-
-bool McMainMap::Create() {
-    if (!TMDIChild::Create()) return false;
-    if (TMenu* sys = GetSystemMenu())
-        sys->EnableMenuItem(kCloseMenuPosition, MF_BYPOSITION | MF_GRAYED);
-    return true;
-}
-
-// The map stays for the whole program.
-void McMainMap::EvSysCommand(uint32_t cmdType, TPoint p) {
-    if ((cmdType & 0xFFF0) == SC_CLOSE) return;
-    TMDIChild::EvSysCommand(cmdType, p);
-}
-
-void McMainMap::EvGetMinMaxInfo(MINMAXINFO& info) {
-    TMDIChild::EvGetMinMaxInfo(info);
-    const TRect frame = NonClientInsets(), inner = client->NonClientInsets();
-    info.ptMaxTrackSize = {MainMapSize.cx + frame.left + frame.right + inner.left + inner.right,
-                           MainMapSize.cy + frame.top + frame.bottom + inner.top + inner.bottom};
 }
 
 void McMainMap::EvWindowPosChanging(WINDOWPOS& pos) {
@@ -303,10 +224,9 @@ void CenterMainMapOnSubMapView(McMainMapClient* client) {
     TRect view;
     if (!client || !SubMapViewOnMainMap(view)) return;
     const TRect c = client->GetClientRect();
-    const auto limit = [](int v, int last) { return std::min(std::max(v, 0), std::max(last, 0)); };
     client->scrollX =
-        limit(view.left + view.Width() / 2 - c.Width() / 2, MainMapSize.cx - c.Width());
+        LimitMapScroll(view.left + view.Width() / 2 - c.Width() / 2, MainMapSize.cx - c.Width());
     client->scrollY =
-        limit(view.top + view.Height() / 2 - c.Height() / 2, MainMapSize.cy - c.Height());
+        LimitMapScroll(view.top + view.Height() / 2 - c.Height() / 2, MainMapSize.cy - c.Height());
     client->ApplyScroll();
 }

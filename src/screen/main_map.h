@@ -5,6 +5,7 @@
 
 #include "app/widgets/zm_palette.h"
 #include "platform/ui/mdi.h"
+#include "screen/map_frame.h"
 #include "screen/map_pieces.h"
 
 class BitMap8;
@@ -66,15 +67,12 @@ class McMainMapClient : public ZmClient {
 };
 
 // The national map window 全国地図: it cannot be closed.
-class McMainMap : public TMDIChild {
+class McMainMap : public McMapFrame {
   public:
     McMainMap(TMDIClient& parent, const std::string& title);
     ~McMainMap() override;
     McMainMapClient* Client() const { return client; }
 
-    bool Create() override;
-    void EvSysCommand(uint32_t cmdType, TPoint p) override;
-    void EvGetMinMaxInfo(MINMAXINFO& info) override;
     void EvWindowPosChanging(WINDOWPOS& pos) override;
 
   private:

@@ -12,6 +12,7 @@
 #include "screen/main_map.h"
 #include "screen/message_line.h"
 #include "screen/province_colouring.h"
+#include "screen/sub_map.h"
 #include "turn/command_labels.h"
 #include "turn/command_palette_factory.h"
 
@@ -151,6 +152,7 @@ void LeaveCommand() {
     // The palette keeps the requested command's button off: refresh once none is requested.
     OpenCommandPalette(SysDat.phase);
     SetMapClickModes(MapClickSelect, MapClickNone);
+    RefreshSubMap();
 }
 
 void BeginCommandPhase() {
@@ -162,6 +164,8 @@ void BeginCommandPhase() {
         DrawProvinceOverlay(map, Display.CurrentProvince, ProvinceHeld);
     OpenPhaseCommandPalette();
     SetMapClickModes(MapClickSelect, MapClickNone);
+    SetSubMapClickMode(SubMapShowCastle);
+    RefreshSubMap();
 }
 
 void PollCommandPhase() {
@@ -178,6 +182,7 @@ void PollCommandPhase() {
 
 void EndCommandPhase() {
     SetMapClickModes(MapClickNone, MapClickNone);
+    SetSubMapClickMode(SubMapClickOff);
     ClearMessage();
 }
 

@@ -42,7 +42,7 @@ bool RunPhase(TZmMDIClient* client, uint32_t phase) {
             if (NewOrOpenGame(client, StartChoice) == 1) command.SeekTo(StepAskStart);
             break;
         case StepRedrawCastleMap:
-            if (WindowSlots[SlotSubMap]) RedrawSubMapCastles();
+            if (McSubMapClient* map = SubMapClient()) map->DrawAllCastleIcons();
             break;
         case StepEnterScenario:
             Game.gameRunning = 1;

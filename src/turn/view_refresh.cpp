@@ -5,6 +5,7 @@
 #include "screen/kuni_palette.h"
 #include "screen/main_map.h"
 #include "screen/province_colouring.h"
+#include "screen/sub_map.h"
 #include "screen/year_palette.h"
 
 void RedrawMainMap() {
@@ -24,6 +25,7 @@ void RefreshPalettes() {
 void RefreshAllViews() {
     RefreshPalettes();
     RedrawMainMap();
+    if (Display.CurrentProvince < kKuniCount) ShowProvinceOnSubMap(Display.CurrentProvince);
 }
 
 void RefreshPalettesAndSubMap() {

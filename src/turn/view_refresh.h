@@ -4,7 +4,7 @@
 void RedrawMainMap();
 // The year, house and province palettes.
 void RefreshPalettes();
-// The palettes, then the national map.
+// The palettes, then the national map; the castle map shows the current province.
 void RefreshAllViews();
 // After a province was clicked: the views without recolouring the map, then the palettes.
 void RefreshPalettesAndSubMap();
