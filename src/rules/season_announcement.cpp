@@ -34,3 +34,10 @@ void EndAnnouncements() {
 void HighlightProvince(uint8_t province, int displayState) {
     DrawProvinceOverlay(MainMapClient(), province, displayState);
 }
+
+void AnnounceInProvince(uint8_t province, int effect) {
+    const bool shown = province < kKuniCount;
+    if (shown) HighlightProvince(province, 2);
+    Announce(effect);
+    if (shown) HighlightProvince(province, 4);
+}
