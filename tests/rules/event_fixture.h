@@ -29,6 +29,11 @@ class EventFixture : public RecordFixture {
         Platform::Stop();
     }
 
+    // A fresh start inside one test.
+    void Reset() {
+        TearDown();
+        SetUp();
+    }
     // The first top-level window of kind W, shown or not; null for none.
     template <class W>
     static W* FindTopLevel() {

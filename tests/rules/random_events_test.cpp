@@ -50,11 +50,6 @@ class RandomEvents : public EventFixture {
             cueWhileShown = SoundState.CurrentMusicCue;
         };
     }
-    // A fresh world inside one test.
-    void Reset() {
-        TearDown();
-        SetUp();
-    }
     // Runs the block under seeds from `seed` on until it hits (or the seeds run out).
     bool RunUntilHit(const std::function<void()>& block, uint32_t& seed) {
         for (; seed < 3000; ++seed) {
