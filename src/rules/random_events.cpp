@@ -13,17 +13,9 @@
 namespace {
 
 enum Season { Spring, Summer, Autumn, Winter };
-enum Region : uint8_t {
-    Tohoku = 0,
-    Kanto = 1,
-    Tokai = 2,
-    Hokuriku = 4,
-    Kinki = 5,
-    Shikoku = 8,
-    Kyushu = 9
-};
+// The regions with rules of their own (RegionNames order).
+enum Region : uint8_t { Tohoku = 0, Hokuriku = 4 };
 constexpr int kRegionCount = 10;
-constexpr uint8_t kNoNeighbour = 0xFF;
 
 // Event pictures of these blocks.
 enum Picture {
@@ -38,7 +30,7 @@ enum Picture {
     Epidemic
 };
 
-// Typhoon chance by region, in %.
+// Typhoon chance by region, in %: 関東, 東海, 近畿, 四国 and 九州 only.
 constexpr int kTyphoonChance[kRegionCount] = {0, 10, 10, 0, 0, 10, 0, 0, 15, 20};
 
 bool Chance(int percent) {
@@ -56,6 +48,26 @@ template <typename F>
 void ForRegion(uint8_t region, F f) {
     for (int p = 0; p < kKuniCount; ++p)
         if (Kuni[p].region == region) f(static_cast<uint8_t>(p));
+}
+
+// A percentage base - RandomUpTo(spread); a spread of 0 draws nothing.
+struct Cut {
+    int base, spread;
+};
+
+int Draw(Cut c) {
+    return c.base - RandomUpTo(static_cast<uint16_t>(c.spread));
+}
+
+// The three percentages are drawn in their order.
+void DamageProvinceBy(uint8_t province, Cut kokudaka, Cut mine, Cut sentiment) {
+    const int k = Draw(kokudaka), m = Draw(mine), s = Draw(sentiment);
+    DamageProvince(province, k, m, s);
+}
+
+void DamageCastleBy(uint16_t castle, Cut level, Cut provisions, Cut town) {
+    const int l = Draw(level), p = Draw(provisions), t = Draw(town);
+    DamageCastle(castle, l, p, t);
 }
 
 void LowerHarvest(uint8_t province, int by) {
@@ -93,10 +105,10 @@ void Infect(EventNews& news, uint8_t p, int displayState, const char* format) {
     news.Hit(p, displayState);
     FormatNews(format, ProvinceText(p));
     news.Say();
-    DamageProvince(p, 80 - RandomUpTo(20), 100, 100);
+    DamageProvinceBy(p, {80, 20}, {100, 0}, {100, 0});
     LowerHarvest(p, RandomUpTo(10) + 10);
     ForCastles(p, [](uint16_t c) {
-        DamageCastle(c, 100, 100, 70 - RandomUpTo(20));
+        DamageCastleBy(c, {100, 0}, {100, 0}, {70, 20});
         for (uint16_t corps : Siro[c].garrison) {
             if (corps >= kGunCount) continue;
             for (uint16_t g : Gun[corps].members) {
@@ -119,10 +131,8 @@ void RunEarthquake() {
     const uint8_t centre = static_cast<uint8_t>(RandomUpTo(kKuniCount - 1));
     EventNews news(Earthquake, MusicBadNews);
     news.Begin();
-    DamageProvince(centre, 90 - RandomUpTo(20), 80 - RandomUpTo(20), 90 - RandomUpTo(20));
-    ForCastles(centre, [](uint16_t c) {
-        DamageCastle(c, 90 - RandomUpTo(20), 80 - RandomUpTo(20), 80 - RandomUpTo(20));
-    });
+    DamageProvinceBy(centre, {90, 20}, {80, 20}, {90, 20});
+    ForCastles(centre, [](uint16_t c) { DamageCastleBy(c, {90, 20}, {80, 20}, {80, 20}); });
     news.Hit(centre, ProvinceHeld);
     FormatNews("%6s国で、地震が起きました", ProvinceText(centre));
     news.Say();
@@ -133,10 +143,8 @@ void RunEarthquake() {
     ForRegion(region, [&](uint8_t p) {
         if (p == centre) return;
         news.Hit(p, ProvinceInPart);
-        DamageProvince(p, 100 - RandomUpTo(10), 90 - RandomUpTo(10), 100 - RandomUpTo(10));
-        ForCastles(p, [](uint16_t c) {
-            DamageCastle(c, 100 - RandomUpTo(10), 90 - RandomUpTo(10), 90 - RandomUpTo(10));
-        });
+        DamageProvinceBy(p, {100, 10}, {90, 10}, {100, 10});
+        ForCastles(p, [](uint16_t c) { DamageCastleBy(c, {100, 10}, {90, 10}, {90, 10}); });
     });
     ShowPause(20);
 }
@@ -147,7 +155,7 @@ bool RunHeavyRain() {
         HeavyRain, MusicBadNews, "%4s地方が、大雨の被害をうけました",
         [](uint8_t) { return Chance(30); },
         [](uint8_t p) {
-            DamageProvince(p, 100 - RandomUpTo(10), 100, 100);
+            DamageProvinceBy(p, {100, 10}, {100, 0}, {100, 0});
             LowerHarvest(p, RandomUpTo(10) + 5);
             ForCastles(p, [](uint16_t c) {
                 Siro[c].provisions = LowerToOne(Siro[c].provisions, RandomUpTo(10) + 5);
@@ -162,10 +170,10 @@ void RunDrought() {
     const bool hit = RunRegionBlock(
         Drought, MusicBadNews, "%4s地方が、旱魃になりました", [](uint8_t) { return Chance(30); },
         [](uint8_t p) {
-            DamageProvince(p, 100 - RandomUpTo(5), 100, 100);
+            DamageProvinceBy(p, {100, 5}, {100, 0}, {100, 0});
             LowerHarvest(p, RandomUpTo(20) + 10);
             ForCastles(p, [](uint16_t c) {
-                DamageCastle(c, 100, 100, 100 - RandomUpTo(5));
+                DamageCastleBy(c, {100, 0}, {100, 0}, {100, 5});
                 for (uint16_t corps : Siro[c].garrison) {
                     if (corps >= kGunCount) continue;
                     GunData& g = Gun[corps];
@@ -181,10 +189,10 @@ void RunTyphoon() {
         Typhoon, MusicBadNews, "%4s地方を、台風が襲いました",
         [](uint8_t r) { return kTyphoonChance[r] > 0 && Chance(kTyphoonChance[r]); },
         [](uint8_t p) {
-            DamageProvince(p, 100 - RandomUpTo(10), 100, 100);
+            DamageProvinceBy(p, {100, 10}, {100, 0}, {100, 0});
             LowerHarvest(p, RandomUpTo(10) + 5);
             ForCastles(p, [](uint16_t c) {
-                DamageCastle(c, 100 - RandomUpTo(5), 100, 90 - RandomUpTo(10));
+                DamageCastleBy(c, {100, 5}, {100, 0}, {90, 10});
                 Siro[c].islandFlag = 1;
             });
         });
@@ -240,10 +248,10 @@ void RunFamine() {
         news.Hit(p, ProvinceHeld);
         FormatNews("%4s国が、飢饉になりました", ProvinceText(p));
         news.Say();
-        DamageProvince(p, 90 - RandomUpTo(10), 100, 100);
+        DamageProvinceBy(p, {90, 10}, {100, 0}, {100, 0});
         k.sentiment = LowerToOne(k.sentiment, RandomUpTo(20) + 10);
         LowerHarvest(p, RandomUpTo(10) + 10);
-        ForCastles(p, [](uint16_t c) { DamageCastle(c, 100, 100, 80 - RandomUpTo(20)); });
+        ForCastles(p, [](uint16_t c) { DamageCastleBy(c, {100, 0}, {100, 0}, {80, 20}); });
         ShowPause(20);
     }
 }
@@ -254,7 +262,7 @@ void RunEpidemic() {
     EventNews news(Epidemic, MusicBadNews);
     Infect(news, origin, ProvinceHeld, "%6s国に、疫病が発生しました");
     for (uint8_t n : Kuni[origin].neighbours) {
-        if (n >= kKuniCount || n == kNoNeighbour) continue;
+        if (n >= kKuniCount) continue;  // an empty slot
         if (Chance(50)) Infect(news, n, ProvinceInPart, "%6s国に、伝染しました");
     }
 }

@@ -141,18 +141,21 @@ TEST_F(PeopleEvents, DeathsPassTheRecordOnOrEndTheLine) {
     Daim[1].family[1] = 11;
     Daim[1].family[2] = 14;
     Gun[0].members[1] = 14;
-    Busyo[14].corps = 0;
+    Gun[0].members[2] = 15;  // family by status, not on the list
+    Busyo[14].corps = Busyo[15].corps = 0;
     Corps(1, 1, 0, {11, 13});
     Corps(2, 1, 0, {12});
-    for (uint16_t g : {11, 12, 13, 14}) Adult(g, 40, 70);
-    Busyo[11].status = Busyo[14].status = 1;
+    for (uint16_t g : {11, 12, 13, 14, 15}) Adult(g, 40, 70);
+    Busyo[11].status = Busyo[14].status = Busyo[15].status = 1;
+    Busyo[15].age = 100;
     Busyo[11].age = 100;  // dies this season
     Busyo[13].soldiers = 20;
     Busyo[12].soldiers = 10;
     Busyo[12].age = 100;
-    bool sawSuccessor = false, sawEnd = false;
-    for (uint32_t seed = 1; seed <= 200 && !(sawSuccessor && sawEnd); ++seed) {
-        const auto saved = std::make_tuple(Busyo[11], Busyo[12], Gun[1], Gun[2], Daim[1], Siro[0]);
+    bool sawSuccessor = false, sawEnd = false, sawRetainer = false;
+    for (uint32_t seed = 1; seed <= 200 && !(sawSuccessor && sawEnd && sawRetainer); ++seed) {
+        const auto saved = std::make_tuple(Busyo[11], Busyo[12], Busyo[15], Gun[0], Gun[1], Gun[2],
+                                           Daim[1], Siro[0]);
         SeedRandom(seed);
         KillGeneralsByIllness();
         if (Busyo[11].corps == 1 && Busyo[11].age < 100 && !sawSuccessor) {
@@ -161,6 +164,10 @@ TEST_F(PeopleEvents, DeathsPassTheRecordOnOrEndTheLine) {
             EXPECT_EQ(FindFamilyMember(1, 11), 2);  // now last of the family
             EXPECT_EQ(Daim[1].family[1], 14);
         }
+        if (Busyo[15].corps == 0 && Busyo[15].age < 100) {
+            sawRetainer = true;
+            EXPECT_EQ(Busyo[15].status, 0);
+        }
         if (Busyo[12].corps == kNoCorps && !sawEnd) {
             sawEnd = true;
             EXPECT_EQ(Busyo[12].debutYear, 0xFF);
@@ -168,14 +175,17 @@ TEST_F(PeopleEvents, DeathsPassTheRecordOnOrEndTheLine) {
             EXPECT_EQ(FindDaimyoCorpsSlot(1, 2), kNotFound);
             for (uint16_t c : Siro[0].garrison) EXPECT_NE(c, 2);
             EXPECT_EQ(Siro[0].garrison[2], kNoCorps);  // compacted
-            EXPECT_GT(Busyo[10].soldiers + Busyo[11].soldiers + Busyo[13].soldiers, 20);
+            int soldiers = 0;
+            for (uint16_t g : {10, 11, 13, 14, 15}) soldiers += Busyo[g].soldiers;
+            EXPECT_EQ(soldiers, 30);
         }
-        std::tie(Busyo[11], Busyo[12], Gun[1], Gun[2], Daim[1], Siro[0]) = saved;
-        Busyo[10].soldiers = Busyo[11].soldiers = 0;
+        std::tie(Busyo[11], Busyo[12], Busyo[15], Gun[0], Gun[1], Gun[2], Daim[1], Siro[0]) = saved;
+        Busyo[10].soldiers = Busyo[14].soldiers = 0;
         Busyo[13].soldiers = 20;
     }
     EXPECT_TRUE(sawSuccessor);
     EXPECT_TRUE(sawEnd);
+    EXPECT_TRUE(sawRetainer);
 }
 
 TEST_F(PeopleEvents, RenamesAndRebuildsWaitForTheirNames) {
