@@ -12,6 +12,7 @@
 #include "data/slot_lookups.h"
 #include "rules/house_members.h"
 #include "rules/season_announcement.h"
+#include "screen/province_colouring.h"
 #include "screen/sub_map.h"
 #include "turn/confirm.h"
 
@@ -115,9 +116,9 @@ bool PlayerTakes(uint16_t general, uint16_t castle, uint8_t province) {
     char ask[80];
     std::snprintf(ask, sizeof ask, "%12sを家臣に加えますか？", BusyoNameText(general).c_str());
     const std::string question = std::string(Game.messageText) + "\n" + ask;
-    if (province < kKuniCount) HighlightProvince(province, 2);
+    if (province < kKuniCount) HighlightProvince(province, ProvinceHeld);
     const bool taken = ConfirmDeclined(question) == 0;
-    if (province < kKuniCount) HighlightProvince(province, 4);
+    if (province < kKuniCount) HighlightProvince(province, ProvinceNeutral);
     return taken;
 }
 

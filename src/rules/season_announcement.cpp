@@ -7,6 +7,7 @@
 #include "media/sound_cues.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
+#include "screen/province_colouring.h"
 #include "turn/pause.h"
 
 std::string HouseNameText(uint8_t house) {
@@ -37,7 +38,7 @@ void HighlightProvince(uint8_t province, int displayState) {
 
 void AnnounceInProvince(uint8_t province, int effect) {
     const bool shown = province < kKuniCount;
-    if (shown) HighlightProvince(province, 2);
+    if (shown) HighlightProvince(province, ProvinceHeld);
     Announce(effect);
-    if (shown) HighlightProvince(province, 4);
+    if (shown) HighlightProvince(province, ProvinceNeutral);
 }
