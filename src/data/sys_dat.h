@@ -52,5 +52,7 @@ static_assert(offsetof(SysDatBlock, shogun) == 594);
 static_assert(offsetof(SysDatBlock, shogunRetainers) == 596);
 static_assert(offsetof(SysDatBlock, shogunHouse) == 602);
 
+// weatherFlags bit 0: heavy rain or drought this year.
+inline constexpr uint8_t kWeatherBad = 0x01;
 // weatherFlags bit 1: a typhoon closes the sea routes from islands.
 inline constexpr uint8_t kWeatherTyphoon = 0x02;

@@ -2,5 +2,7 @@
 
 // Ageing, deaths, renames, new generals and castle rebuilds of the season.
 void RunPeopleEvents();
-// New heads for houses that lost theirs, and the houses that end.
-void ResolveSuccession();
+void AgeGenerals();
+void KillGeneralsByIllness();
+void RenameGenerals();
+void RebuildCastles();

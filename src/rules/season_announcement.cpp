@@ -7,6 +7,7 @@
 #include "media/sound_cues.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
+#include "screen/province_colouring.h"
 #include "turn/pause.h"
 
 std::string HouseNameText(uint8_t house) {
@@ -33,4 +34,11 @@ void EndAnnouncements() {
 
 void HighlightProvince(uint8_t province, int displayState) {
     DrawProvinceOverlay(MainMapClient(), province, displayState);
+}
+
+void AnnounceInProvince(uint8_t province, int effect) {
+    const bool shown = province < kKuniCount;
+    if (shown) HighlightProvince(province, ProvinceHeld);
+    Announce(effect);
+    if (shown) HighlightProvince(province, ProvinceNeutral);
 }

@@ -13,3 +13,5 @@ void Announce(int effect = 12);
 void EndAnnouncements();
 // Draws the province on the national map in a display state.
 void HighlightProvince(uint8_t province, int displayState);
+// Announce with the province drawn held meanwhile and neutral after; no province for 0xFF.
+void AnnounceInProvince(uint8_t province, int effect = 12);

@@ -7,6 +7,7 @@
 #include "data/game_records.h"
 #include "media/sound_cues.h"
 #include "rules/house_levels.h"
+#include "rules/house_succession.h"
 #include "rules/people_events.h"
 #include "rules/random_events.h"
 #include "rules/season_calendar.h"

@@ -1,0 +1,59 @@
+#include "rules/event_news.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "data/game_records.h"
+#include "data/naming_tables.h"
+#include "media/sound_cues.h"
+#include "rules/season_announcement.h"
+#include "screen/event_picture.h"
+#include "screen/message_line.h"
+#include "screen/province_colouring.h"
+
+EventNews::EventNews(int picture, int cue_) : cue(cue_) {
+    window = std::make_unique<EvPalette>(Settings.TheMdiClient, picture, "");
+    window->Attr.Style &= ~WS_VISIBLE;
+    window->Create();
+}
+
+EventNews::~EventNews() {
+    if (begun) {
+        ClearMessage();
+        ColourProvincesByMode(SysDat.playerHouse, 3);
+        PlayMusicTrack(MusicSeasonUpdate);
+    }
+    if (window->IsWindow()) window->Destroy();
+}
+
+void EventNews::Begin() {
+    if (begun) return;
+    begun = true;
+    PlayMusicTrack(cue);
+    window->Show(SW_SHOW);
+}
+
+void EventNews::Hit(uint8_t province, int displayState) {
+    Begin();
+    HighlightProvince(province, displayState);
+}
+
+void EventNews::Say() {
+    ShowMessage(Game.messageText);
+}
+
+void FormatNews(const char* format, const std::string& name) {
+    std::snprintf(Game.messageText, sizeof Game.messageText, format, name.c_str());
+}
+
+std::string RegionText(uint8_t region) {
+    if (region >= 10) return {};
+    return std::string(RegionNames[region], strnlen(RegionNames[region], 6));
+}
+
+std::string ProvinceText(uint8_t province) {
+    return std::string(Kuni[province].name,
+                       strnlen(Kuni[province].name, sizeof Kuni[province].name));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class EvPalette;
+
+// The news of one event block: its picture window, built hidden, shown with the block's cue
+// at the first hit; after any hit the message line is cleared, the map recoloured and the
+// season music resumed. The window goes with the block.
+class EventNews {
+  public:
+    EventNews(int picture, int cue);
+    ~EventNews();
+    EventNews(const EventNews&) = delete;
+    EventNews& operator=(const EventNews&) = delete;
+
+    // The cue and the picture, the first time only.
+    void Begin();
+    // A hit on a province: Begin, then the province in its look.
+    void Hit(uint8_t province, int displayState);
+    // Shows Game.messageText.
+    void Say();
+    bool AnyHit() const { return begun; }
+    EvPalette* Window() const { return window.get(); }
+
+  private:
+    int cue;
+    bool begun = false;
+    std::unique_ptr<EvPalette> window;
+};
+
+// The event's message, formatted into Game.messageText.
+void FormatNews(const char* format, const std::string& name);
+std::string RegionText(uint8_t region);
+std::string ProvinceText(uint8_t province);
