@@ -153,7 +153,7 @@ void Enlist(uint16_t general, const Place& place, uint8_t province) {
     Siro[place.castle].garrison[2] = place.corps;
     CompactCastleCorpsLists(place.castle);
     Busyo[general].corps = place.corps;
-    RedrawSubMapCastles();
+    RefreshSubMap();
 }
 
 void Leave(uint16_t general, const char* how) {
