@@ -19,6 +19,7 @@
 #include "screen/kuni_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
+#include "screen/sub_cmd_palette.h"
 #include "screen/year_palette.h"
 #include "turn/game_step.h"
 
@@ -55,6 +56,7 @@ TZmMDIClient::TZmMDIClient() {
     SetWindowBuilder(SlotDaim, OpenPalette<DaimPalette>);
     SetWindowBuilder(SlotKuni, OpenPalette<KuniPalette>);
     SetWindowBuilder(SlotYear, OpenPalette<YearPalette>);
+    SetWindowBuilder(SlotSubCmd, OpenPalette<McSubCmdPalette>);
     try {
         fontLarge = std::make_unique<TFont>("ＭＳ ゴシック", 20, 400, true);
         fontNormal = std::make_unique<TFont>("ＭＳ ゴシック", 16, 400, true);

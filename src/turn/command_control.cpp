@@ -7,9 +7,11 @@
 #include "data/game_files.h"
 #include "data/game_records.h"
 #include "platform/ui/message_box.h"
+#include "rules/command_availability.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
 #include "screen/province_colouring.h"
+#include "screen/sub_cmd_palette.h"
 #include "turn/command_labels.h"
 #include "turn/command_palette_factory.h"
 
@@ -148,6 +150,7 @@ void LeaveCommand() {
     Settings.CommandSwitchAllowed = 1;
     // The palette keeps the requested command's button off: refresh once none is requested.
     OpenCommandPalette(SysDat.phase);
+    EnableSubCmdPaletteButtons(true);
     SetMapClickModes(MapClickSelect, MapClickNone);
 }
 
@@ -160,6 +163,7 @@ void BeginCommandPhase() {
         DrawProvinceOverlay(map, Display.CurrentProvince, ProvinceHeld);
     OpenPhaseCommandPalette();
     SetMapClickModes(MapClickSelect, MapClickNone);
+    EnableSubCmdPaletteButtons(true);
 }
 
 void PollCommandPhase() {
@@ -171,9 +175,24 @@ void PollCommandPhase() {
 void EndCommandPhase() {
     SetMapClickModes(MapClickNone, MapClickNone);
     ClearMessage();
+    EnableSubCmdPaletteButtons(false);
 }
 
 void EvaluatePhaseCommands() {
+    if (SysDat.playerHouse >= kDaimCount) return;
+    switch (SysDat.phase) {
+        case PhaseGunbi:
+            EvaluateMilitaryCommands();
+            break;
+        case PhaseSeiryaku:
+            EvaluatePoliticalCommands();
+            break;
+        case PhaseSakusen:
+            EvaluateOperationCommands();
+            break;
+        default:
+            break;
+    }
     const DaimData& player = Daim[SysDat.playerHouse];
     const char* label = player.overlord == SysDat.playerHouse ? " 従属国  0" : " 主家国  0";
     std::strcpy(CommandLabelTable[CommandVassalProvinces], label);
