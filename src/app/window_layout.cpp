@@ -133,6 +133,10 @@ void SetWindowBuilder(WindowSlot slot, WindowBuilder build) {
     Builders[slot] = build;
 }
 
+TWindow* BuildWindowInSlot(WindowSlot slot, TMDIClient& client) {
+    return Builders[slot] ? Builders[slot](client) : nullptr;
+}
+
 void SetDefaultWindowLayout() {
     Settings.CmdPaletteVertical = 0;
     Settings.SubCmdPaletteVertical = 0;
@@ -231,5 +235,5 @@ void ReopenWindows() {
     }
     if (!client) return;
     for (const ReopenedPalette& p : kReopenedPalettes)
-        if (Settings.*p.open && Builders[p.slot]) WindowSlots[p.slot] = Builders[p.slot](*client);
+        if (Settings.*p.open) WindowSlots[p.slot] = BuildWindowInSlot(p.slot, *client);
 }

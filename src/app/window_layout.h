@@ -31,3 +31,5 @@ void ReopenWindows();
 // (SlotSubMapFrame) also stores its client in SlotSubMap. Set by each window's own code.
 using WindowBuilder = TWindow* (*)(TMDIClient& client);
 void SetWindowBuilder(WindowSlot slot, WindowBuilder build);
+// The window of a slot built anew; null when the slot has no builder.
+TWindow* BuildWindowInSlot(WindowSlot slot, TMDIClient& client);

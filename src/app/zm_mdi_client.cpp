@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/menu_commands.h"
 #include "app/quit_question.h"
 #include "app/window_layout.h"
 #include "app/window_settings.h"
@@ -136,6 +137,25 @@ void TZmMDIClient::Paint(TDC& dc, bool erase, TRect& rect) {
     for (int row = 0; row <= client.Height() / h; ++row)
         for (int col = 0; col <= client.Width() / w; ++col)
             dc.StretchDIBits(col * w, row * h, w, h, 0, 0, w, h, *wallpaper);
+}
+
+bool TZmMDIClient::EvCommand(uint32_t id, WindowId control, uint32_t notifyCode) {
+    return RunMenuCommand(*this, id) || TMDIClient::EvCommand(id, control, notifyCode);
+}
+
+void TZmMDIClient::EvCommandEnable(TCommandEnabler& ce) {
+    if (!EnableMenuCommand(ce)) TMDIClient::EvCommandEnable(ce);
+}
+
+void TZmMDIClient::SetWallpaper(int pattern) {
+    if (Display.WallpaperPattern == pattern) return;
+    wallpaper.reset();
+    if (pattern != -1) {
+        wallpaper = std::make_unique<BitMap8>(kFirstWallpaper + pattern);
+        BitMap8::CopyPalette(*wallpaper, 0, *palette, 0, TPalette::kEntries);
+    }
+    Display.WallpaperPattern = pattern;
+    Invalidate(true);
 }
 
 bool TZmMDIClient::EvQueryNewPalette() {

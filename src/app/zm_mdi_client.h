@@ -26,6 +26,8 @@ class TZmMDIClient : public TMDIClient {
     bool EvEraseBkgnd(TDC& dc) override;
     bool CanClose() override;
     bool IdleAction(long idleCount) override;
+    bool EvCommand(uint32_t id, WindowId control, uint32_t notifyCode) override;
+    void EvCommandEnable(TCommandEnabler& ce) override;
     bool EvQueryNewPalette() override;
     void EvPaletteChanged(WindowId changer) override;
 
@@ -34,6 +36,8 @@ class TZmMDIClient : public TMDIClient {
     // failed file command) the program ends even if a window would refuse.
     void CloseSelf(bool fatal);
     bool IsCreated() const { return created; }
+    // Wallpaper resource 78 + pattern, or the plain background for -1.
+    void SetWallpaper(int pattern);
 
   private:
     bool AskQuit();

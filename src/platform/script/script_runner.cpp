@@ -355,6 +355,13 @@ void ScriptRunner::AddBuiltins() {
             if (b.caption == caption && b.text == text) return Done();
         return Fail("no such box was shown");
     });
+    Add("expect-no-box", [](Call& c) {
+        if (c.args.size() != 1) return Fail("expect-no-box CAPTION");
+        const std::string caption = Utf8ToCp932(c.args[0]);
+        for (const MessageBoxRecord& b : MessageBoxLog())
+            if (b.caption == caption) return Fail("a box was shown: " + Cp932ToUtf8(b.text));
+        return Done();
+    });
     Add("print", [this](Call& c) {
         for (size_t i = 0; i < c.args.size(); ++i) out << (i ? " " : "") << c.args[i];
         out << "\n";

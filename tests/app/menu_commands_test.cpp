@@ -1,0 +1,160 @@
+#include "app/menu_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "app/window_settings.h"
+#include "data/game_records.h"
+#include "game_screen_fixture.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/menu.h"
+#include "turn/main_command.h"
+
+namespace {
+
+class MenuCommandsTest : public GameScreenTest {
+  protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        for (int v = 1; v <= 9; ++v)
+            WritePicture("RES/" + std::to_string(78 + v) + ".BMP",
+                         PlainPicture(16, 16, uint8_t(10 * v)));
+        SysDat = SysDatBlock{};
+        Game = GameState{};
+    }
+
+    bool Enabled(uint32_t id, bool* checked = nullptr) {
+        TCommandEnabler ce(id);
+        EXPECT_TRUE(EnableMenuCommand(ce)) << id;
+        if (checked) *checked = ce.IsChecked();
+        return ce.IsEnabled();
+    }
+    void Run(uint32_t id) { EXPECT_TRUE(RunMenuCommand(*client, id)) << id; }
+};
+
+TEST_F(MenuCommandsTest, ItemsAreGreyOutsideTheCommandPhaseAndFileItemsWhileACommandRuns) {
+    struct Case {
+        uint8_t paletteOpen;
+        int32_t command;
+        bool file, option, wallpaper;
+    };
+    const Case cases[] = {
+        {0, -1, false, false, true},  // season update, computer turns, battles
+        {1, -1, true, true, true},    // the player's command phase
+        {1, 12, false, true, true},   // a command is running
+    };
+    const uint32_t fileItems[] = {55530, 55531, 55532, 55539, CM_EXIT};
+    const uint32_t optionItems[] = {1,     2, 55537, 55538, 55549, 55553, 55551,
+                                    55552, 3, 4,     5,     6,     55554};
+    for (const Case& c : cases) {
+        Settings.CmdPaletteOpen = c.paletteOpen;
+        Settings.CurrentCommand = c.command;
+        for (uint32_t id : fileItems) EXPECT_EQ(Enabled(id), c.file) << id;
+        for (uint32_t id : optionItems) EXPECT_EQ(Enabled(id), c.option) << id;
+        EXPECT_EQ(Enabled(55542), c.wallpaper);
+        EXPECT_EQ(Enabled(55536), c.wallpaper);
+    }
+    TCommandEnabler help(55541);
+    EXPECT_FALSE(EnableMenuCommand(help));
+    EXPECT_FALSE(RunMenuCommand(*client, CM_EXIT));  // the frame's own close road
+}
+
+TEST_F(MenuCommandsTest, WallpapersLoadOnceAndThePlainPatternDropsThePicture) {
+    bool checked = false;
+    Enabled(55542, &checked);
+    EXPECT_TRUE(checked);
+    Run(55548);
+    EXPECT_EQ(Display.WallpaperPattern, 9);
+    Enabled(55548, &checked);
+    EXPECT_TRUE(checked);
+    Enabled(55542, &checked);
+    EXPECT_FALSE(checked);
+
+    // The picture already shown is not loaded again: its file may even be gone.
+    std::filesystem::remove("RES/87.BMP");
+    Run(55548);
+    EXPECT_EQ(Display.WallpaperPattern, 9);
+
+    // The map child would cover the corner we look at.
+    Settings.MainMapFrame->Show(SW_HIDE);
+    const TRect area = client->GetClientRect();
+    const TPoint inside = client->ClientToScreen({area.right - 1, area.bottom - 1});
+    Run(55536);
+    EXPECT_EQ(Display.WallpaperPattern, -1);
+    Settle();
+    Wm().Compose();
+    const uint32_t plain = Wm().Desktop().At(inside.x, inside.y);
+    EXPECT_EQ(TColor::FromPixel(plain), client->BkgndColor);
+    Run(55533);
+    EXPECT_EQ(Display.WallpaperPattern, 2);
+    Settle();
+    Wm().Compose();
+    EXPECT_NE(Wm().Desktop().At(inside.x, inside.y), plain);
+}
+
+TEST_F(MenuCommandsTest, OptionTogglesAndCheckMarks) {
+    Settings.CmdPaletteOpen = 1;
+    SysDat.soundOn = 1;
+    SysDat.battlePictures = 7;
+    bool checked = false;
+    Run(1);
+    EXPECT_EQ(SysDat.soundOn, 0);
+    Enabled(1, &checked);
+    EXPECT_FALSE(checked);
+    Run(1);
+    EXPECT_EQ(SysDat.soundOn, 1);
+    Run(2);  // anything but 1 turns the pictures on
+    EXPECT_EQ(SysDat.battlePictures, 1);
+    Run(2);
+    EXPECT_EQ(SysDat.battlePictures, 0);
+    Run(55537);
+    EXPECT_EQ(Settings.EventPicturePos, 1);
+    Enabled(55538, &checked);
+    EXPECT_FALSE(checked);
+    Run(55553);
+    EXPECT_EQ(Settings.CmdPaletteVertical, 1);
+    Enabled(55549, &checked);
+    EXPECT_FALSE(checked);
+    Run(55552);
+    EXPECT_EQ(Settings.SubCmdPaletteVertical, 1);
+}
+
+TEST_F(MenuCommandsTest, PaletteItemsOpenAndCloseTheirPalettes) {
+    Settings.CmdPaletteOpen = 1;
+    bool checked = true;
+    Enabled(3, &checked);
+    EXPECT_FALSE(checked);
+    Run(3);
+    ASSERT_NE(WindowSlots[SlotDaim], nullptr);
+    EXPECT_EQ(Settings.DaimPaletteOpen, 1);
+    Enabled(3, &checked);
+    EXPECT_TRUE(checked);
+    Run(3);
+    EXPECT_EQ(WindowSlots[SlotDaim], nullptr);
+    EXPECT_EQ(Settings.DaimPaletteOpen, 0);
+}
+
+TEST_F(MenuCommandsTest, EndOfScenarioAnswers) {
+    Settings.CmdPaletteOpen = 1;
+    Game.playerActing = 1;
+    client->MainCommand.SeekTo(StepMilitary);
+    client->MainCommand.Next();
+    const int32_t position = client->MainCommand.Position();
+
+    backend->SetNextAnswer(IDCANCEL);
+    Run(55539);
+    EXPECT_EQ(MessageBoxLog().back().text, "シナリオを保存しますか？");
+    EXPECT_EQ(MessageBoxLog().back().caption, "保存確認");
+    EXPECT_EQ(Settings.SaveInProgress, 0);
+    EXPECT_EQ(client->MainCommand.Position(), position);
+    EXPECT_EQ(Game.playerActing, 1);
+    EXPECT_TRUE(frame->IsShown());
+
+    backend->SetNextAnswer(IDNO);
+    Run(55539);
+    EXPECT_EQ(Settings.SaveInProgress, 0);
+    EXPECT_EQ(Game.playerActing, 0);
+    EXPECT_FALSE(frame->IsShown());
+    EXPECT_NE(client->MainCommand.Position(), position);  // back to the table's first entry
+}
+
+}  // namespace
