@@ -191,18 +191,29 @@ TEST_F(CommandPaletteTest, IntelligencePalette) {
     EXPECT_EQ(Settings.SubCmdPaletteOpen, 0);
 }
 
-// A vassal's button 106 stands for the overlord.
+// A vassal's button 106 stands for the overlord: its faces and its tip.
 TEST_F(CommandPaletteTest, OverlordWording) {
-    Daim[kPlayer].overlord = kPlayer == 0 ? 1 : 0;
+    WritePicture("RES/228.BMP", PlainPicture(65, 22, 100));  // the vassals' face
+    WritePicture("RES/442.BMP", PlainPicture(65, 22, 200));  // the overlord's
     Settings.SubCmdPaletteVertical = 1;
-    OpenSubCmdPalette();
-    Settle();
+    const auto faceAt106 = [&] {
+        OpenSubCmdPalette();
+        Settle();
+        auto* intel = PaletteIn<McSubCmdPalette>(SlotSubCmd);
+        const MButton* b = intel->Client()->CommandButton(58);
+        EXPECT_EQ(b->Attr.Id, 106);
+        EXPECT_EQ(b->Attr.W, 65) << "wide buttons in the vertical palette";
+        Wm().Compose();
+        const TPoint p = b->GetWindowRect().TopLeft();
+        return Wm().Desktop().At(p.x + 4, p.y + 4);
+    };
+    const uint32_t vassals = faceAt106();
+    delete WindowSlots[SlotSubCmd];
+
+    Daim[kPlayer].overlord = 0;
+    EXPECT_NE(faceAt106(), vassals);
     auto* intel = PaletteIn<McSubCmdPalette>(SlotSubCmd);
-    ASSERT_NE(intel, nullptr);
-    MButton* b = intel->Client()->CommandButton(58);
-    EXPECT_EQ(b->Attr.Id, 106);
-    EXPECT_EQ(b->Attr.W, 65) << "wide buttons in the vertical palette";
-    Move(Centre(*b));
+    Move(Centre(*intel->Client()->CommandButton(58)));
     Settle();
     UiTest::RunUntil(Now() + 300);
     EXPECT_EQ(intel->Client()->Tooltip()->TipText(), " 主家国  0");
