@@ -53,15 +53,19 @@ bool AnyOwnCastle(const Subject& s, F f) {
 
 template <class F>
 bool AnyGarrisonCorps(uint16_t castle, F f) {
-    for (uint16_t corps : Siro[castle].garrison)
+    for (int i = 0; i < 3; ++i) {
+        const uint16_t corps = Siro[castle].garrison[i];
         if (corps < kGunCount && f(corps)) return true;
+    }
     return false;
 }
 
 template <class F>
 bool AnyMember(uint16_t corps, F f) {
-    for (uint16_t g : Gun[corps].members)
+    for (int i = 0; i < 4; ++i) {
+        const uint16_t g = Gun[corps].members[i];
         if (g < kBusyoCount && f(Busyo[g])) return true;
+    }
     return false;
 }
 
@@ -99,8 +103,8 @@ bool Garrisoned(uint16_t castle) {
 
 template <class F>
 bool AnyLinkedCastle(uint16_t castle, F f) {
-    for (uint16_t link : Siro[castle].links) {
-        const uint16_t to = GetLinkedCastle(link);
+    for (int i = 0; i < 5; ++i) {
+        const uint16_t to = GetLinkedCastle(Siro[castle].links[i]);
         if (to < kSiroCount && f(to)) return true;
     }
     return false;
@@ -131,10 +135,6 @@ bool SubordinateToNegotiate(const Subject& s, int& lowestLevel) {
 
 bool HasOverlord(const Subject& s) {
     return s.daim.overlord != s.house;
-}
-
-int Cost(const HouseCostTable& table, int level) {
-    return CostForLevel(table, level);
 }
 
 void SetLabelDigit(int command, char digit) {
@@ -182,7 +182,7 @@ uint8_t CorpsFormation(const Subject& s) {
     if (s.daim.cp == 0) return ReasonNoCp;
     const bool castle = AnyOwnCastle(s, [](uint16_t c) {
         int generals = 0;
-        for (uint16_t corps : Siro[c].garrison) generals += CountCorpsMembers(corps);
+        for (int i = 0; i < 3; ++i) generals += CountCorpsMembers(Siro[c].garrison[i]);
         return generals >= 2;
     });
     return castle ? ReasonNone : ReasonNoCastleToForm;
@@ -294,7 +294,7 @@ uint8_t MineDevelopment(const Subject& s) {
 
 uint8_t DomainMove(const Subject& s) {
     if (s.daim.cp == 0) return ReasonNoCp;
-    if (s.daim.gold < uint32_t(Cost(MoveCostTable, s.daim.level))) return ReasonNoGold;
+    if (s.daim.gold < uint32_t(CostForLevel(MoveCostTable, s.daim.level))) return ReasonNoGold;
     if (!HasFreshCorps(s)) return ReasonNoCorpsToAct;
     const bool way = AnyFreshCorps(s, [&](uint16_t, uint16_t c) {
         return AnyLinkedCastle(c, [&](uint16_t to) { return Siro[to].owner == s.house; });
@@ -325,7 +325,8 @@ uint8_t Envoy(const Subject& s) {
     int lowest;
     if (!OtherHouseToNegotiate(s, lowest)) return ReasonNoHouseToNegotiate;
     if (s.daim.cp == 0) return ReasonNoCp;
-    if (s.daim.gold < uint32_t(Cost(EnvoyCostTable, s.daim.level) + Cost(EnvoyCostTable, lowest)))
+    if (s.daim.gold <
+        uint32_t(CostForLevel(EnvoyCostTable, s.daim.level) + CostForLevel(EnvoyCostTable, lowest)))
         return ReasonNoGold;
     return HasFreshCorpsWithoutHead(s) ? ReasonNone : ReasonNoCorpsToAct;
 }
@@ -336,8 +337,8 @@ uint8_t Subordination(const Subject& s) {
     if (!OtherHouseToNegotiate(s, lowest)) return ReasonNoHouseToNegotiate;
     if (s.daim.level <= 1) return ReasonLevelTooLow;
     if (s.daim.cp == 0) return ReasonNoCp;
-    if (s.daim.gold <
-        uint32_t(Cost(SubordinationCostTable, s.daim.level) + Cost(SubordinationCostTable, lowest)))
+    if (s.daim.gold < uint32_t(CostForLevel(SubordinationCostTable, s.daim.level) +
+                               CostForLevel(SubordinationCostTable, lowest)))
         return ReasonNoGold;
     return HasFreshCorpsWithoutHead(s) ? ReasonNone : ReasonNoCorpsToAct;
 }
@@ -349,8 +350,8 @@ uint8_t Vassalage(const Subject& s) {
     if (s.daim.level <= 2) return ReasonLevelTooLow;
     if (s.daim.kokudaka < 1000) return ReasonKokudakaTooLow;
     if (!SubordinateToNegotiate(s, lowest)) return ReasonNoSubordinate;
-    if (s.daim.gold <
-        uint32_t(Cost(VassalageCostTable, s.daim.level) + Cost(VassalageCostTable, lowest)))
+    if (s.daim.gold < uint32_t(CostForLevel(VassalageCostTable, s.daim.level) +
+                               CostForLevel(VassalageCostTable, lowest)))
         return ReasonNoGold;
     return HasFreshCorpsWithoutHead(s) ? ReasonNone : ReasonNoCorpsToAct;
 }
@@ -363,7 +364,8 @@ uint8_t AllianceBreak(const Subject& s) {
         HasOverlord(s) && s.daim.overlord < kDaimCount && Daim[s.daim.overlord].diplomacyDone == 0;
     if (!partner && !overlord) return ReasonNoHouseToNegotiate;
     if (s.daim.cp < 2) return ReasonNoCp;
-    if (s.daim.gold < uint32_t(Cost(AllianceBreakCostTable, s.daim.level))) return ReasonNoGold;
+    if (s.daim.gold < uint32_t(CostForLevel(AllianceBreakCostTable, s.daim.level)))
+        return ReasonNoGold;
     return HasFreshCorpsWithoutHead(s) ? ReasonNone : ReasonNoCorpsToAct;
 }
 

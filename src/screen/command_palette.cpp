@@ -34,7 +34,6 @@ const FixedButton kIntelligence{TRect::FromSize(1, 304, 89, 21),
                                 "諜報･状況"};
 
 const PhasePaletteKind kGunbi{
-    SlotGunbiCmd,
     {".\\GF\\P2VBG.bmp", "GF\\P2XBg.bmp", kMissingCaption},
     {".\\GF\\P2HBG.bmp", "GF\\P2XBg.bmp", kMissingCaption},
     100,
@@ -53,7 +52,6 @@ const PhasePaletteKind kGunbi{
 };
 
 const PhasePaletteKind kSeiryaku{
-    SlotSeiryakuCmd,
     {".\\GF\\P3VBG.bmp", "GF\\P3XBg.bmp", kMissingCaption},
     {".\\GF\\P3HBG.bmp", "GF\\P3XBg.bmp", kMissingCaption},
     130,
@@ -74,7 +72,6 @@ const PhasePaletteKind kSeiryaku{
 };
 
 const PhasePaletteKind kSakusen{
-    SlotSakusenCmd,
     {".\\GF\\P4VBG.bmp", "GF\\P4XBg.bmp", kMissingCaption},
     {".\\GF\\P4HBG.bmp", "GF\\P4XBg.bmp", kMissingCaption},
     166,
@@ -105,7 +102,6 @@ MButton* AddFixedButton(ZmClient& client, int id, bool vertical, const FixedButt
 McCmdClient::McCmdClient(TWindow* parent, bool vertical, const PhasePaletteKind& kind)
     : ZmClient(parent, ClientSize(vertical).cx, ClientSize(vertical).cy,
                vertical ? &kind.vertical : &kind.horizontal),
-      kind(kind),
       tooltip(new TTooltip(this, true)) {
     int id = kFirstButtonId;
     for (size_t k = 0; k < kind.buttons.size(); ++k, ++id) {

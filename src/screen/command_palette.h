@@ -17,7 +17,6 @@ struct CmdButtonPlace {
 
 // What tells the three phase palettes apart.
 struct PhasePaletteKind {
-    WindowSlot slot;
     BackgroundFile vertical, horizontal;
     int firstFace;  // button k has the faces firstFace + 3k (normal, disabled, pressed)
     std::vector<CmdButtonPlace> buttons;
@@ -57,7 +56,6 @@ class McCmdClient : public ZmClient {
     void EndPhase();
     void RebuildTooltips();
 
-    const PhasePaletteKind& kind;
     std::vector<Button> buttons;
     MButton* endButton;
     MButton* intelButton;
