@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/widgets/inform.h"
+#include "app/widgets/mbutton.h"
 #include "app/widgets/mc_select_yn.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
@@ -15,6 +16,7 @@
 #include "platform/core/platform.h"
 #include "platform/script/script_runner.h"
 #include "platform/ui/window_manager.h"
+#include "screen/command_palette.h"
 #include "screen/ending_win.h"
 #include "screen/main_map.h"
 #include "screen/sub_map.h"
@@ -103,6 +105,29 @@ int64_t SeasonKey() {
     return int64_t(SysDat.year) * 4 + SysDat.season;
 }
 
+// Ends the player's phase as the player does, with a click on the palette's end-of-phase button;
+// without the palette (or with the button covered) the command itself.
+void EndPlayerPhase(HeadlessBackend& backend) {
+    static const WindowSlot kPaletteSlots[] = {SlotGunbiCmd, SlotSeiryakuCmd, SlotSakusenCmd};
+    const int phase = SysDat.phase;
+    auto* palette =
+        phase >= PhaseGunbi && phase <= PhaseSakusen
+            ? dynamic_cast<McCmdPalette*>(OpenWindowAt(kPaletteSlots[phase - PhaseGunbi]))
+            : nullptr;
+    MButton* button = palette ? palette->Client()->EndOfPhaseButton() : nullptr;
+    if (button && button->IsWindowVisible()) {
+        const TRect r = button->GetWindowRect();
+        const TPoint p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        if (Platform::Get().Windows().WindowFromPoint(p) == button) {
+            backend.Inject({InputEvent::MouseMove, p});
+            backend.Inject({InputEvent::ButtonDown, p, 0});
+            backend.Inject({InputEvent::ButtonUp, p, 0});
+            return;
+        }
+    }
+    SelectCommand(CommandEndPhase);
+}
+
 }  // namespace
 
 void AddGameScriptCommands(ScriptRunner& runner) {
@@ -184,7 +209,7 @@ void AddGameScriptCommands(ScriptRunner& runner) {
             runner.Out() << StateLine();
             if (played >= seasons) return ScriptRunner::Done();
         }
-        if (PlayerMayEndPhase()) SelectCommand(CommandEndPhase);
+        if (PlayerMayEndPhase()) EndPlayerPhase(runner.Backend());
         return ScriptRunner::Wait();
     });
     // final-year YEAR: brings the time limit near, so that a script reaches it.

@@ -20,6 +20,7 @@
 #include "screen/kuni_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
+#include "screen/sub_cmd_palette.h"
 #include "screen/sub_map.h"
 #include "screen/year_palette.h"
 #include "turn/game_step.h"
@@ -58,6 +59,7 @@ TZmMDIClient::TZmMDIClient() {
     SetWindowBuilder(SlotKuni, OpenPalette<KuniPalette>);
     SetWindowBuilder(SlotYear, OpenPalette<YearPalette>);
     SetWindowBuilder(SlotSubMapFrame, OpenSubMap);
+    SetWindowBuilder(SlotSubCmd, OpenPalette<McSubCmdPalette>);
     try {
         fontLarge = std::make_unique<TFont>("ＭＳ ゴシック", 20, 400, true);
         fontNormal = std::make_unique<TFont>("ＭＳ ゴシック", 16, 400, true);

@@ -8,10 +8,12 @@
 #include "data/game_records.h"
 #include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
+#include "rules/command_availability.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
 #include "screen/province_colouring.h"
+#include "screen/sub_cmd_palette.h"
 #include "screen/sub_map.h"
 #include "turn/command_labels.h"
 #include "turn/command_palette_factory.h"
@@ -151,6 +153,7 @@ void LeaveCommand() {
     Settings.CommandSwitchAllowed = 1;
     // The palette keeps the requested command's button off: refresh once none is requested.
     OpenCommandPalette(SysDat.phase);
+    EnableSubCmdPaletteButtons(true);
     SetMapClickModes(MapClickSelect, MapClickNone);
     RefreshSubMap();
 }
@@ -166,6 +169,7 @@ void BeginCommandPhase() {
     SetMapClickModes(MapClickSelect, MapClickNone);
     SetSubMapClickMode(SubMapShowCastle);
     RefreshSubMap();
+    EnableSubCmdPaletteButtons(true);
 }
 
 void PollCommandPhase() {
@@ -184,9 +188,24 @@ void EndCommandPhase() {
     SetMapClickModes(MapClickNone, MapClickNone);
     SetSubMapClickMode(SubMapClickOff);
     ClearMessage();
+    EnableSubCmdPaletteButtons(false);
 }
 
 void EvaluatePhaseCommands() {
+    if (SysDat.playerHouse >= kDaimCount) return;
+    switch (SysDat.phase) {
+        case PhaseGunbi:
+            EvaluateMilitaryCommands();
+            break;
+        case PhaseSeiryaku:
+            EvaluatePoliticalCommands();
+            break;
+        case PhaseSakusen:
+            EvaluateOperationCommands();
+            break;
+        default:
+            break;
+    }
     const DaimData& player = Daim[SysDat.playerHouse];
     const char* label = player.overlord == SysDat.playerHouse ? " 従属国  0" : " 主家国  0";
     std::strcpy(CommandLabelTable[CommandVassalProvinces], label);

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/game_screen_fixture.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
+#include "rules/house_phase_fixture.h"
 #include "rules/player_turn_resets.h"
 #include "turn/command_control.h"
 #include "turn/game_step.h"
@@ -16,49 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr uint8_t kPlayer = 3;
-
-constexpr uint32_t At(uint32_t phase, uint32_t subStep) {
-    return phase + subStep;
-}
-
-// The generated scenario with house 3 as the player, the sequencer running.
-class HousePhaseTest : public GameScreenTest {
-  protected:
-    void SetUp() override {
-        GameScreenTest::SetUp();
-        const fs::path game = fs::path(ORVANTI_BUILD_DIR) / "game";
-        for (const char* d : {"DA", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7"})
-            fs::copy(game / d, programDir.Path() / d, fs::copy_options::recursive);
-        {
-            std::fstream sysdat("DA/SYSDAT.BIN", std::ios::in | std::ios::out | std::ios::binary);
-            sysdat.seekp(8);
-            sysdat.put(char(kPlayer));
-        }
-        LoadGameData(kFirstScenario);
-        ASSERT_EQ(SysDat.playerHouse, kPlayer);
-        Game.gameRunning = 1;
-        Game.turnEnabled = 1;
-        client->MainCommand.Resume();
-    }
-
-    uint32_t Code() const { return uint32_t(client->MainCommand.Code()); }
-
-    // Runs steps until the sequencer reaches `code`; false when it never does.
-    bool RunUntil(uint32_t code) {
-        for (int i = 0; i < 20000; ++i) {
-            RunGameStep(client);
-            if (Code() == code) return true;
-        }
-        return false;
-    }
-
-    int PlayerPosition() const {
-        return int(std::find(std::begin(SysDat.houseOrder), std::end(SysDat.houseOrder), kPlayer) -
-                   std::begin(SysDat.houseOrder));
-    }
-};
 
 // A season from its update: each phase holds on the player's polling entry until the
 // end-of-phase command, which saves the phase into its automatic slot.

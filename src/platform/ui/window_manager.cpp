@@ -171,12 +171,13 @@ TWindow* TWindowManager::WindowFromPoint(TPoint p) const {
         TWindow* w = *it;
         if (!w->IsShown() || w->IsFlagSet(wfMouseTransparent) || !WindowBounds(w).Contains(p))
             continue;
-        // Descend into the child under the point, through client areas only.
+        // Descend into the child under the point, through client areas only. A disabled child
+        // is passed over: its parent hears the mouse in its place.
         for (;;) {
             const TPoint c = w->ScreenToClient(p);
             if (!w->GetClientRect().Contains(c)) return w;
             TWindow* child = ChildAt(w, c);
-            if (!child) return w;
+            if (!child || !child->IsWindowEnabled()) return w;
             w = child;
         }
     }

@@ -167,3 +167,23 @@ TEST_F(ControlsTest, WindowScrollBarsReportAndClamp) {
               (std::vector<std::pair<int, int>>{{SB_LINEDOWN, 5}, {SB_ENDSCROLL, 0}}));
     EXPECT_EQ(panel.GetScrollPos(SB_VERT), 5);
 }
+
+// A disabled button is passed over by the mouse: its parent hears it, the button does nothing.
+TEST_F(ControlsTest, DisabledButtonLeavesTheMouseToItsParent) {
+    struct Pad : Panel {
+        void EvMouseMove(uint32_t, TPoint p) override { moves.push_back(p); }
+        std::vector<TPoint> moves;
+    } panel;
+    auto* b = new TButton(&panel, 100, "決定", 10, 10, 60, 24);
+    panel.Create();
+    b->EnableWindow(false);
+    const TPoint p = b->ClientToScreen({5, 5});
+    EXPECT_EQ(Wm().WindowFromPoint(p), &panel);
+    Click(p);
+    Settle();
+    EXPECT_TRUE(panel.clicks.empty());
+    ASSERT_FALSE(panel.moves.empty());
+    EXPECT_EQ(panel.moves.back(), (TPoint{15, 15}));
+    b->EnableWindow(true);
+    EXPECT_EQ(Wm().WindowFromPoint(p), b);
+}

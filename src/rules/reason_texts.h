@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+// Why a command may not be chosen now: the number of its text in ReasonTexts; 0 it may.
+enum ReasonCode : uint8_t {
+    ReasonNone = 0,
+    ReasonNoCp = 1,
+    ReasonNoGold = 2,
+    ReasonNoGeneralToAllot = 3,
+    ReasonDone = 4,
+    ReasonNoCorpsToAct = 5,
+    ReasonLevelTooLow = 6,
+    ReasonCorpsActed = 7,
+    ReasonNotReady = 9,
+    ReasonNoRecruits = 10,
+    ReasonNoGunProduction = 11,
+    ReasonNoGunsToBuy = 12,
+    ReasonNoCastleToForm = 13,
+    ReasonNoGeneralToRaise = 14,
+    ReasonNoGeneralToBanish = 15,
+    ReasonNoGeneralToRetire = 16,
+    ReasonAutumnOnly = 17,
+    ReasonMobilisationFull = 18,
+    ReasonMobilisationNone = 19,
+    ReasonNoCastleToBuild = 20,
+    ReasonNoGoldToBuild = 21,
+    ReasonNoCastleToProvision = 22,
+    ReasonNoGoldToProvision = 23,
+    ReasonKokudakaAtMax = 24,
+    ReasonNoGoldForMarket = 25,
+    ReasonNoMine = 26,
+    ReasonMineAtMax = 27,
+    ReasonNoCorpsToMove = 28,
+    ReasonNoSubordinate = 29,
+    ReasonNoGeneralToPoach = 30,
+    ReasonCorpsListFull = 31,
+    ReasonNotRuledProvince = 32,
+    ReasonKokudakaTooLow = 33,
+    ReasonSpringSummerOnly = 34,
+    ReasonNoCastleToPlot = 35,
+    ReasonNoCorpsToPlot = 36,
+    ReasonNoCorpsToCampaign = 37,
+    ReasonNoCastleForMarket = 38,
+    ReasonSoldierLimit = 39,
+    ReasonNoReform = 40,
+    ReasonHeadInCorps = 41,
+    ReasonAlreadyPlotted = 42,
+    ReasonNoPlotTargetNear = 43,
+    ReasonIsSubordinate = 44,
+    ReasonHeadCastleFull = 45,
+    ReasonNoHouseToNegotiate = 46,
+    ReasonNotOurSubordinate = 47,
+    ReasonCastleNotAdjacent = 48,
+    ReasonAlreadyNegotiated = 49,
+    ReasonSubordinateHouse = 50,
+    ReasonTooManyCorps = 51,
+    ReasonNotAllied = 52,
+    ReasonPrestigeAtMax = 53,
+    ReasonEightRelations = 54,
+    ReasonNeedYamashiro = 55,
+    ReasonNoGeneralInProvince = 56,
+};
+
+inline constexpr int kReasonCount = 58;
+
+// The text of each reason code (CP932); 0, 8 and 57 are empty.
+extern const char* const ReasonTexts[kReasonCount];
