@@ -15,6 +15,7 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
 #include "platform/script/script_runner.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/window_manager.h"
 #include "screen/command_palette.h"
 #include "screen/ending_win.h"
@@ -247,4 +248,18 @@ void AddGameScriptCommands(ScriptRunner& runner) {
             return ScriptRunner::Done();
         },
         true);
+    // menu ID: chooses a menu item of the main frame, as a click on it would; a greyed item fails.
+    runner.Add("menu", [](ScriptRunner::Call& c) {
+        char* end = nullptr;
+        const long id = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;
+        if (!end || *end || id < 1 || id > 0xFFFF) return ScriptRunner::Fail("menu ID");
+        TWindow* frame = Settings.TheMdiClient ? Settings.TheMdiClient->GetParent() : nullptr;
+        if (!frame || !frame->IsWindowVisible())
+            return ScriptRunner::Fail("the main frame is not shown");
+        TCommandEnabler ce{uint32_t(id)};
+        frame->EvCommandEnable(ce);
+        if (ce.GetHandled() && !ce.IsEnabled()) return ScriptRunner::Fail("the item is greyed");
+        frame->PostMessage(WM_COMMAND, uint64_t(id));
+        return ScriptRunner::Done();
+    });
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/frame_window.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/message_box.h"
+#include "screen/sub_map.h"
 #include "turn/command_control.h"
 #include "turn/main_command.h"
 
@@ -133,6 +134,19 @@ bool IntelligencePaletteOriented() {
     return Settings.SubCmdPaletteVertical == Vertical;
 }
 
+template <int Small>
+void SizeCastleMap(TZmMDIClient& client) {
+    if (Settings.SubMapSmall == Small) return;
+    Settings.SubMapSmall = Small;
+    delete WindowSlots[SlotSubMapFrame];
+    OpenSubMap(client);
+    ShowProvinceOnSubMap(Display.CurrentProvince);
+}
+template <int Small>
+bool CastleMapSized() {
+    return Settings.SubMapSmall == Small;
+}
+
 // A standing palette comes and goes with its menu item.
 template <WindowSlot Slot, uint8_t WindowSettings::*Open>
 void TogglePalette(TZmMDIClient& client) {
@@ -180,6 +194,8 @@ const MenuCommand kMenuCommands[] = {
     {55553, OrientCommandPalettes<1>, Allowed::PalettePhase, CommandPalettesOriented<1>},
     {55551, OrientIntelligencePalette<0>, Allowed::PalettePhase, IntelligencePaletteOriented<0>},
     {55552, OrientIntelligencePalette<1>, Allowed::PalettePhase, IntelligencePaletteOriented<1>},
+    {55556, SizeCastleMap<0>, Allowed::PalettePhase, CastleMapSized<0>},
+    {55557, SizeCastleMap<1>, Allowed::PalettePhase, CastleMapSized<1>},
     {3, TogglePalette<SlotDaim, &WindowSettings::DaimPaletteOpen>, Allowed::PalettePhase,
      PaletteOpen<&WindowSettings::DaimPaletteOpen>},
     {4, TogglePalette<SlotKuni, &WindowSettings::KuniPaletteOpen>, Allowed::PalettePhase,
