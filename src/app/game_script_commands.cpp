@@ -14,6 +14,8 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
 #include "platform/script/script_runner.h"
+#include "platform/text/cp932.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/window_manager.h"
 #include "screen/main_map.h"
 #include "turn/command_control.h"
@@ -173,5 +175,14 @@ void AddGameScriptCommands(ScriptRunner& runner) {
         }
         if (PlayerMayEndPhase()) SelectCommand(CommandEndPhase);
         return ScriptRunner::Wait();
+    });
+    // The data check reports through boxes: a long autoplay shows none when the records hold.
+    runner.Add("expect-no-box", [](ScriptRunner::Call& c) {
+        if (c.args.size() != 1) return ScriptRunner::Fail("expect-no-box CAPTION");
+        const std::string caption = Utf8ToCp932(c.args[0]);
+        for (const MessageBoxRecord& b : MessageBoxLog())
+            if (b.caption == caption)
+                return ScriptRunner::Fail("box shown: " + Cp932ToUtf8(b.text));
+        return ScriptRunner::Done();
     });
 }
