@@ -30,7 +30,7 @@ void ScoreCastles(uint8_t house, uint16_t keep) {
             const int score = 1000 + (s.marchScratch == 1 ? 4000 : 0) +
                               (s.provisions < 20 ? 2000 : 0) +
                               (s.level < s.levelMax / 2 ? 1000 : 0) + s.tempMark - 10 * s.level;
-            s.aiScore = uint16_t(std::max(score, 1));  // a scored castle stays a choice
+            s.aiScore = uint16_t(score);
         });
     }
 }

@@ -1,11 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "data/data_check.h"
-#include "platform/backend/headless/headless_backend.h"
-#include "platform/core/platform.h"
-#include "platform/ui/message_box.h"
 #include "rules/borrowed_treaties.h"
 #include "rules/computer_political_steps.h"
 #include "rules/house_corps.h"
@@ -14,23 +8,13 @@
 
 namespace {
 
-// The planner's world on a headless platform, so that the news can show and pause.
 class ComputerPoliticsTest : public PlannerFixture {
   protected:
     static constexpr uint16_t kRivalCorps = kHouseCorpsFirst + 10;
 
     void SetUp() override {
         PlannerFixture::SetUp();
-        Platform::Start(std::make_unique<HeadlessBackend>());
         Busyo[0].status = Busyo[10].status = 1;  // the heads
-    }
-    void TearDown() override { Platform::Stop(); }
-
-    // The records still agree with each other.
-    static void ExpectConsistent() {
-        MessageBoxLog().clear();
-        CheckGameData();
-        for (const MessageBoxRecord& b : MessageBoxLog()) ADD_FAILURE() << b.text;
     }
 
     static void Ally(uint8_t a, uint8_t b, uint8_t kind = 0) {

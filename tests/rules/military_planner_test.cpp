@@ -240,6 +240,22 @@ TEST_F(MilitaryPlannerTest, MobilisationRaiseByYearAndSize) {
     }
 }
 
+TEST_F(MilitaryPlannerTest, AHouseWithoutKokudaka) {
+    Kuni[0].kokudaka = 0;
+    UpdateDaimyoKokudaka(kHouse);
+    UpdateDaimyoKokudaka(kRival);
+    // Every neighbour looks overwhelming.
+    H().aiCpPools[kCpDiplomacy] = 1;
+    AssessNeighborHousesAI();
+    EXPECT_EQ(H().aiDiplomacyHouses[0], kRival);
+    EXPECT_EQ(Daim[kRival].scratchMark, 1);
+    // No mobilisation raise at all.
+    H().mobilisationStep = 10;
+    H().aiCpPools[kCpMilitary] = 5;
+    RaiseMobilizationAI();
+    EXPECT_EQ(H().mobilisation, 0);
+}
+
 TEST_F(MilitaryPlannerTest, StipendRaisesStopAt250AndWhenLoyal) {
     Kuni[0].kokudaka = 5000;
     H().level = 5;  // steps of 15
@@ -290,6 +306,7 @@ TEST_F(MilitaryPlannerTest, ReorganisationPutsTheHeadInCommandAndKeepsEveryone) 
     EXPECT_EQ(placed, 7);
     EXPECT_EQ(Gun[kCorps].members[1], 1);  // the best rated joins the head
     EXPECT_EQ(Gun[65].members[0], 5);      // the loyal one commands the rest
+    ExpectConsistent();
 }
 
 TEST_F(MilitaryPlannerTest, WholeTurnReturnsTheMilitaryPoolAndSkipsHeadlessHouses) {
@@ -306,7 +323,7 @@ TEST_F(MilitaryPlannerTest, WholeTurnReturnsTheMilitaryPoolAndSkipsHeadlessHouse
                   H().aiCpPools[kCpMoves] + H().aiCpPools[kCpOperations],
               20 * 5 / 4);
     EXPECT_GT(H().aiCpPools[kCpPolitical], 0);
-    for (uint16_t g : Gun[kCorps].members) EXPECT_EQ(Busyo[g].corps, kCorps);
+    ExpectConsistent();
 
     Daim[kRival].cp = 7;
     Busyo[10].corps = kNoCorps;

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 
+#include "data/data_check.h"
 #include "data/random.h"
 #include "data/record_fixture.h"
+#include "platform/backend/headless/headless_backend.h"
+#include "platform/core/platform.h"
+#include "platform/ui/message_box.h"
 
-// A computer house (5) holding province 0 with castle 0 and one corps of four generals;
+// On a headless platform, so that news can show and pause and the data check can report:
+// a computer house (5) holding province 0 with castle 0 and one corps of four generals;
 // house 6 holds the neighbouring province 1 with castle 2, linked to castle 0.
 class PlannerFixture : public RecordFixture {
   protected:
@@ -15,6 +21,7 @@ class PlannerFixture : public RecordFixture {
 
     void SetUp() override {
         RecordFixture::SetUp();
+        Platform::Start(std::make_unique<HeadlessBackend>());
         SeedRandom(7);
         for (auto& k : Kuni)
             for (auto& n : k.neighbours) n = kNoProvince;
@@ -33,6 +40,15 @@ class PlannerFixture : public RecordFixture {
         Generals({10}, 50);
         Corps(kHouseCorpsFirst + 10, kRival, 2, {10});
         Game.currentHouse = kHouse;
+    }
+
+    void TearDown() override { Platform::Stop(); }
+
+    // The records still agree with each other.
+    static void ExpectConsistent() {
+        MessageBoxLog().clear();
+        CheckGameData();
+        for (const MessageBoxRecord& b : MessageBoxLog()) ADD_FAILURE() << b.text;
     }
 
     // A province of one castle of the owner.
