@@ -80,6 +80,39 @@ TEST_F(ComputerPoliticsTest, AlliancesNeed81FromComputersAnd91FromThePlayer) {
     EXPECT_EQ(H().relations[0], 90);
 }
 
+TEST_F(ComputerPoliticsTest, ThePlayerIsAskedAndDecliningCostsRelations) {
+    Generals({20}, 50);
+    Land(3, 5, 0, 10);
+    Corps(0, 0, 5, {20});
+    LinkBoth(0, 5, 1);
+    H().aiDiplomacyHouses[0] = 0;
+    for (int answer : {2, 1}) {
+        Relation(kHouse, 0, 95);
+        const int& asked = AnswerQuestions(answer);
+        OfferAlliancesAI();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(H().treatyHouses[0], answer == 1 ? 0 : kNoHouse);
+        if (answer == 2) {
+            EXPECT_LE(H().relations[0], 90);
+            EXPECT_GE(H().relations[0], 80);
+        }
+    }
+
+    // Now allied: the larger house demands subordination; the player declines.
+    H().level = 2;
+    Kuni[0].kokudaka = 1000;
+    UpdateDaimyoKokudaka(kHouse);
+    UpdateDaimyoKokudaka(0);
+    Relation(kHouse, 0, 60);
+    Daim[0].diplomacyDone = 0;  // dealt with by the alliance
+    const int& asked = AnswerQuestions(2);
+    DemandSubordinationAI();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Daim[0].overlord, 0);
+    EXPECT_LE(H().relations[0], 50);
+    EXPECT_GE(H().relations[0], 40);
+}
+
 TEST_F(ComputerPoliticsTest, SubordinationOfASmallAdjacentAlly) {
     H().level = 2;
     Kuni[0].kokudaka = 1000;

@@ -3,12 +3,15 @@
 #include <initializer_list>
 #include <memory>
 
+#include "app/widgets/mc_select_yn.h"
 #include "data/data_check.h"
 #include "data/random.h"
 #include "data/record_fixture.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/core/application.h"
 #include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_manager.h"
 
 // On a headless platform, so that news can show and pause and the data check can report:
 // a computer house (5) holding province 0 with castle 0 and one corps of four generals;
@@ -21,7 +24,10 @@ class PlannerFixture : public RecordFixture {
 
     void SetUp() override {
         RecordFixture::SetUp();
-        Platform::Start(std::make_unique<HeadlessBackend>());
+        auto backend = std::make_unique<HeadlessBackend>();
+        headless = backend.get();
+        Platform::Start(std::move(backend));
+        app = std::make_unique<TApplication>("test");
         SeedRandom(7);
         for (auto& k : Kuni)
             for (auto& n : k.neighbours) n = kNoProvince;
@@ -42,7 +48,24 @@ class PlannerFixture : public RecordFixture {
         Game.currentHouse = kHouse;
     }
 
-    void TearDown() override { Platform::Stop(); }
+    void TearDown() override {
+        headless->SetPassHook({});
+        app.reset();
+        Platform::Stop();
+    }
+
+    // Every question asked from now on gets the answer (1 決定, 2 中止); returns their count.
+    int& AnswerQuestions(int answer) {
+        asked = 0;
+        headless->SetPassHook([this, answer] {
+            if (auto* question =
+                    dynamic_cast<McSelectYN*>(Platform::Get().Windows().InputTarget())) {
+                ++asked;
+                question->EndModal(answer);
+            }
+        });
+        return asked;
+    }
 
     // The records still agree with each other.
     static void ExpectConsistent() {
@@ -72,4 +95,8 @@ class PlannerFixture : public RecordFixture {
     }
 
     static DaimData& H() { return Daim[kHouse]; }
+
+    HeadlessBackend* headless = nullptr;
+    std::unique_ptr<TApplication> app;
+    int asked = 0;
 };
