@@ -223,6 +223,37 @@ TEST_F(MilitaryPlannerTest, CastleWorksStockThenBuild) {
     EXPECT_EQ(H().aiCpPools[kCpMilitary], 1);  // no castle left to score
 }
 
+TEST_F(MilitaryPlannerTest, CastleWorksStayWithinTheHouseLevel) {
+    Siro[0].level = 7;  // above 0 x 6 + 6
+    Siro[0].provisions = 50;
+    H().gold = 1000;
+    H().aiCpPools[kCpMilitary] = 3;
+    DevelopCastlesAI();
+    EXPECT_EQ(Siro[0].level, 7);
+    EXPECT_EQ(Siro[0].provisions, 60);
+    H().level = 1;
+    Siro[0].aiScore = 0;
+    DevelopCastlesAI();
+    EXPECT_EQ(Siro[0].level, 9);
+}
+
+TEST_F(MilitaryPlannerTest, OneProvinceRecruitedPerCp) {
+    Land(2, 3, kHouse, 500);
+    Generals({6}, 10);
+    Corps(66, kHouse, 3, {6});
+    Kuni[0].kokudaka = Kuni[2].kokudaka = 500;
+    Kuni[0].sentiment = Kuni[2].sentiment = 100;
+    for (uint16_t g = 0; g < 4; ++g) Busyo[g].soldiers = 10;
+    H().cp = 1;
+    H().gold = 1000;
+    UpdateDaimyoKokudaka(kHouse);
+    RecruitSoldiersAI();
+    EXPECT_GT(Busyo[0].soldiers, 10);  // the stronger corps' province
+    EXPECT_EQ(Busyo[6].soldiers, 10);
+    EXPECT_GT(Kuni[2].recruitPool, 0);
+    EXPECT_EQ(Kuni[0].recruitPool, 0);
+}
+
 TEST_F(MilitaryPlannerTest, MobilisationRaiseByYearAndSize) {
     UpdateDaimyoKokudaka(kHouse);
     UpdateDaimyoKokudaka(kRival);
