@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include "rules/borrowed_treaties.h"
+#include "rules/computer_political_steps.h"
+#include "rules/house_corps.h"
+#include "rules/military_planner.h"
+#include "rules/planner_fixture.h"
+
+namespace {
+
+class ComputerPoliticsTest : public PlannerFixture {
+  protected:
+    static constexpr uint16_t kRivalCorps = kHouseCorpsFirst + 10;
+
+    void SetUp() override {
+        PlannerFixture::SetUp();
+        Busyo[0].status = Busyo[10].status = 1;  // the heads
+    }
+
+    static void Ally(uint8_t a, uint8_t b, uint8_t kind = 0) {
+        Daim[a].treatyHouses[0] = b;
+        Daim[a].treatyKinds[0] = kind;
+        if (kind == 0) {
+            Daim[b].treatyHouses[0] = a;
+            Daim[b].treatyKinds[0] = 0;
+        } else {
+            Daim[b].overlord = a;
+        }
+    }
+    static void Relation(uint8_t a, uint8_t b, uint8_t value) {
+        Daim[a].relations[b] = Daim[b].relations[a] = value;
+    }
+    // A second corps of the house in castle 0, so the head's corps need not go.
+    static void EnvoyCorps() {
+        Generals({4}, 50);
+        Corps(65, kHouse, 0, {4});
+    }
+};
+
+TEST_F(ComputerPoliticsTest, RelationsStaySymmetricAndInRange) {
+    Relation(kHouse, kRival, 5);
+    LowerRelation(kHouse, kRival, 10);
+    EXPECT_EQ(Daim[kRival].relations[kHouse], 1);
+    Relation(kHouse, kRival, 95);
+    RaiseRelation(kRival, kHouse, 20);
+    EXPECT_EQ(Daim[kHouse].relations[kRival], 100);
+}
+
+TEST_F(ComputerPoliticsTest, LargestHouseFactorIgnoresDestroyedHouses) {
+    const std::pair<uint16_t, int> cases[] = {{1000, 5}, {1001, 4},  {3000, 4},
+                                              {5000, 3}, {10000, 2}, {10001, 1}};
+    for (auto [kokudaka, factor] : cases) {
+        H().kokudaka = kokudaka;
+        Daim[9].kokudaka = 60000;  // destroyed
+        EXPECT_EQ(LargestHouseFactorAI(), factor) << kokudaka;
+    }
+}
+
+TEST_F(ComputerPoliticsTest, AlliancesNeed81FromComputersAnd91FromThePlayer) {
+    H().aiDiplomacyHouses[0] = kRival;
+    Daim[20].diplomacyDone = 1;
+    for (uint8_t relation : {80, 81}) {
+        Relation(kHouse, kRival, relation);
+        OfferAlliancesAI();
+        EXPECT_EQ(H().treatyHouses[0], relation == 81 ? kRival : kNoHouse) << int(relation);
+        EXPECT_EQ(Daim[kRival].treatyHouses[0], relation == 81 ? kHouse : kNoHouse);
+    }
+    EXPECT_EQ(Daim[20].diplomacyDone, 0);  // every mark is cleared first
+    EXPECT_EQ(Daim[kRival].diplomacyDone, 1);
+
+    // The player (house 0) below 91 is not even asked.
+    Generals({20}, 50);
+    Land(3, 5, 0, 100);
+    Corps(0, 0, 5, {20});
+    H().treatyHouses[0] = kNoHouse;
+    H().aiDiplomacyHouses[0] = 0;
+    Relation(kHouse, 0, 90);
+    OfferAlliancesAI();
+    EXPECT_EQ(H().treatyHouses[0], kNoHouse);
+    EXPECT_EQ(H().relations[0], 90);
+}
+
+TEST_F(ComputerPoliticsTest, ThePlayerIsAskedAndDecliningCostsRelations) {
+    Generals({20}, 50);
+    Land(3, 5, 0, 10);
+    Corps(0, 0, 5, {20});
+    LinkBoth(0, 5, 1);
+    H().aiDiplomacyHouses[0] = 0;
+    for (int answer : {2, 1}) {
+        Relation(kHouse, 0, 95);
+        const int& asked = AnswerQuestions(answer);
+        OfferAlliancesAI();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(H().treatyHouses[0], answer == 1 ? 0 : kNoHouse);
+        if (answer == 2) {
+            EXPECT_LE(H().relations[0], 90);
+            EXPECT_GE(H().relations[0], 80);
+        }
+    }
+
+    // Now allied: the larger house demands subordination; the player declines.
+    H().level = 2;
+    Kuni[0].kokudaka = 1000;
+    UpdateDaimyoKokudaka(kHouse);
+    UpdateDaimyoKokudaka(0);
+    Relation(kHouse, 0, 60);
+    Daim[0].diplomacyDone = 0;  // dealt with by the alliance
+    const int& asked = AnswerQuestions(2);
+    DemandSubordinationAI();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Daim[0].overlord, 0);
+    EXPECT_LE(H().relations[0], 50);
+    EXPECT_GE(H().relations[0], 40);
+}
+
+TEST_F(ComputerPoliticsTest, SubordinationOfASmallAdjacentAlly) {
+    H().level = 2;
+    Kuni[0].kokudaka = 1000;
+    Kuni[1].kokudaka = 10;
+    UpdateDaimyoKokudaka(kHouse);
+    UpdateDaimyoKokudaka(kRival);
+    Ally(kHouse, kRival);
+    Relation(kHouse, kRival, 60);
+    DemandSubordinationAI();
+    EXPECT_EQ(Daim[kRival].overlord, kHouse);
+    EXPECT_EQ(H().treatyKinds[0], 1);
+    EXPECT_EQ(Daim[kRival].treatyHouses[0], kNoHouse);
+
+    // Not adjacent: no demand.
+    ClearRecords();
+    SetUp();
+    H().level = 2;
+    Kuni[0].kokudaka = 1000;
+    Kuni[1].kokudaka = 10;
+    UpdateDaimyoKokudaka(kHouse);
+    UpdateDaimyoKokudaka(kRival);
+    Siro[0].links[0] = Siro[2].links[0] = kNoLink;
+    Ally(kHouse, kRival);
+    Relation(kHouse, kRival, 60);
+    DemandSubordinationAI();
+    EXPECT_EQ(Daim[kRival].overlord, kRival);
+}
+
+TEST_F(ComputerPoliticsTest, AbsorbingAVassalTakesItsCorpsAndCastles) {
+    SysDat.gameStage = 1;
+    H().level = 3;
+    Kuni[0].kokudaka = 2000;
+    Kuni[1].kokudaka = 10;
+    UpdateDaimyoKokudaka(kHouse);
+    UpdateDaimyoKokudaka(kRival);
+    Ally(kHouse, kRival, 1);
+    Relation(kHouse, kRival, 60);
+    AbsorbVassalsAI();
+    EXPECT_EQ(Daim[kRival].head, kNoGeneral);
+    EXPECT_EQ(Siro[2].owner, kHouse);
+    EXPECT_EQ(Daim[3].relations[kRival], 1);
+    const uint16_t corps = Busyo[10].corps;
+    EXPECT_TRUE(IsHouseCorps(kHouse, corps));
+    EXPECT_EQ(Gun[corps].flags, 0x81);
+    EXPECT_EQ(Siro[2].garrison[0], corps);
+    EXPECT_EQ(Busyo[10].status, 0);
+    EXPECT_EQ(H().treatyHouses[0], kNoHouse);
+    ExpectConsistent();
+
+    // The player's house is never absorbed.
+    Generals({20}, 50);
+    Land(3, 5, 0, 10);
+    Corps(0, 0, 5, {20});
+    LinkBoth(0, 5, 1);
+    UpdateDaimyoKokudaka(0);
+    Ally(kHouse, 0, 1);
+    Relation(kHouse, 0, 100);
+    AbsorbVassalsAI();
+    EXPECT_EQ(Daim[0].head, 20);
+    EXPECT_EQ(Daim[0].overlord, kHouse);
+}
+
+TEST_F(ComputerPoliticsTest, BrokenAlliancesByRelation) {
+    struct Case {
+        uint8_t relation;
+        uint16_t allyKokudaka;
+        bool broken;
+    };
+    for (const Case c :
+         {Case{30, 5000, true}, Case{60, 1, false}, Case{50, 5000, false}, Case{50, 1, true}}) {
+        ClearRecords();
+        SetUp();
+        Kuni[1].kokudaka = c.allyKokudaka;
+        UpdateDaimyoKokudaka(kHouse);
+        UpdateDaimyoKokudaka(kRival);
+        Ally(kHouse, kRival);
+        Relation(kHouse, kRival, c.relation);
+        BreakAlliancesAI();
+        EXPECT_EQ(H().treatyHouses[0] == kNoHouse, c.broken)
+            << int(c.relation) << " " << c.allyKokudaka;
+        EXPECT_EQ(Daim[kRival].treatyHouses[0] == kNoHouse, c.broken);
+    }
+}
+
+TEST_F(ComputerPoliticsTest, EnvoysSpendCpAndGoldAndRaiseRelations) {
+    EnvoyCorps();
+    H().aiDiplomacyHouses[0] = kRival;
+    H().cp = 1;
+    H().gold = 100;
+    Relation(kHouse, kRival, 50);
+    SendEnvoysAI();
+    EXPECT_EQ(H().cp, 0);
+    EXPECT_EQ(H().gold, 80u);
+    EXPECT_GT(Daim[kRival].relations[kHouse], 50);
+    EXPECT_TRUE(Gun[65].flags & kCorpsActed);
+    EXPECT_FALSE(Gun[kCorps].flags & kCorpsActed);  // the head does not travel
+
+    Relation(kHouse, kRival, 80);
+    Gun[65].flags = 0;
+    H().cp = 1;
+    SendEnvoysAI();
+    EXPECT_EQ(H().cp, 1);
+}
+
+TEST_F(ComputerPoliticsTest, FloodControlAndMarketReformUseThePoliticalPool) {
+    H().level = 2;
+    Kuni[0].kokudakaMax = 200;
+    Kuni[0].kokudaka = 100;
+    Kuni[0].sentiment = 50;
+    H().aiCpPools[kCpPolitical] = 5;
+    H().gold = 100;
+    FloodControlAI();
+    EXPECT_EQ(H().aiCpPools[kCpPolitical], 3);
+    EXPECT_EQ(H().gold, 50u);
+    EXPECT_GT(Kuni[0].sentiment, 50);
+    EXPECT_GE(Kuni[0].kokudaka, 100);
+    EXPECT_EQ(Kuni[0].floodWorkDone, 0);
+    EXPECT_TRUE(Gun[kCorps].flags & kCorpsActed);
+
+    // The only corps has acted: no market reform; a fresh one reforms the town.
+    Siro[0].town = 10;
+    Siro[0].townMax = 50;
+    FreeMarketAI();
+    EXPECT_EQ(Siro[0].town, 10);
+    EnvoyCorps();
+    FreeMarketAI();
+    EXPECT_GT(Siro[0].town, 10);
+    EXPECT_EQ(H().aiCpPools[kCpPolitical], 2);
+}
+
+TEST_F(ComputerPoliticsTest, PoachingWinsADisloyalRetainerForThreePoolCp) {
+    SysDat.difficulty = 1;
+    H().level = 2;
+    Generals({11}, 50);
+    Busyo[11].loyalty = 1;
+    Gun[kRivalCorps].members[1] = 11;
+    Busyo[11].corps = kRivalCorps;
+    UpdateDaimyoKokudaka(kHouse);
+    UpdateDaimyoKokudaka(kRival);
+    EnvoyCorps();                          // the head's own corps does not poach
+    EXPECT_EQ(PickPoachTargetAI(65), 11);  // the head of the rival is no retainer
+
+    H().aiCpPools[kCpPolitical] = 2;
+    PoachGeneralsAI();
+    EXPECT_EQ(Busyo[11].corps, kRivalCorps);  // a pool below 3 tries nothing
+
+    H().aiCpPools[kCpPolitical] = 4;
+    PoachGeneralsAI();
+    EXPECT_EQ(H().aiCpPools[kCpPolitical], 1);
+    const uint16_t corps = Busyo[11].corps;
+    EXPECT_TRUE(IsHouseCorps(kHouse, corps));
+    EXPECT_EQ(Gun[corps].castle, 0);
+    EXPECT_EQ(Gun[corps].members[0], 11);
+    EXPECT_EQ(Gun[kRivalCorps].members[1], kNoGeneral);
+    EXPECT_LT(Daim[kRival].relations[kHouse], 50);
+    ExpectConsistent();
+}
+
+TEST_F(ComputerPoliticsTest, AgitationOnlyAtTheHardestLevel) {
+    H().level = 2;
+    H().personality = 2;
+    Relation(kHouse, kRival, 30);
+    Kuni[1].sentiment = 90;
+    int tried = 0;
+    for (uint8_t difficulty : {1, 2})
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
+            SeedRandom(seed);
+            SysDat.difficulty = difficulty;
+            Gun[kCorps].flags = 0;
+            H().aiCpPools[kCpPolitical] = 2;
+            H().gold = 90;
+            AgitateNeighborsAI();
+            if (H().aiCpPools[kCpPolitical] == 2) continue;
+            ++tried;
+            EXPECT_EQ(difficulty, 2);
+            EXPECT_EQ(H().gold, 0u);
+            EXPECT_GE(Kuni[1].sentiment, 30);
+        }
+    EXPECT_GT(tried, 3);
+    EXPECT_LT(Kuni[1].sentiment, 90);
+}
+
+}  // namespace
