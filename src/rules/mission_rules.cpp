@@ -27,12 +27,6 @@ uint8_t* Ability(BusyoData& b, int kind) {
     }
 }
 
-bool HasFreeGarrisonSlot(uint16_t castle) {
-    for (int i = 0; i < 3; ++i)
-        if (Siro[castle].garrison[i] == kNoCorps) return true;
-    return false;
-}
-
 void PlaceInGarrison(uint16_t corps, uint16_t castle) {
     Siro[castle].garrison[2] = corps;
     CompactCastleCorpsLists(castle);
@@ -56,6 +50,13 @@ void Welcome(uint16_t general, uint16_t corps, int houseLevel) {
 }
 
 }  // namespace
+
+bool HasFreeGarrisonSlot(uint16_t castle) {
+    if (castle >= kSiroCount) return false;
+    for (int i = 0; i < 3; ++i)
+        if (Siro[castle].garrison[i] == kNoCorps) return true;
+    return false;
+}
 
 bool MoveCorpsBetweenCastles(uint16_t corps, uint16_t from, uint16_t to) {
     if (corps >= kGunCount || to >= kSiroCount) return false;

@@ -12,6 +12,7 @@ enum MissionKind : int {
     MissionLoyalty = 3,    // 忠
 };
 
+bool HasFreeGarrisonSlot(uint16_t castle);
 // A garrison move at no cost; false (nothing moved) when `to` has no free garrison slot.
 bool MoveCorpsBetweenCastles(uint16_t corps, uint16_t from, uint16_t to);
 // Each member gains 1 in the kind's ability with the chance `percent` %.
