@@ -15,6 +15,10 @@ class Independents : public SeasonFixture {
   protected:
     void SetUp() override {
         SeasonFixture::SetUp();
+        Build();
+    }
+    static void Build() {
+        ClearRecords();
         SysDat.playerHouse = 0;
         SysDat.year = 1560;
         Province(0, 0, 5, 1000);
@@ -213,6 +217,31 @@ TEST_F(Independents, JointForceOfTheThreeStrongest) {
     EXPECT_EQ(Gun[323].castle, 1);
     EXPECT_EQ(Gun[323].flags, 0);
     ExpectConsistent();
+}
+
+// A joint force of 200 against a stronger castle: the draw of 0 or 1 turns it back only at a
+// ratio of 149 (half the time) or 150 (always).
+TEST_F(Independents, JointForceTurnsBackOnlyAtTheTop) {
+    struct Case {
+        uint16_t defenders;
+        int least, most;  // attacks in 20 tries
+    } cases[] = {{250, 20, 20}, {296, 20, 20}, {298, 1, 19}, {300, 0, 0}};
+    for (const Case& c : cases) {
+        int attacks = 0;
+        for (uint32_t seed = 0; seed < 20'000; seed += 1000) {
+            Build();
+            Castle(3, 1, 2, 2);
+            Castle(4, 1, 2, 2);
+            Corps(64, 1, 3, {30});
+            Busyo[30].soldiers = c.defenders;
+            Force(320, 2, 10, 200);
+            SeedRandom(seed);
+            RunJointOperation(320);
+            attacks += Gun[320].targetCastle == 3;
+        }
+        EXPECT_GE(attacks, c.least) << c.defenders;
+        EXPECT_LE(attacks, c.most) << c.defenders;
+    }
 }
 
 TEST_F(Independents, RegroupDealsGeneralsByStrength) {
