@@ -4,11 +4,12 @@
 #include "data/castle_relations.h"
 #include "data/province_rules.h"
 #include "data/random.h"
-#include "rules/house_cost_tables.h"
-#include "rules/borrowed_missions.h"
-#include "rules/borrowed_treaties.h"
 #include "rules/computer_political_steps.h"
+#include "rules/domestic_rules.h"
 #include "rules/house_corps.h"
+#include "rules/house_cost_tables.h"
+#include "rules/house_relations.h"
+#include "rules/mission_rules.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
 #include "screen/message_line.h"
@@ -112,7 +113,7 @@ void SendEnvoysAI() {
         --d.cp;
         d.gold -= cost;
         Gun[envoy].flags |= kCorpsActed;
-        GrowCorpsAbilities(envoy, kGrowPolitics, 75);
+        GrowCorpsAbilities(envoy, MissionPolitics, 75);
         if (RandomUpTo(99) < 25 && Busyo[d.head].politics < 200) ++Busyo[d.head].politics;
         if (IsPlayer(other)) {
             LightHouseProvinces(house);

@@ -5,10 +5,11 @@
 #include "data/province_rules.h"
 #include "data/random.h"
 #include "media/sound_cues.h"
-#include "rules/borrowed_missions.h"
 #include "rules/computer_political_steps.h"
+#include "rules/domestic_rules.h"
 #include "rules/house_corps.h"
 #include "rules/military_planner.h"
+#include "rules/mission_rules.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
 #include "screen/province_colouring.h"
@@ -71,7 +72,7 @@ void FloodControlAI() {
         if (best < 0) return;
         candidate[best] = false;
         ApplyFloodControl(worker, uint8_t(best));
-        GrowCorpsAbilities(worker, kGrowPolitics, 50);
+        GrowCorpsAbilities(worker, MissionPolitics, 50);
         Gun[worker].flags |= kCorpsActed;
         PoliticalPool(house) = uint8_t(PoliticalPool(house) - 2);
         d.gold -= 50;
@@ -103,7 +104,7 @@ void FreeMarketAI() {
         if (d.gold < cost) continue;
         --PoliticalPool(house);
         d.gold -= cost;
-        GrowCorpsAbilities(worker, kGrowPolitics, 50);
+        GrowCorpsAbilities(worker, MissionPolitics, 50);
         Gun[worker].flags |= kCorpsActed;
         ApplyMarketReform(worker, castle);
     }
@@ -181,7 +182,7 @@ void ExecutePoachingAI(uint16_t corps, uint16_t general) {
         ColourProvincesByMode(house, 3);
         HighlightProvince(GetCastleProvince(castle), ProvinceHeld);
     }
-    GrowCorpsAbilities(corps, kGrowIntellect, 50);
+    GrowCorpsAbilities(corps, MissionIntellect, 50);
     const bool won = ResolvePoaching(corps, general);
     if (!players) return;
     const std::string houseName = HouseNameText(house);
@@ -271,7 +272,7 @@ void AgitateNeighborsAI() {
     d.gold -= cost;
     PoliticalPool(house) = uint8_t(PoliticalPool(house) - 2);
     Gun[agent].flags |= kCorpsActed;
-    GrowCorpsAbilities(agent, kGrowIntellect, 50);
+    GrowCorpsAbilities(agent, MissionIntellect, 50);
     const bool success = RandomUpTo(30) < GetCorpsIntellect(agent);
     if (success) ApplyAgitation(agent, uint8_t(target));
     if (GetProvinceShare(uint8_t(target), SysDat.playerHouse) <= 0) return;

@@ -1,8 +1,13 @@
 #include "rules/house_thinking.h"
 
+#include <algorithm>
+
 #include "data/game_records.h"
 #include "data/house_rules.h"
+#include "rules/computer_operations.h"
+#include "rules/hostile_castle_marks.h"
 #include "rules/military_planner.h"
+#include "rules/season_economy.h"
 
 void ThinkMilitary(uint8_t house) {
     const uint16_t head = Daim[house].head;
@@ -34,6 +39,19 @@ void ThinkMilitary(uint8_t house) {
     d.aiCpPools[kCpMilitary] = 0;
 }
 
-// The other phases' decisions are not taken yet: those turns pass unused.
+// The political decisions are not taken yet: that turn passes unused.
 void ThinkPolitics(uint8_t) {}
-void ThinkOperations(uint8_t) {}
+
+void ThinkOperations(uint8_t house) {
+    if (house >= kDaimCount) return;
+    DaimData& d = Daim[house];
+    if (d.head == kNoGeneral || Busyo[d.head].corps == kNoCorps) return;
+    UpdateDaimyoKokudaka(house);
+    MarkHostileCastlesByRelation(house);
+    MobilizeAllAI(house);
+    d.gold = std::min(kGoldMax, d.gold + d.aiGoldPools[kGoldCampaign]);
+    ChooseAttackTargetsAI(house);
+    PlotAgainstCastlesAI(house);
+    for (uint16_t corps : d.corpsList)
+        if (corps < kGunCount) Gun[corps].flags &= uint8_t(~1u);
+}

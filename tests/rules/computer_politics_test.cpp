@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "rules/borrowed_treaties.h"
 #include "rules/computer_political_steps.h"
 #include "rules/house_corps.h"
+#include "rules/house_relations.h"
 #include "rules/military_planner.h"
 #include "rules/planner_fixture.h"
 

@@ -1,17 +1,14 @@
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 #include "data/data_check.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
 #include "rules/season_economy.h"
 #include "rules/season_phase.h"
+#include "support/generated_scenario.h"
 #include "support/headless_test.h"
 #include "support/program_dir.h"
 #include "turn/main_command.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,15 +19,7 @@ class SeasonRun : public HeadlessTest {
 
 // Ten years of updates on the generated scenario leave the records consistent.
 TEST_F(SeasonRun, FortySeasonsKeepTheDataConsistent) {
-    const fs::path game = fs::path(ORVANTI_BUILD_DIR) / "game";
-    for (const char* d :
-         {"DA", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "DP2", "DP3", "DP4"})
-        fs::copy(game / d, dir.Path() / d, fs::copy_options::recursive);
-    {
-        std::fstream sysdat("DA/SYSDAT.BIN", std::ios::in | std::ios::out | std::ios::binary);
-        sysdat.seekp(8);
-        sysdat.put(3);
-    }
+    CopyGeneratedScenario(dir.Path(), 3);
     LoadGameData(kFirstScenario);
     ASSERT_EQ(SysDat.playerHouse, 3);
     const uint16_t firstYear = SysDat.year;

@@ -1,0 +1,82 @@
+#include "rules/domestic_rules.h"
+
+#include "season_fixture.h"
+
+namespace {
+
+class DomesticRules : public SeasonFixture {
+  protected:
+    void SetUp() override {
+        SeasonFixture::SetUp();
+        Holding(0, 0, 1);
+        Corps(64, 1, 0, {10});
+        Busyo[10].politics = 200;  // politics value 20
+    }
+};
+
+TEST_F(DomesticRules, FloodControlAtTheMaximumStillPleases) {
+    Kuni[0].kokudaka = Kuni[0].kokudakaMax = 400;
+    Kuni[0].sentiment = 50;
+    ApplyFloodControl(64, 0);
+    EXPECT_EQ(Kuni[0].kokudaka, 400);
+    EXPECT_EQ(Kuni[0].sentiment, 51);
+    Kuni[0].kokudaka = 10;
+    Kuni[0].kokudakaMax = 20;  // half or less: room 50, gain 20..60, capped
+    ApplyFloodControl(64, 0);
+    EXPECT_EQ(Kuni[0].kokudaka, 20);
+    Kuni[0].kokudaka = 5;
+    Kuni[0].kokudakaMax = 0;
+    ApplyFloodControl(64, 0);
+    EXPECT_EQ(Kuni[0].kokudaka, 5);
+}
+
+TEST_F(DomesticRules, MarketReformGainsAtLeastOneUpToTheMaximum) {
+    Busyo[10].politics = 0;
+    Siro[0].town = 10;
+    Siro[0].townMax = 12;
+    Kuni[0].sentiment = 100;
+    EXPECT_EQ(MarketReformCost(64, 0), 3);
+    ApplyMarketReform(64, 0);
+    EXPECT_EQ(Siro[0].town, 11);
+    EXPECT_EQ(Kuni[0].sentiment, 100);
+    Siro[0].town = 12;
+    ApplyMarketReform(64, 0);
+    EXPECT_EQ(Siro[0].town, 12);
+    Busyo[10].politics = 200;
+    EXPECT_EQ(MarketReformCost(64, 0), 1);
+}
+
+TEST_F(DomesticRules, GeneralMobilisationByShare) {
+    Province(1, 1, 2);
+    Castle(1, 1);
+    Castle(2, 2);  // house 1 holds half of province 1
+    struct Case {
+        uint8_t mobilisation, level;
+        int cost;
+        uint8_t rate, sentiment;
+        uint8_t wholeRate, wholeSentiment, partRate, partSentiment;
+    } cases[] = {
+        {0, 5, 6, 50, 50, 10, 48, 30, 49},   // fall 40, half 20
+        {99, 3, 1, 50, 50, 50, 48, 50, 49},  // fall 0
+        {0, 0, 6, 20, 2, 1, 1, 10, 1},       // at or below the fall: 1
+    };
+    for (const Case& c : cases) {
+        Daim[1].mobilisation = c.mobilisation;
+        Daim[1].level = c.level;
+        Daim[1].cp = 10;
+        Daim[1].fullMobilised = 0;
+        for (int p : {0, 1}) {
+            Kuni[p].harvestRate = c.rate;
+            Kuni[p].sentiment = c.sentiment;
+        }
+        ApplyGeneralMobilisation(1);
+        EXPECT_EQ(Daim[1].cp, 10 - c.cost);
+        EXPECT_EQ(Daim[1].fullMobilised, 1);
+        EXPECT_EQ(Kuni[0].harvestRate, c.wholeRate) << int{c.mobilisation};
+        EXPECT_EQ(Kuni[0].sentiment, c.wholeSentiment);
+        EXPECT_EQ(Kuni[1].harvestRate, c.partRate);
+        EXPECT_EQ(Kuni[1].sentiment, c.partSentiment);
+    }
+}
+
+}  // namespace
