@@ -61,7 +61,8 @@ class BattleTest : public GameScreenTest {
 
     static void General(int g, uint16_t soldiers) {
         BusyoData& b = Busyo[g];
-        std::snprintf(b.name, sizeof b.name, "Name%02dGiv%02d", g, g);
+        std::snprintf(b.name, sizeof b.name, "Name%02uGiv%02u", unsigned(g) % 100,
+                      unsigned(g) % 100);
         b.military = b.intellect = b.politics = 60;
         b.loyalty = 80;
         b.lifespan = 70;
@@ -87,6 +88,7 @@ class BattleTest : public GameScreenTest {
 
     // A battle window over the MDI client for calling the steps one by one.
     BattleClient* OpenWindow() {
+        delete frame_;
         frame_ = new BattlePalette(client, "合戦");
         EXPECT_TRUE(frame_->Create());
         WindowSlots[SlotBattle] = frame_;
