@@ -16,8 +16,6 @@
 #include "platform/gfx/palette.h"
 #include "platform/ui/message_box.h"
 
-uint8_t PerUnitEffects = 1;
-
 namespace {
 
 constexpr int kClientWidth = 640;

@@ -42,9 +42,6 @@ enum BattleButtonId : int {
 inline constexpr int kBattleButtonCount = 10;
 inline constexpr int kFieldButtonCount = 6;
 
-// While 0 the advance and pull-back orders play no sound of their own.
-extern uint8_t PerUnitEffects;
-
 // The battle window's client: it owns the battle's sequencer, and its idle hook runs one
 // battle step per idle pass.
 class BattleClient : public ZmClient {

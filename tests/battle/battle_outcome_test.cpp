@@ -62,6 +62,9 @@ TEST_F(BattleOutcomeTest, DisloyalRetainerSurrendersAndJoinsTheNewGarrison) {
     }
     EXPECT_EQ(Daim[1].relations[2], 40);
     EXPECT_EQ(Daim[2].relations[1], 40);
+    // The window shrinks to nothing so the maps show while they are refreshed.
+    EXPECT_EQ(BattleWindow()->GetParent()->GetWindowRect().Width(), 0);
+    EXPECT_EQ(BattleWindow()->GetParent()->GetWindowRect().Height(), 0);
     ExpectRecordsConsistent();
 }
 

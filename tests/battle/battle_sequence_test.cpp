@@ -43,6 +43,9 @@ TEST_F(BattleTest, WatchedBattleRunsOnePhasePerPass) {
     DuringModal(
         [&](int) {
             BattleClient* w = BattleWindow();
+            if (w) {
+                EXPECT_EQ(Settings.InputEnabled, 0);
+            }
             if (w && (codes.empty() || codes.back() != w->Command.Code()))
                 codes.push_back(w->Command.Code());
         },
