@@ -1,5 +1,6 @@
 #include "battle/battle_sides.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>

@@ -131,11 +131,15 @@ TEST_F(BattleRulesTest, AttackersBringEverythingInAutumnWinterOrFullMobilisation
 }
 
 TEST_F(BattleRulesTest, DefendersWithoutSoldiersStayInTheCastle) {
-    Busyo[20].soldiers = Busyo[21].soldiers = 0;
-    Busyo[20].guns = Busyo[21].guns = 0;
-    BattleClient* w = Muster();
-    DecideSortie(w);
-    EXPECT_EQ(Battle.outcome, OutcomeSiege);
+    BattleClient* w = nullptr;
+    for (uint16_t soldiers : {0, 1}) {
+        Busyo[20].soldiers = soldiers;
+        Busyo[21].soldiers = 0;
+        Busyo[20].guns = Busyo[21].guns = 0;
+        w = Muster();
+        DecideSortie(w);
+        EXPECT_EQ(Battle.outcome, OutcomeSiege) << soldiers;
+    }
     // Against a single weak attacker a full garrison comes out.
     for (int g : {20, 21}) General(g, 50);
     Busyo[10].soldiers = 1;
