@@ -19,6 +19,6 @@ enum BattleStep : uint32_t {
 extern const CommandStep BattleTurnStepTable[10];
 
 class BattleCommand : public ZmCommand {
-public:
+  public:
     BattleCommand() : ZmCommand(BattleTurnStepTable) {}
 };

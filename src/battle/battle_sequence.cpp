@@ -1,0 +1,138 @@
+#include "battle/battle_sequence.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "app/window_settings.h"
+#include "battle/battle_muster.h"
+#include "battle/battle_outcome.h"
+#include "battle/battle_popups.h"
+#include "battle/battle_sides.h"
+#include "battle/battle_sortie.h"
+#include "battle/battle_state.h"
+#include "battle/battle_survivors.h"
+#include "battle/battle_window.h"
+#include "data/castle_relations.h"
+#include "data/game_records.h"
+#include "data/province_rules.h"
+#include "screen/main_map.h"
+#include "screen/province_colouring.h"
+#include "turn/view_refresh.h"
+
+namespace {
+
+constexpr char kStepFailure[] = "error in Battle timer message";
+
+void MarkBattleProvince(int displayState) {
+    if (McMainMapClient* map = MainMapClient())
+        DrawProvinceOverlay(map, Battle.province, displayState);
+}
+
+void OpenBattle(BattleClient* window) {
+    Battle.province = GetCastleProvince(Battle.castle);
+    MarkBattleProvince(ProvinceHeld);
+    SetUpBattleSides(window);
+    AnnounceBattle(window);
+}
+
+void Muster(BattleClient* window) {
+    ShowBattleOpening(window);
+    MusterBattleArmies(window);
+}
+
+// The field battle's rounds run between these two when a field battle is to be fought.
+void Field(BattleClient* window) {
+    window->BeginFieldOperations();
+    window->FreeBattleBoard();
+}
+
+// The siege runs after the view when the defenders are in the castle.
+void Siege(BattleClient* window) {
+    window->ShowSiegeView();
+}
+
+void CloseBattle(BattleClient* window) {
+    RefreshAfterBattle(window);
+    MarkBattleProvince(ProvinceNeutral);
+    window->GetParent()->EndModal(0);
+}
+
+struct BattleEntry {
+    uint32_t code;
+    void (*run)(BattleClient*);
+};
+// In the order of the battle step table.
+constexpr BattleEntry kEntries[] = {
+    {BattleStepOpen, OpenBattle},
+    {BattleStepMuster, Muster},
+    {BattleStepSortie, DecideSortie},
+    {BattleStepFieldCheck, CheckFieldBattleRefusal},
+    {BattleStepField, Field},
+    {BattleStepSiege, Siege},
+    {BattleStepSurvivors, ReturnBattleSurvivors},
+    {BattleStepOutcome, ResolveBattleOutcome},
+    {BattleStepClose, CloseBattle},
+};
+
+int EntryIndex(uint32_t code) {
+    for (int i = 0; i < int(std::size(kEntries)); ++i)
+        if (kEntries[i].code == code) return i;
+    return -1;
+}
+
+}  // namespace
+
+void StartBattle(TWindow* parent, uint16_t castle) {
+    Settings.InputEnabled = 0;
+    Battle.castle = castle;
+    Display.pendingErrorFlag = 0;
+    Display.pendingErrorText[0] = 0;
+    try {
+        BattlePalette frame(parent, "合戦");
+        WindowSlots[SlotBattle] = &frame;
+        if (frame.Create()) frame.BeginModal();
+        WindowSlots[SlotBattle] = nullptr;
+    } catch (...) {
+        WindowSlots[SlotBattle] = nullptr;
+        Settings.InputEnabled = 1;
+        throw;
+    }
+    Settings.InputEnabled = 1;
+    if (Display.pendingErrorFlag) throw std::runtime_error(Display.pendingErrorText);
+}
+
+void RunBattleStep(BattleClient* window) {
+    BattleCommand& command = window->Command;
+    const uint32_t code = command.Next();
+    command.Suspend();
+    int entry = EntryIndex(code);
+    if (entry < 0) {
+        command.OnUnknownStep(code);
+        return;
+    }
+    try {
+        // Without the player's house the battle runs to its end in this one pass.
+        do kEntries[entry].run(window);
+        while (Battle.watchMode == WatchNone && ++entry < int(std::size(kEntries)));
+    } catch (...) {
+        Display.pendingErrorFlag = 1;
+        std::strncpy(Display.pendingErrorText, kStepFailure, sizeof Display.pendingErrorText - 1);
+        window->GetParent()->EndModal(0);
+        return;
+    }
+    command.Resume();
+}
+
+void RefreshAfterBattle(BattleClient* window) {
+    if (Battle.watchMode == WatchNone || !Settings.TheMdiClient) return;
+    Display.MapRecolourHold = 0;
+    RefreshAllViews();
+    MarkBattleProvince(ProvinceHeld);
+    MarkCastleRelations(SysDat.playerHouse);
+    Display.MapRecolourHold = 1;
+    const uint8_t current = Display.CurrentProvince;
+    Display.CurrentProvince = uint8_t(Battle.province);
+    RefreshPalettes();
+    ShowBattlePause(window);
+    Display.CurrentProvince = current;
+}

@@ -1,0 +1,177 @@
+#include "battle/battle_window.h"
+
+#include "app/widgets/mbutton.h"
+#include "app/widgets/mc_select_yn.h"
+#include "battle_fixture.h"
+#include "platform/gfx/dc.h"
+#include "platform/ui/window_manager.h"
+
+namespace {
+
+// Whether any pixel of the rectangle is white: text of the summary view over the black picture.
+bool HasWhite(const Surface& s, TRect r) {
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (s.At(x, y) == TColor::White().Pixel()) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(BattleTest, PlayerAttackOnAnEmptyCastleOpensTheSiegeView) {
+    SysDat.playerHouse = 1;
+    Busyo[20].soldiers = Busyo[21].soldiers = 0;
+    Busyo[20].guns = Busyo[21].guns = 0;
+    bool seen = false;
+    DuringModal(
+        [&](int) {
+            BattleClient* w = BattleWindow();
+            if (seen || !w || w->ViewMode() != ViewSiegeSummary) return;
+            seen = true;
+            auto* frame = static_cast<BattlePalette*>(w->GetParent());
+            EXPECT_EQ(frame->GetCaption(), "合戦");
+            EXPECT_FALSE(frame->IsShown());  // the siege shows it
+            EXPECT_EQ(frame->GetClientRect().Width(), 640);
+            EXPECT_EQ(frame->GetClientRect().Height(), 395);
+            EXPECT_EQ(w->ButtonGroup(), ButtonsSiege);
+            for (int id = IdAllAdvance; id <= IdSiegeRetreat; ++id) {
+                EXPECT_EQ(w->Button(id)->IsShown(), id >= IdSiegeStorm) << id;
+                EXPECT_FALSE(w->Button(id)->IsWindowEnabled()) << id;
+            }
+            ASSERT_NE(w->Picture(), nullptr);
+            EXPECT_EQ(w->CombatantPanel(), nullptr);  // no field battle
+            Surface shot(640, 440);
+            TDC dc(shot, {0, 0}, shot.Bounds());
+            TRect all = shot.Bounds();
+            w->Paint(dc, false, all);
+            EXPECT_TRUE(HasWhite(shot, {275, 5, 640, 65}));     // the defenders' corps
+            EXPECT_TRUE(HasWhite(shot, {10, 217, 400, 277}));   // the attackers' corps
+            EXPECT_FALSE(HasWhite(shot, {10, 337, 400, 395}));  // no third corps
+            EXPECT_TRUE(HasWhite(shot, {12, 104, 300, 140}));   // the castle line
+            EXPECT_TRUE(HasWhite(shot, {128, 154, 250, 180}));  // the player's gold
+        },
+        [&] { StartBattle(client, 0); }, 200000);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(Battle.watchMode, WatchAttacking);
+    EXPECT_EQ(Battle.outcome, OutcomeSiege);
+    EXPECT_EQ(WindowSlots[SlotBattle], nullptr);
+}
+
+TEST_F(BattleTest, ViewModesResizeTheWindowAtItsPlace) {
+    BattleClient* w = OpenWindow();
+    TWindow* frame = w->GetParent();
+    const TPoint at = frame->GetWindowRect().TopLeft();
+    EXPECT_EQ(at, client->GetWindowRect().TopLeft());  // no saved place yet
+    EXPECT_EQ(frame->GetClientRect().Width(), 640);
+    EXPECT_EQ(frame->GetClientRect().Height(), 440);
+    const struct {
+        int32_t mode;
+        int w, h;
+    } cases[] = {{ViewBoardOnly, 635, 438},
+                 {ViewFieldWithPanels, 635, 438},
+                 {ViewSiegeSummary, 640, 395},
+                 {ViewNothing, 640, 395}};
+    for (const auto& c : cases) {
+        w->SetBattleViewMode(c.mode);
+        EXPECT_EQ(frame->GetClientRect().Width(), c.w) << c.mode;
+        EXPECT_EQ(frame->GetClientRect().Height(), c.h) << c.mode;
+        EXPECT_EQ(frame->GetWindowRect().TopLeft(), at);
+    }
+}
+
+TEST_F(BattleTest, AltF4DoesNotCloseTheBattleWindow) {
+    BattleClient* w = OpenWindow();
+    w->SendMessage(WM_SYSKEYDOWN, VK_F4);
+    w->GetParent()->SendMessage(WM_SYSKEYDOWN, VK_F4);
+    Settle();
+    EXPECT_TRUE(w->GetParent()->IsWindow());
+}
+
+TEST_F(BattleTest, SiegeButtonsStoreTheirOrder) {
+    BattleClient* w = OpenWindow();
+    const struct {
+        int id;
+        int32_t order;
+    } cases[] = {
+        {IdSiegeStorm, 0}, {IdSiegeTreachery, 2}, {IdSiegeEncircle, 1}, {IdSiegeRetreat, 3}};
+    for (const auto& c : cases) {
+        w->siegeOrder = -1;
+        w->SendMessage(WM_COMMAND, uint64_t(c.id));
+        EXPECT_EQ(w->siegeOrder, c.order) << c.id;
+    }
+    Battle.playerTurn = 1;
+    w->SendMessage(WM_COMMAND, IdEndOrders);
+    EXPECT_EQ(Battle.playerTurn, 0);
+}
+
+TEST_F(BattleTest, AllRetreatAsksAndEndsTheTurnOnlyWhenConfirmed) {
+    BattleClient* w = OpenWindow();
+    Battle.watchMode = WatchDefending;
+    const struct {
+        bool confirm;
+        uint8_t attackerSide;
+        int16_t outcome;
+        uint8_t playerTurn;
+    } cases[] = {{false, 1, OutcomeFieldBattle, 1},
+                 {true, 1, OutcomeDefenderWithdrew, 0},
+                 {true, 0, OutcomeAttackerWithdrew, 0}};
+    for (const auto& c : cases) {
+        Battle.outcome = OutcomeFieldBattle;
+        Battle.playerTurn = 1;
+        Battle.attackerSide = c.attackerSide;
+        std::string asked;
+        DuringModal(
+            [&](int) {
+                for (WindowId id : Wm().ModalStack())
+                    if (auto* q = dynamic_cast<McSelectYN*>(Wm().Find(id)); q && asked.empty()) {
+                        asked = q->lines[0];
+                        MButton* answer = c.confirm ? q->yesButton : q->noButton;
+                        q->PostMessage(WM_COMMAND, uint64_t(answer->GetId()));
+                    }
+            },
+            [&] { w->SendMessage(WM_COMMAND, IdAllRetreat); });
+        EXPECT_EQ(asked, "全軍退却します");
+        EXPECT_EQ(Battle.outcome, c.outcome) << c.confirm;
+        EXPECT_EQ(Battle.playerTurn, c.playerTurn) << c.confirm;
+        EXPECT_TRUE(w->Button(IdAllRetreat)->IsWindowEnabled());
+    }
+}
+
+TEST_F(BattleTest, ReserveSortieNeedsAFitReserveAndAPlaceToEnter) {
+    BattleClient* w = OpenWindow();
+    const struct {
+        bool reserveReady;
+        int frontTaken;  // front positions 0..n-1 occupied
+        bool enemyNextToTheLast;
+        bool detachedTaken;
+        uint8_t weatherClass;
+        bool enabled;
+    } cases[] = {
+        {true, 0, false, false, 0, true},  {false, 0, false, false, 0, false},
+        {true, 5, false, false, 0, true},  {true, 5, false, true, 0, false},
+        {true, 5, false, false, 2, false},  // fog: the detached position does not count
+        {true, 4, true, true, 0, false},   {true, 4, false, true, 0, true},
+    };
+    for (const auto& c : cases) {
+        for (auto& side : Battle.positions)
+            for (auto& p : side)
+                for (uint8_t& cell : p) cell = 0xFF;
+        for (auto& side : Battle.units)
+            for (BattleUnit& u : side) u = {-1, 0, 0, 0, 0, kNoPosition, 0, 0, 0, 0, 0};
+        Battle.units[0][0] = {
+            20, 10, 0, c.reserveReady ? int16_t(5) : int16_t(0), 5, kUnitReserve, 0, 0, 0, 0, 0};
+        for (int p = 0; p < c.frontTaken; ++p) Battle.positions[0][p][0] = uint8_t(4 + p);
+        if (c.enemyNextToTheLast) {
+            Battle.positions[1][3][0] = 0;
+            Battle.positions[1][3][2] = 6;  // column 6, next to front position 4
+        }
+        if (c.detachedTaken) Battle.positions[0][5][0] = 9;
+        Battle.weatherClass = c.weatherClass;
+        w->UpdateBattleButtons();
+        EXPECT_EQ(w->Button(IdReserveSortie)->IsWindowEnabled(), c.enabled)
+            << c.reserveReady << c.frontTaken << c.enemyNextToTheLast << c.detachedTaken
+            << int(c.weatherClass);
+        EXPECT_EQ(Battle.siegeFlags[2], c.enabled ? 0 : 1);
+        EXPECT_TRUE(w->Button(IdEndOrders)->IsWindowEnabled());
+    }
+}
