@@ -17,6 +17,7 @@
 #include "data/province_rules.h"
 #include "screen/main_map.h"
 #include "screen/province_colouring.h"
+#include "screen/sub_map.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -133,6 +134,7 @@ void RefreshAfterBattle(BattleClient* window) {
     const uint8_t current = Display.CurrentProvince;
     Display.CurrentProvince = uint8_t(Battle.province);
     RefreshPalettes();
+    ShowProvinceOnSubMap(Battle.province);
     ShowBattlePause(window);
     Display.CurrentProvince = current;
 }

@@ -12,6 +12,7 @@
 #include "data/name_text.h"
 #include "screen/message_line.h"
 #include "screen/palette_text.h"
+#include "screen/sub_map.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -76,6 +77,7 @@ void ShowBattleOpening(BattleClient* window) {
     Display.CurrentProvince = uint8_t(Battle.province);
     Display.MapRecolourHold = 1;
     RefreshPalettes();
+    ShowProvinceOnSubMap(Battle.province);
     char text[160];
     std::snprintf(
         text, sizeof text,
