@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "data/province_rules.h"
@@ -41,7 +42,7 @@ uint32_t SumHouseSoldiersByCorps(uint8_t house) {
 void ResetMilitaryScratchAI() {
     DaimData& d = Daim[CurrentHouse()];
     d.hostilityThreshold = 0;
-    std::fill(std::begin(d.aiGoldPools), std::end(d.aiGoldPools), 0u);
+    std::memset(d.aiGoldPools, 0, sizeof d.aiGoldPools);  // packed: no references to the fields
     std::fill(std::begin(d.aiCpPools), std::end(d.aiCpPools), uint8_t(0));
     std::fill(std::begin(d.aiDiplomacyHouses), std::end(d.aiDiplomacyHouses), kNoHouse);
     std::fill(std::begin(d.aiTargetProvinces), std::end(d.aiTargetProvinces), kNoProvince);

@@ -61,7 +61,7 @@ TEST_F(ComputerOperations, TheStrongestDefendedTargetInATargetProvince) {
     MarkHostileCastlesByRelation(1);
     ChooseAttackTargetsAI(1);
     EXPECT_EQ(Gun[64].targetCastle, 2);
-    EXPECT_EQ(Daim[1].gold, 10000u - 30);
+    EXPECT_EQ(uint32_t(Daim[1].gold), 10000u - 30);
 
     Daim[1].aiTargetProvinces[3] = 2;
     Busyo[22].soldiers = 5000;  // now the strongest, and too strong
@@ -133,7 +133,7 @@ TEST_F(ComputerOperations, AtMostThreeCorpsPerTarget) {
         EXPECT_EQ(Gun[c].flags & 1, 0) << c;
     }
     // Paid 65 + 25, refunded 10 + 5.
-    EXPECT_EQ(Daim[1].gold, 10000u - 90 + 15);
+    EXPECT_EQ(uint32_t(Daim[1].gold), 10000u - 90 + 15);
 }
 
 TEST_F(ComputerOperations, MobilisationFromTheOperationsPool) {
@@ -175,7 +175,7 @@ TEST_F(ComputerPlots, OnlyAtTheHardestLevel) {
     SysDat.difficulty = 2;
     PlotAgainstCastlesAI(1);
     EXPECT_EQ(Daim[1].cp, 0);
-    EXPECT_EQ(Daim[1].gold, 10000u - 60);
+    EXPECT_EQ(uint32_t(Daim[1].gold), 10000u - 60);
     EXPECT_EQ(Gun[65].flags & 1, 1);
 }
 
@@ -232,11 +232,11 @@ TEST_F(ComputerOperations, ThinkingReturnsTheCampaignGoldAndClearsActedMarks) {
     Gun[64].flags = 1;
     Gun[64].targetCastle = kNoCastle;
     ThinkOperations(1);
-    EXPECT_EQ(Daim[1].gold, 10500u);
+    EXPECT_EQ(uint32_t(Daim[1].gold), 10500u);
     EXPECT_EQ(Gun[64].flags & 1, 0);
     Daim[1].head = kNoGeneral;
     ThinkOperations(1);
-    EXPECT_EQ(Daim[1].gold, 10500u);
+    EXPECT_EQ(uint32_t(Daim[1].gold), 10500u);
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ TEST_F(ComputerPoliticsTest, EnvoysSpendCpAndGoldAndRaiseRelations) {
     Relation(kHouse, kRival, 50);
     SendEnvoysAI();
     EXPECT_EQ(H().cp, 0);
-    EXPECT_EQ(H().gold, 80u);
+    EXPECT_EQ(uint32_t(H().gold), 80u);
     EXPECT_GT(Daim[kRival].relations[kHouse], 50);
     EXPECT_TRUE(Gun[65].flags & kCorpsActed);
     EXPECT_FALSE(Gun[kCorps].flags & kCorpsActed);  // the head does not travel
@@ -226,7 +226,7 @@ TEST_F(ComputerPoliticsTest, FloodControlAndMarketReformUseThePoliticalPool) {
     H().gold = 100;
     FloodControlAI();
     EXPECT_EQ(H().aiCpPools[kCpPolitical], 3);
-    EXPECT_EQ(H().gold, 50u);
+    EXPECT_EQ(uint32_t(H().gold), 50u);
     EXPECT_GT(Kuni[0].sentiment, 50);
     EXPECT_GE(Kuni[0].kokudaka, 100);
     EXPECT_EQ(Kuni[0].floodWorkDone, 0);
@@ -288,7 +288,7 @@ TEST_F(ComputerPoliticsTest, AgitationOnlyAtTheHardestLevel) {
             if (H().aiCpPools[kCpPolitical] == 2) continue;
             ++tried;
             EXPECT_EQ(difficulty, 2);
-            EXPECT_EQ(H().gold, 0u);
+            EXPECT_EQ(uint32_t(H().gold), 0u);
             EXPECT_GE(Kuni[1].sentiment, 30);
         }
     EXPECT_GT(tried, 3);

@@ -80,9 +80,9 @@ TEST_F(MilitaryPlannerTest, DiplomacyBudgetAndTheHousesCourted) {
     H().gold = 1000;
     ReserveDiplomacyBudgetAI();
     EXPECT_EQ(H().aiCpPools[kCpDiplomacy], 2);
-    EXPECT_EQ(H().aiGoldPools[kGoldDiplomacy], 200u);
+    EXPECT_EQ(uint32_t(H().aiGoldPools[kGoldDiplomacy]), 200u);
     EXPECT_EQ(H().cp, 8);
-    EXPECT_EQ(H().gold, 800u);
+    EXPECT_EQ(uint32_t(H().gold), 800u);
 
     // The rival is four times larger (class 1): courted unless relations are poor.
     Kuni[1].kokudaka = 400;
@@ -135,7 +135,7 @@ TEST_F(MilitaryPlannerTest, RecruitsFillTheCorpsLowestFirst) {
     EXPECT_EQ(Busyo[0].soldiers, 35);
     EXPECT_EQ(Busyo[1].soldiers, 35);
     EXPECT_EQ(H().cp, 0);
-    EXPECT_EQ(H().gold, 0u);
+    EXPECT_EQ(uint32_t(H().gold), 0u);
     EXPECT_EQ(Kuni[0].recruitPool, 0);
     EXPECT_LT(Kuni[0].kokudaka, 500);
     EXPECT_LT(Kuni[0].sentiment, 100);
@@ -176,7 +176,7 @@ TEST_F(MilitaryPlannerTest, GunsGoFirstToTheGunlessThenLevelTheBestCorps) {
     EXPECT_EQ(Busyo[1].guns, 4);
     EXPECT_EQ(Busyo[2].guns, 12);
     EXPECT_EQ(H().cp, 2);
-    EXPECT_EQ(H().gold, 1u);
+    EXPECT_EQ(uint32_t(H().gold), 1u);
     EXPECT_EQ(Kuni[0].gunsBoughtFlag, 1);
 
     // The second purchase needs twice the price and another province.
@@ -217,7 +217,7 @@ TEST_F(MilitaryPlannerTest, CastleWorksStockThenBuild) {
     DevelopCastlesAI();
     EXPECT_EQ(Siro[0].provisions, 20);
     EXPECT_EQ(Siro[0].level, 4);  // two levels for 2 x 5 x 15 / 4 = 37
-    EXPECT_EQ(H().gold, 1000u - 5 - 37);
+    EXPECT_EQ(uint32_t(H().gold), 1000u - 5 - 37);
     EXPECT_EQ(Siro[1].level, 1);
     EXPECT_EQ(Siro[1].provisions, 10);
     EXPECT_EQ(H().aiCpPools[kCpMilitary], 1);  // no castle left to score

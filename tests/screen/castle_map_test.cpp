@@ -205,7 +205,9 @@ TEST_F(CastleMapTest, ClickOpensCastleInfo) {
     EXPECT_EQ(palettes, 1);
 
     // Beside the icon (no other icon touches a lone castle's square).
+    // Scrolling refreshes the map, which shows the open palette's castle afresh.
     TPoint beside = OnScreen(map, a);
+    second = dynamic_cast<SiroDataPalette*>(WindowSlots[SlotCastleInfo]);
     beside.x += 12;
     Click(beside);
     Settle();
@@ -216,6 +218,8 @@ TEST_F(CastleMapTest, ClickOpensCastleInfo) {
     Click(OnScreen(map, a));
     Settle();
     EXPECT_EQ(map->lastClickedCastle, a);
+    second = dynamic_cast<SiroDataPalette*>(WindowSlots[SlotCastleInfo]);
+    ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Client()->castle, b);
 
     // Refreshing the map shows the last clicked castle afresh while the palette is open.
