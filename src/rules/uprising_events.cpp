@@ -287,8 +287,9 @@ bool Defect(EventNews& news, uint8_t house, uint16_t corps) {
     Fortify(s);
     s.provisions = 100;
     if (moves) {
-        DisbandCorps(kNoHouse, corps, Gun[corps].castle);
-        CompactCastleCorpsLists(Gun[corps].castle);
+        const uint16_t from = Gun[corps].castle;
+        DisbandCorps(kNoHouse, corps, from);
+        CompactCastleCorpsLists(from);
         Gun[corps].castle = castle;
         s.garrison[2] = corps;
         CompactCastleCorpsLists(castle);
