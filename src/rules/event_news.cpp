@@ -20,9 +20,12 @@ EventNews::EventNews(int picture, int cue_) : cue(cue_) {
 }
 
 EventNews::~EventNews() {
-    if (begun) {
+    if (begun || restoreAlways) {
         ClearMessage();
-        ColourProvincesByMode(SysDat.playerHouse, 3);
+        if (endProvince < kKuniCount)
+            HighlightProvince(endProvince, ProvinceNeutral);
+        else
+            ColourProvincesByMode(SysDat.playerHouse, 3);
         PlayMusicTrack(MusicSeasonUpdate);
     }
     if (window->IsWindow()) window->Destroy();
@@ -48,6 +51,10 @@ void FormatNews(const char* format, const std::string& name) {
     std::snprintf(Game.messageText, sizeof Game.messageText, format, name.c_str());
 }
 
+void FormatNews(const char* format, const std::string& first, const std::string& second) {
+    std::snprintf(Game.messageText, sizeof Game.messageText, format, first.c_str(), second.c_str());
+}
+
 std::string RegionText(uint8_t region) {
     if (region >= 10) return {};
     return std::string(RegionNames[region], strnlen(RegionNames[region], 6));
@@ -56,4 +63,9 @@ std::string RegionText(uint8_t region) {
 std::string ProvinceText(uint8_t province) {
     return std::string(Kuni[province].name,
                        strnlen(Kuni[province].name, sizeof Kuni[province].name));
+}
+
+std::string HouseShortText(uint8_t house) {
+    if (house >= kDaimCount || Daim[house].head >= kBusyoCount) return {};
+    return std::string(Busyo[Daim[house].head].name, 6);
 }

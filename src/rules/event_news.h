@@ -23,15 +23,23 @@ class EventNews {
     // Shows Game.messageText.
     void Say();
     bool AnyHit() const { return begun; }
+    // A visit ends with only its province drawn neutral, the other colours kept.
+    void EndInProvince(uint8_t province) { endProvince = province; }
+    void RestoreEvenWithoutHit() { restoreAlways = true; }
     EvPalette* Window() const { return window.get(); }
 
   private:
     int cue;
     bool begun = false;
+    bool restoreAlways = false;
+    uint8_t endProvince = 0xFF;  // none: the player's provinces are recoloured
     std::unique_ptr<EvPalette> window;
 };
 
 // The event's message, formatted into Game.messageText.
 void FormatNews(const char* format, const std::string& name);
+void FormatNews(const char* format, const std::string& first, const std::string& second);
 std::string RegionText(uint8_t region);
 std::string ProvinceText(uint8_t province);
+// The head's family name as stored, 6 bytes.
+std::string HouseShortText(uint8_t house);

@@ -101,10 +101,6 @@ bool ComputerTakes(uint8_t house, uint16_t general) {
     return BestAbility(b) >= 150 && AbilitySum(b) >= 250;
 }
 
-std::string CastleText(uint16_t castle) {
-    return std::string(Siro[castle].name, strnlen(Siro[castle].name, 6));
-}
-
 void FormatArrival(uint16_t general, uint16_t castle) {
     std::snprintf(Game.messageText, sizeof Game.messageText, "%6s城に%14sが登場しました",
                   CastleText(castle).c_str(), BusyoNameText(general).c_str());

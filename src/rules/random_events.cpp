@@ -7,6 +7,10 @@
 #include "media/sound_cues.h"
 #include "rules/event_damage.h"
 #include "rules/event_news.h"
+#include "rules/event_rules.h"
+#include "rules/house_events.h"
+#include "rules/uprising_events.h"
+#include "rules/visit_events.h"
 #include "screen/province_colouring.h"
 #include "turn/pause.h"
 
@@ -33,45 +37,10 @@ enum Picture {
 // Typhoon chance by region, in %: 関東, 東海, 近畿, 四国 and 九州 only.
 constexpr int kTyphoonChance[kRegionCount] = {0, 10, 10, 0, 0, 10, 0, 0, 15, 20};
 
-bool Chance(int percent) {
-    return RandomUpTo(99) < percent;
-}
-
-template <typename F>
-void ForCastles(uint8_t province, F f) {
-    const KuniData& k = Kuni[province];
-    for (int c = k.firstCastle; c <= k.lastCastle && c < kSiroCount; ++c)
-        f(static_cast<uint16_t>(c));
-}
-
 template <typename F>
 void ForRegion(uint8_t region, F f) {
     for (int p = 0; p < kKuniCount; ++p)
         if (Kuni[p].region == region) f(static_cast<uint8_t>(p));
-}
-
-// A percentage base - RandomUpTo(spread); a spread of 0 draws nothing.
-struct Cut {
-    int base, spread;
-};
-
-int Draw(Cut c) {
-    return c.base - RandomUpTo(static_cast<uint16_t>(c.spread));
-}
-
-// The three percentages are drawn in their order.
-void DamageProvinceBy(uint8_t province, Cut kokudaka, Cut mine, Cut sentiment) {
-    const int k = Draw(kokudaka), m = Draw(mine), s = Draw(sentiment);
-    DamageProvince(province, k, m, s);
-}
-
-void DamageCastleBy(uint16_t castle, Cut level, Cut provisions, Cut town) {
-    const int l = Draw(level), p = Draw(provisions), t = Draw(town);
-    DamageCastle(castle, l, p, t);
-}
-
-void LowerHarvest(uint8_t province, int by) {
-    Kuni[province].harvestRate = LowerToOne(Kuni[province].harvestRate, by);
 }
 
 // A region's news: its provinces drawn as part of the area, then its message.
@@ -109,17 +78,10 @@ void Infect(EventNews& news, uint8_t p, int displayState, const char* format) {
     LowerHarvest(p, RandomUpTo(10) + 10);
     ForCastles(p, [](uint16_t c) {
         DamageCastleBy(c, {100, 0}, {100, 0}, {70, 20});
-        for (uint16_t corps : Siro[c].garrison) {
-            if (corps >= kGunCount) continue;
-            for (uint16_t g : Gun[corps].members) {
-                if (g >= kBusyoCount) continue;
-                BusyoData& b = Busyo[g];
-                const int loss = RandomUpTo(20) + 10;
-                b.soldiers = static_cast<uint16_t>(loss >= b.soldiers ? 1 : b.soldiers - loss);
-                b.guns = std::min(b.guns, b.soldiers);
-                b.lifespan = LowerToOne(b.lifespan, RandomUpTo(5));
-            }
-        }
+        ForGarrisonGenerals(c, [](BusyoData& b) {
+            LoseSoldiers(b, RandomUpTo(20) + 10);
+            b.lifespan = LowerToOne(b.lifespan, RandomUpTo(5));
+        });
     });
     ShowPause(20);
 }
@@ -280,6 +242,23 @@ void RunRandomEvents() {
         RunGoodHarvest();
     if (season == Winter) RunFamine();
     RunEpidemic();
+    RunPeasantUprisings();
+    RunIkkoIkki();
+    RunMineFound();
+    RunForeignShip();
+    RunCastleBuilding();
+    RunCourtEnvoy();
+    RunShogunRefuge();
+    RunMutiny();
+    RunPhysicianVisit();
+    RunDefection();
+    RunIndependence();
+    RunRestoration();
+    RunHouseTrouble();
+    RunSwordMasterVisit();
+    RunMilitaryLecture();
+    RunBooksArrive();
+    RunMineExhausted();
     if (season == Autumn) SysDat.weatherFlags = 0;
     if (season == Winter)
         for (KuniData& k : Kuni) k.famineRisk = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The season's chance events: weather, harvests, famine and epidemic, each with its news.
+// The season's chance events: weather, harvests, famine and epidemic, then the uprisings,
+// the houses' events and the visits, each with its news.
 void RunRandomEvents();
 
 // The blocks, each behind its own dice; the season gates are RunRandomEvents'.

@@ -22,6 +22,10 @@ std::string BusyoNameText(uint16_t general) {
     return name;
 }
 
+std::string CastleText(uint16_t castle) {
+    return std::string(Siro[castle].name, strnlen(Siro[castle].name, 6));
+}
+
 void Announce(int effect) {
     if (effect >= 0) PlaySoundEffect(effect);
     ShowMessage(Game.messageText);

@@ -7,6 +7,8 @@
 std::string HouseNameText(uint8_t house);
 // A general's full name, widened for texts.
 std::string BusyoNameText(uint16_t general);
+// A castle's name as stored.
+std::string CastleText(uint16_t castle);
 // Shows Game.messageText with the cue (-1 silent) and waits two seconds.
 void Announce(int effect = 12);
 // Leaves the message line empty after a step's announcements.
