@@ -228,13 +228,13 @@ TEST_F(SeasonEvents, EachBlockDoesItsEffect) {
          RunCourtEnvoy, 14, MusicGoodNews, shownPicture(14),
          [] {
              for (uint8_t h : {kPlayer, kLord}) {
-                 EXPECT_EQ(Daim[h].gold, 750u);
+                 EXPECT_EQ(uint32_t(Daim[h].gold), 750u);
                  EXPECT_EQ(Daim[h].prestige, 6);
                  EXPECT_EQ(Daim[h].courtTitle, 0);  // any title below prestige 9
              }
              EXPECT_EQ(Daim[kPlayer].relations[kLord], 52);  // + 1 from each envoy
              EXPECT_EQ(Daim[kLord].relations[kThird], 51);
-             EXPECT_EQ(Daim[kThird].gold, 1000u);
+             EXPECT_EQ(uint32_t(Daim[kThird].gold), 1000u);
              Daim[kThird].head = kNoGeneral;
          }},
         {"shogun's refuge",
@@ -257,7 +257,7 @@ TEST_F(SeasonEvents, EachBlockDoesItsEffect) {
              EXPECT_EQ(Siro[0].garrison[2], r);
              EXPECT_NE(FindDaimyoCorpsSlot(kLord, s), kNotFound);
              for (uint16_t g = 500; g < 504; ++g) EXPECT_EQ(Busyo[g].debutYear, 50);
-             EXPECT_EQ(Daim[kLord].gold, 500u);
+             EXPECT_EQ(uint32_t(Daim[kLord].gold), 500u);
              EXPECT_EQ(Daim[kLord].prestige, 7);
              EXPECT_EQ(Daim[kPlayer].relations[kLord], 55);
          }},

@@ -6,7 +6,9 @@
 #include "platform/ui/window.h"
 
 namespace {
-TApplication* current = nullptr;
+// Application objects in the order they were made; the newest alive is the current one, even
+// when an older one goes first.
+std::vector<TApplication*> live;
 
 uint64_t MicrosNow() {
     return MonotonicNs() / 1000;
@@ -24,17 +26,17 @@ constexpr uint64_t kNapMs = 10;
 constexpr uint64_t kPresentIntervalMs = 16;
 }  // namespace
 
-TApplication::TApplication(const std::string& name_) : name(name_), previous(current) {
-    current = this;
+TApplication::TApplication(const std::string& name_) : name(name_) {
+    live.push_back(this);
 }
 
 TApplication::~TApplication() {
     delete mainWindow;
-    current = previous;
+    std::erase(live, this);
 }
 
 TApplication* TApplication::Current() {
-    return current;
+    return live.empty() ? nullptr : live.back();
 }
 
 void TApplication::InitMainWindow() {}

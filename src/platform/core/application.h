@@ -67,5 +67,4 @@ class TApplication {
     bool napped = false;      // the last pass ended with a nap
     uint64_t quietSince = 0;  // start of the run of passes that did next to nothing, in µs
     uint64_t lastPresent = 0;
-    TApplication* previous;
 };

@@ -194,3 +194,18 @@ TEST_F(ApplicationTest, DestroyingTheMainWindowEndsTheLoop) {
 }
 
 }  // namespace
+
+// A test fixture may make its next application object before dropping the last one.
+TEST(ApplicationObjects, TheNewestLiveOneIsCurrentWhateverOrderTheyGo) {
+    EXPECT_EQ(TApplication::Current(), nullptr);
+    auto a = std::make_unique<TApplication>("a");
+    auto b = std::make_unique<TApplication>("b");
+    EXPECT_EQ(TApplication::Current(), b.get());
+    a.reset();
+    EXPECT_EQ(TApplication::Current(), b.get());
+    auto c = std::make_unique<TApplication>("c");
+    b.reset();
+    EXPECT_EQ(TApplication::Current(), c.get());
+    c.reset();
+    EXPECT_EQ(TApplication::Current(), nullptr);
+}
