@@ -111,7 +111,7 @@ void SendTo(const std::vector<Attacker>& attackers, uint16_t front, uint16_t tar
         gun.targetCastle = target;
         if (gun.castle == front) continue;
         ComputeMarchDistances(gun.castle, CurrentHouse());
-        MarchCorpsAI(a.corps, front, Siro[front].marchScratch);
+        if (!MarchCorpsAI(a.corps, front, Siro[front].marchScratch)) continue;
         if (d.cp > 0) --d.cp;
         if (d.gold > cost) d.gold -= cost;
     }
