@@ -5,8 +5,10 @@
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "rules/computer_operations.h"
+#include "rules/computer_political_steps.h"
 #include "rules/hostile_castle_marks.h"
 #include "rules/military_planner.h"
+#include "rules/political_plan.h"
 #include "rules/season_economy.h"
 
 void ThinkMilitary(uint8_t house) {
@@ -39,8 +41,48 @@ void ThinkMilitary(uint8_t house) {
     d.aiCpPools[kCpMilitary] = 0;
 }
 
-// The political decisions are not taken yet: that turn passes unused.
-void ThinkPolitics(uint8_t) {}
+namespace {
+
+void ReturnPool(DaimData& d, int cpPool, int goldPool) {
+    d.cp = uint8_t(std::min(255, d.cp + d.aiCpPools[cpPool]));
+    d.aiCpPools[cpPool] = 0;
+    if (goldPool < 0) return;
+    d.gold = std::min(kGoldMax, d.gold + d.aiGoldPools[goldPool]);
+    d.aiGoldPools[goldPool] = 0;
+}
+
+}  // namespace
+
+void ThinkPolitics(uint8_t house) {
+    if (house >= kDaimCount) return;
+    DaimData& d = Daim[house];
+    if (d.head == kNoGeneral || Busyo[d.head].corps == kNoCorps) return;
+    Game.currentHouse = house;
+    UpdateDaimyoKokudaka(house);
+    MarkHostileCastlesByRelation(house);
+    ResetCorpsFlagsAI();
+    ChooseStrategicTargets();
+    DemandReinforcementsAI();
+    MarkCorpsToKeepAI();
+    ReturnPool(d, kCpMoves, kGoldMoves);
+    MoveCorpsToGunProvinceAI();
+    MoveCorpsTowardTargetsAI();
+    ReturnPool(d, kCpDiplomacy, kGoldDiplomacy);
+    SendEnvoysAI();
+    MoveCorpsByStrengthAI();
+    MoveCorpsByProvinceValueAI();
+    MoveCorpsTowardMainTargetAI();
+    FloodControlAI();
+    FreeMarketAI();
+    PoachGeneralsAI();
+    AgitateNeighborsAI();
+    OfferAlliancesAI();
+    DemandSubordinationAI();
+    AbsorbVassalsAI();
+    BreakAlliancesAI();
+    ClearCorpsActedFlags();
+    ReturnPool(d, kCpPolitical, -1);
+}
 
 void ThinkOperations(uint8_t house) {
     if (house >= kDaimCount) return;

@@ -79,8 +79,9 @@ bool NotAmongTargetProvinces(uint8_t house, uint8_t province) {
     return true;
 }
 
-bool DecideAttack(ForceEstimate attack, ForceEstimate defence, uint8_t personality) {
-    int a = attack.strength, d = defence.strength;
+void WeighGuns(ForceEstimate attack, ForceEstimate defence, int& a, int& d) {
+    a = attack.strength;
+    d = defence.strength;
     if (attack.guns == 0 && defence.guns > 0)
         d += d / 2;
     else if (attack.guns > 0 && defence.guns == 0)
@@ -89,6 +90,11 @@ bool DecideAttack(ForceEstimate attack, ForceEstimate defence, uint8_t personali
         a = GunEdge(a, attack.guns, defence.guns);
     else if (defence.guns > attack.guns)
         d = GunEdge(d, defence.guns, attack.guns);
+}
+
+bool DecideAttack(ForceEstimate attack, ForceEstimate defence, uint8_t personality) {
+    int a = 0, d = 0;
+    WeighGuns(attack, defence, a, d);
     switch (personality) {
         case 0:
             return d < a;

@@ -18,5 +18,7 @@ ForceEstimate EstimateAttackStrength(uint16_t castle, int extraFatigue);
 // The owner's mobilisation %, or all soldiers when fully mobilised or in autumn and winter.
 int CampaignRate(uint8_t house);
 bool NotAmongTargetProvinces(uint8_t house, uint8_t province);
-// The side with more guns gains; then the house's personality decides whether to attack.
+// Attack a and defence d after the guns: the side with more guns gains.
+void WeighGuns(ForceEstimate attack, ForceEstimate defence, int& a, int& d);
+// The guns weighed, the house's personality decides whether to attack.
 bool DecideAttack(ForceEstimate attack, ForceEstimate defence, uint8_t personality);

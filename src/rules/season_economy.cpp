@@ -6,10 +6,9 @@
 #include "data/province_rules.h"
 #include "screen/daim_palette.h"
 
-namespace {
+const uint8_t CpLevelBonus[6] = {1, 2, 5, 8, 11, 15};
 
-// Command points by house level.
-constexpr uint8_t CpLevelBonus[6] = {1, 2, 5, 8, 11, 15};
+namespace {
 
 template <typename F>
 void ForHouseCorpsMembers(uint8_t house, F f) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 inline constexpr uint32_t kGoldMax = 999999;
+// Command points a season adds by house level 0-5.
+extern const uint8_t CpLevelBonus[6];
 
 // The house's income this season before the difficulty is applied.
 uint32_t SeasonIncome(uint8_t house);

@@ -1,0 +1,117 @@
+#include <algorithm>
+
+#include "data/province_rules.h"
+#include "data/random.h"
+#include "rules/house_corps.h"
+#include "rules/house_relations.h"
+#include "rules/military_planner.h"
+#include "rules/political_plan.h"
+#include "rules/political_step_messages.h"
+#include "rules/season_announcement.h"
+#include "turn/confirm.h"
+
+namespace {
+
+constexpr uint8_t kRetainer = 0;
+
+// The lender's retainer-led corps with the most soldiers.
+uint16_t CorpsToLend(uint8_t lender) {
+    uint16_t best = kNoCorps;
+    ForEachHouseCorps(lender, [&](uint16_t corps) {
+        const uint16_t commander = Gun[corps].members[0];
+        if (commander >= kBusyoCount || Busyo[commander].status != kRetainer) return;
+        if (best == kNoCorps || SumCorpsSoldiers(corps) > SumCorpsSoldiers(best)) best = corps;
+    });
+    return best;
+}
+
+// The lent corps moves into a record of the borrower's range, in the castle of its head.
+void LendCorps(uint8_t borrower, uint8_t lender, uint16_t corps, uint16_t castle) {
+    const uint16_t entry = FindDaimyoCorpsSlot(lender, corps);
+    if (entry != kNotFound) Daim[lender].corpsList[entry] = kNoCorps;
+    GunData& old = Gun[corps];
+    if (old.castle < kSiroCount) {
+        for (uint16_t& g : Siro[old.castle].garrison)
+            if (g == corps) g = kNoCorps;
+        CompactCastleCorpsLists(old.castle);
+    }
+    const uint16_t n = AllocateCorps(borrower);
+    std::swap(Gun[corps], Gun[n]);
+    Daim[borrower].corpsList[FindDaimyoCorpsSlot(borrower, kNoCorps)] = n;
+    GunData& gun = Gun[n];
+    Siro[castle].garrison[2] = n;
+    CompactCastleCorpsLists(castle);
+    gun.castle = castle;
+    gun.flags &= uint8_t(~kCorpsActed);
+    gun.lentBy = lender;
+    gun.targetCastle = kNoCastle;
+    for (uint16_t g : gun.members)
+        if (g < kBusyoCount) Busyo[g].corps = n;
+}
+
+}  // namespace
+
+void ResetCorpsFlagsAI() {
+    ForEachHouseCorps(CurrentHouse(), [](uint16_t corps) { Gun[corps].flags &= kCorpsVassal; });
+}
+
+void DemandReinforcementsAI() {
+    const uint8_t house = CurrentHouse();
+    const DaimData& d = Daim[house];
+    if (d.aiStance == kStanceRest || d.level < 2 || d.aiTargetProvinces[0] == kNoProvince) return;
+    for (uint8_t lender : d.aiDiplomacyHouses) {
+        if (lender >= kDaimCount || lender == house) continue;
+        const uint16_t castle = Gun[Busyo[d.head].corps].castle;
+        if (castle >= kSiroCount || Siro[castle].garrison[2] != kNoCorps) continue;
+        if (FindDaimyoCorpsSlot(house, kNoCorps) == kNotFound || AllocateCorps(house) == kNotFound)
+            continue;
+        if (Daim[lender].overlord != house || d.relations[lender] < 45) continue;
+        const uint16_t corps = CorpsToLend(lender);
+        if (corps == kNoCorps || HousesNotAdjacent(house, lender) == 1) continue;
+        bool lends = true;
+        if (lender == SysDat.playerHouse)
+            lends = ConfirmDeclined(
+                        FormatText("%8s家が、援軍の要請をして来ました\n%14s軍団を送りますか？",
+                                   HouseNameText(house).c_str(),
+                                   BusyoNameText(Gun[corps].members[0]).c_str())) == 0;
+        if (lends) LendCorps(house, lender, corps, castle);
+        LowerRelation(house, lender, RandomUpTo(5) + 5);
+    }
+}
+
+void MarkCorpsToKeepAI() {
+    const uint8_t house = CurrentHouse();
+    const DaimData& d = Daim[house];
+    const int cap = SysDat.soldierCap;
+    int points = 0;
+    ForEachHouseCorps(house, [&](uint16_t corps) {
+        GunData& gun = Gun[corps];
+        gun.flags &= uint8_t(~kCorpsFitForCampaign);
+        const int members = CountCorpsMembers(corps);
+        const int soldiers = SumCorpsSoldiers(corps);
+        const int fewest = MinCorpsMemberSoldiers(corps);
+        const bool target = IsTargetProvince(GetCastleProvince(gun.castle));
+        auto keep = [&] {
+            gun.flags |= kCorpsFitForCampaign;
+            ++points;
+        };
+        if (gun.lentBy != kNoHouse) keep();
+        if (fewest >= 100 && fewest > cap / 2) keep();
+        if (members > 0 && cap > 0 &&
+            soldiers * 100 / (members * cap) >= (target ? 90 : 100) - 5 * members &&
+            fewest >= cap * (target ? 5 : 7) / 10)
+            keep();
+    });
+    const int wanted = d.level * 2 + 3;
+    if (int64_t(SumDaimyoSoldiers(house)) * 10 <= int64_t(ComputeDaimyoSoldierLimit(house)) * 9)
+        return;
+    for (int marked = 0; marked < wanted - points; ++marked) {
+        uint16_t best = kNoCorps;
+        ForEachHouseCorps(house, [&](uint16_t corps) {
+            if (Gun[corps].flags & (kCorpsFitForCampaign | kCorpsActed)) return;
+            if (best == kNoCorps || SumCorpsSoldiers(corps) > SumCorpsSoldiers(best)) best = corps;
+        });
+        if (best == kNoCorps) return;
+        Gun[best].flags |= kCorpsFitForCampaign;
+    }
+}
