@@ -113,10 +113,9 @@ SecondStepListClient<Kind>::~SecondStepListClient() {
         delete palette;
         return;
     }
-    // Back where the second list was, and over the windows that came forward meanwhile.
     const TPoint at = SavedListPosition();
-    palette->SetWindowPos(HWND_TOP, at.x, at.y, Settings.FirstListRect.Width(),
-                          Settings.FirstListRect.Height(), 0);
+    palette->MoveWindow(at.x, at.y, Settings.FirstListRect.Width(),
+                        Settings.FirstListRect.Height());
 }
 
 template <class Kind>
