@@ -99,10 +99,19 @@ void TWindowManager::BringToTop(TWindow* w) {
         at = std::find_if(topLevels.begin(), topLevels.end(),
                           [](const TWindow* t) { return (t->Attr.ExStyle & WS_EX_TOPMOST) != 0; });
     topLevels.insert(at, w);
-    // Owned windows stay above their owner.
-    for (TWindow* c : std::vector<TWindow*>(w->GetChildren()))
-        if (!c->IsChild() && c->IsWindow()) BringToTop(c);
+    RaiseOwnedWindows(w);
     desktopChanged = true;
+}
+
+// Owned windows stay above their owner, also those owned by one of its child windows.
+void TWindowManager::RaiseOwnedWindows(TWindow* w) {
+    for (TWindow* c : std::vector<TWindow*>(w->GetChildren())) {
+        if (!c->IsWindow()) continue;
+        if (c->IsChild())
+            RaiseOwnedWindows(c);
+        else
+            BringToTop(c);
+    }
 }
 
 void TWindowManager::SendToBottom(TWindow* w) {

@@ -263,3 +263,22 @@ TEST_F(FrameTest, MdiChildComesForwardUnlessItKeepsItsPlace) {
     EXPECT_EQ(order(), (std::vector<TWindow*>{pinned, free}));
     EXPECT_EQ(client->GetActiveMDIChild(), free);
 }
+
+// A palette owned by a child window (as the game's palettes are by the MDI client) stays above
+// the frame when the frame comes to the top, as when another palette closes.
+TEST_F(FrameTest, PaletteOwnedByAChildStaysAboveTheFrame) {
+    std::vector<std::string> log;
+    TFrameWindow frame(nullptr, "F", new Probe(&log, "inside", 400, 300));
+    frame.Attr.W = 420;
+    frame.Attr.H = 340;
+    ASSERT_TRUE(frame.Create());
+    auto* palette = new TFloatingFrame(frame.GetClientWindow(), "P", new Probe(&log, "p"));
+    palette->Attr.X = 60;
+    palette->Attr.Y = 60;
+    ASSERT_TRUE(palette->Create());
+    Settle();
+    Wm().BringToTop(&frame);
+    Settle();
+    EXPECT_EQ(Wm().TopLevels().back(), palette);
+    delete palette;
+}
