@@ -57,9 +57,9 @@ int StormOrder(BattleClient* window, int order[3]) {
             if (eligible) ++count;
         }
         for (int i = 0; i < count; ++i) {
-            TellSiege(window, "強襲の順番を決めます",
-                      FormatFieldLine(kSiegeLineBytes, "第%2s軍団は、どの軍団にしますか",
-                                      kPickNumerals[i]));
+            SetSiegeLines(window, "強襲の順番を決めます",
+                          FormatFieldLine(kSiegeLineBytes, "第%2s軍団は、どの軍団にしますか",
+                                          kPickNumerals[i]));
             order[i] = PickStormCorps(window);
             if (order[i] < 0) return i;
         }
@@ -104,9 +104,10 @@ void TakeStormLosses(BattleClient* window, int k, int64_t losses) {
 void StormWith(BattleClient* window, int k, int slot) {
     const int att = Battle.attackerSide, def = Battle.defenderSide;
     SiroData& siro = Siro[Battle.castle];
-    TellSiege(window, FormatFieldLine(kSiegeLineBytes, "%12s軍団が、強襲しました",
-                                      Name(Group(att, k)[0].general).c_str()));
+    SetSiegeLines(window, FormatFieldLine(kSiegeLineBytes, "%12s軍団が、強襲しました",
+                                          Name(Group(att, k)[0].general).c_str()));
     PlayBattleSound(window, kSoundStorm);
+    ShowBattlePause(window);
     int64_t sa = 0, ga = 0, na = 0, sd = 0, gd = 0;
     for (int m = 0; m < 4; ++m) {
         const BattleUnit& u = Group(att, k)[m];

@@ -339,3 +339,34 @@ TEST_F(SiegeTest, ComputerSiegeOfAStrongCastleFails) {
     EXPECT_EQ(Siro[1].garrison[0], 64);  // the besiegers went home
     ExpectRecordsConsistent();
 }
+
+TEST_F(SiegeTest, PlayerStormsAndTakesTheCastle) {
+    SysDat.playerHouse = 1;
+    Busyo[20].soldiers = 0;
+    Busyo[21].soldiers = 1;
+    Busyo[20].guns = Busyo[21].guns = 0;
+    for (int g : {10, 11}) Troops(g, 500);
+    std::vector<std::string> pickLines;
+    int orders = 0;
+    DuringModal(
+        [&](int) {
+            BattleClient* w = BattleWindow();
+            if (McSelectYN* q = TopModal<McSelectYN>())  // surrenders: sent away
+                q->PostMessage(WM_COMMAND, uint64_t(q->noButton->GetId()));
+            if (!w) return;
+            if (w->leftCapture) {
+                pickLines.push_back(w->MessageLine(0) + "/" + w->MessageLine(1));
+                w->SendMessage(WM_LBUTTONUP, 0, MakePointParam({100, 230}));
+            }
+            if (w->siegeOrder == -1 && w->Button(IdSiegeStorm)->IsWindowEnabled())
+                w->SendMessage(WM_COMMAND, orders++ == 0 ? IdSiegeStorm : IdSiegeRetreat);
+        },
+        [&] { StartBattle(client, 0); }, 400000);
+    EXPECT_EQ(orders, 1);  // the storm levelled the castle at once
+    EXPECT_EQ(pickLines,
+              std::vector<std::string>{"強襲の順番を決めます/第壱軍団は、どの軍団にしますか"});
+    EXPECT_EQ(Battle.outcome, OutcomeCastleFell);
+    EXPECT_EQ(Siro[0].owner, 1);
+    EXPECT_EQ(Siro[0].level, 1);  // a castle taken at level 0 gets 1
+    ExpectRecordsConsistent();
+}
