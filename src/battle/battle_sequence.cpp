@@ -12,6 +12,7 @@
 #include "battle/battle_state.h"
 #include "battle/battle_survivors.h"
 #include "battle/battle_window.h"
+#include "battle/siege.h"
 #include "data/castle_relations.h"
 #include "data/game_records.h"
 #include "data/province_rules.h"
@@ -47,9 +48,9 @@ void Field(BattleClient* window) {
     window->FreeBattleBoard();
 }
 
-// The siege runs after the view when the defenders are in the castle.
 void Siege(BattleClient* window) {
     window->ShowSiegeView();
+    RunSiegeBattle(window);
 }
 
 void CloseBattle(BattleClient* window) {

@@ -9,6 +9,7 @@
 #include "battle/battle_sequence.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
+#include "battle/siege_costs.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "media/zm_bitmap.h"
@@ -239,6 +240,9 @@ void BattleClient::PaintSiegeSummary(TDC& dc) {
         if (Display.FontLarge) dc.SelectFont(*Display.FontLarge);
         dc.SetTextColor(TColor::White());
         dc.TextOut(128, 154, text);
+        if (Display.FontNormal) dc.SelectFont(*Display.FontNormal);
+        dc.TextOut(462, 250, std::to_string(SiegeTableValue()));
+        dc.TextOut(534, 250, std::to_string(SiegeCost(Battle.attackerSide)));
     }
 }
 
