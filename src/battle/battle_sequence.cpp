@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/window_settings.h"
+#include "battle/battle_history.h"
 #include "battle/battle_muster.h"
 #include "battle/battle_outcome.h"
 #include "battle/battle_popups.h"
@@ -55,6 +56,7 @@ void Siege(BattleClient* window) {
 
 void CloseBattle(BattleClient* window) {
     RefreshAfterBattle(window);
+    AppendBattleHistory(window);
     MarkBattleProvince(ProvinceNeutral);
     window->GetParent()->EndModal(0);
 }
