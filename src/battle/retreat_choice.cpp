@@ -5,7 +5,7 @@
 #include "app/widgets/mbutton.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
-#include "battle/borrowed_hold_state_words.h"
+#include "battle/siege.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
 #include "platform/gfx/dc.h"

@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "app/widgets/mc_select_yn.h"
+#include "battle/battle_history.h"
 #include "battle/battle_popups.h"
 #include "battle/battle_retreat.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
-#include "battle/borrowed_battle_history.h"
-#include "battle/borrowed_retreat_window.h"
+#include "battle/retreat_choice.h"
 #include "battle/siege_groups.h"
 #include "battle/siege_rounds.h"
 #include "battle/siege_view.h"
@@ -175,8 +175,8 @@ void ChooseHoldOrRetreat(BattleClient* window) {
     if (present == 0 || present == monto) return;
     int limit = std::min(CountRetreatSlots(Battle.castle), present - monto);
     if (DefenderSide().house == SysDat.playerHouse) {
-        Retreat choice(window, "退却選択");
-        choice.SetRetreatLimit(int16_t(limit));
+        Retreat choice(window->GetParent(), "退却選択");
+        choice.SetRetreatLimit(limit);
         choice.Execute();
         choice.Destroy();
     } else {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "battle/battle_history.h"
 #include "battle/battle_popups.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
-#include "battle/borrowed_battle_history.h"
 #include "battle/siege_costs.h"
 #include "battle/siege_groups.h"
 #include "battle/siege_view.h"

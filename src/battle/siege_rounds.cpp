@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/widgets/mbutton.h"
+#include "battle/battle_history.h"
 #include "battle/battle_popups.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
-#include "battle/borrowed_battle_history.h"
 #include "battle/siege_actions.h"
 #include "battle/siege_costs.h"
 #include "battle/siege_groups.h"
@@ -111,7 +111,7 @@ void RunSiegeRounds(BattleClient* window) {
     if (Battle.outcome == OutcomeAttackerWithdrew) {
         TellSiege(window, "城は落ちませんでした");
     } else {
-        BattleHistory.castleFell = 1;
+        HistoryRecordBuffer.castleFell = 1;
         TellSiege(window, "落城しました");
     }
 }

@@ -5,6 +5,7 @@
 #include "battle/battle_history.h"
 #include "battle/phase840_win.h"
 #include "battle/phase850_win.h"
+#include "battle/retreat_choice.h"
 #include "battle_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::vector<uint8_t> ReadFile(const char* name) {
 }  // namespace
 
 // The player's castle is attacked by 2 generals with 100 (tens of) soldiers and 20 guns. The
-// field battle and the siege are fought elsewhere: the battle ends where they would begin.
+// battle is fought on to its end; the outcome the answer chose is the one seen just after it.
 class SortieQuestionTest : public BattleTest {
   protected:
     void SetUp() override {
@@ -39,7 +40,12 @@ class SortieQuestionTest : public BattleTest {
         int questions = 0;
         DuringModal(
             [&](int) {
+                if (Retreat* r = RunningModal<Retreat>()) {  // the garrison holds
+                    r->PostMessage(WM_COMMAND, uint64_t(r->decideButton->GetId()));
+                    return;
+                }
                 Phase840Win* q = RunningModal<Phase840Win>();
+                if (questions == 1 && !q && chosen < 0) chosen = Battle.outcome;
                 if (!q || questions > 0) return;
                 ++questions;
                 asked.caption = q->GetCaption();
@@ -50,6 +56,8 @@ class SortieQuestionTest : public BattleTest {
             },
             [&] { StartBattle(client, 0); }, 200000);
         EXPECT_EQ(questions, 1);
+        EXPECT_NE(Battle.outcome, OutcomeFieldBattle);  // decided
+        EXPECT_NE(Battle.outcome, OutcomeSiege);
         EXPECT_EQ(Battle.watchMode, WatchDefending);
         EXPECT_EQ(asked.caption, "野戦");
         EXPECT_EQ(asked.lines[0], " Kyoto城が  Name10軍に攻め込まれました");
@@ -57,6 +65,7 @@ class SortieQuestionTest : public BattleTest {
         EXPECT_EQ(asked.lines[2], "武将 2人、兵士 1000人、鉄砲  200丁");
         return asked;
     }
+    int chosen = -1;  // the outcome just after the answer
 };
 
 // Only はい brings the garrison out into the field.
@@ -64,12 +73,12 @@ TEST_F(SortieQuestionTest, YesFights) {
     const Asked asked = Fight(100);
     EXPECT_EQ(asked.visible, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(asked.lines[3], "武将 2人、兵士  800人、鉄砲  160丁");
-    EXPECT_EQ(Battle.outcome, OutcomeFieldBattle);
+    EXPECT_EQ(chosen, OutcomeFieldBattle);
 }
 
 TEST_F(SortieQuestionTest, NoHolds) {
     EXPECT_EQ(Fight(101).visible, (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(Battle.outcome, OutcomeSiege);
+    EXPECT_EQ(chosen, OutcomeSiege);
 }
 
 // With ten men or fewer the garrison can only confirm and stays in the castle.
@@ -79,7 +88,7 @@ TEST_F(SortieQuestionTest, WeakGarrisonOnlyConfirms) {
     const Asked asked = Fight(102);
     EXPECT_EQ(asked.visible, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(asked.lines[3], "武将 2人、兵士   10人、鉄砲  160丁");
-    EXPECT_EQ(Battle.outcome, OutcomeSiege);
+    EXPECT_EQ(chosen, OutcomeSiege);
 }
 
 // The player attacks with ten men: the notice tells him, and the attackers go home.
@@ -118,6 +127,8 @@ TEST_F(BattleTest, DefendedBattleEntersTheChronicle) {
         [&](int) {
             if (Phase840Win* q = RunningModal<Phase840Win>(); q && q->IsWindowVisible())
                 q->noButton->Click();
+            if (Retreat* r = RunningModal<Retreat>())
+                r->PostMessage(WM_COMMAND, uint64_t(r->decideButton->GetId()));
         },
         [&] { StartBattle(client, 0); }, 200000);
     const std::vector<uint8_t> file = ReadFile("KANIME.BIN");

@@ -3,7 +3,7 @@
 #include "app/widgets/mbutton.h"
 #include "app/widgets/mc_select_yn.h"
 #include "battle/battle_retreat.h"
-#include "battle/borrowed_retreat_window.h"
+#include "battle/retreat_choice.h"
 #include "battle/siege_actions.h"
 #include "battle/siege_costs.h"
 #include "battle/siege_rounds.h"
@@ -108,7 +108,7 @@ TEST_F(GarrisonTest, PlayerChoosesTheCorpsThatLeave) {
             if (!r) return;
             statuses.push_back(r->StatusLine());
             EXPECT_EQ(r->SlotText(2), "－－－－－－－－－  －－");
-            EXPECT_FALSE(r->Button(102)->IsWindowEnabled());
+            EXPECT_FALSE(r->slotButtons[2]->IsWindowEnabled());
             r->SendMessage(WM_COMMAND, 100);
             r->SendMessage(WM_COMMAND, 101);  // over the limit: stays
             EXPECT_EQ(Battle.holdOrRetreat[1], 0);
