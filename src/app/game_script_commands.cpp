@@ -9,10 +9,10 @@
 #include "app/widgets/inform.h"
 #include "app/widgets/mbutton.h"
 #include "app/widgets/mc_select_yn.h"
-#include "battle/battle_state.h"
-#include "battle/battle_window.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "battle/battle_state.h"
+#include "battle/battle_window.h"
 #include "data/game_records.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
@@ -96,8 +96,8 @@ bool AnswerQuestion(HeadlessBackend& backend) {
     if (wm.ModalStack().empty()) return false;
     TWindow* target = wm.InputTarget();
     // The player's field turn: 命令終了.
-    if (BattleClient* battle = BattleWindow(); battle && Battle.playerTurn == 1 &&
-                                               target == battle->GetParent()) {
+    if (BattleClient* battle = BattleWindow();
+        battle && Battle.playerTurn == 1 && target == battle->GetParent()) {
         battle->EvCommand(IdEndOrders, 0, 0);
         return true;
     }
