@@ -1,5 +1,6 @@
 #include "battle/battle_field_orders.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/window_settings.h"
@@ -7,6 +8,7 @@
 #include "battle/battle_field_combat.h"
 #include "battle/battle_state.h"
 #include "data/game_records.h"
+#include "data/random.h"
 
 namespace {
 
@@ -35,6 +37,24 @@ bool HasFitReserve(int side) {
     for (const BattleUnit& u : Battle.units[side])
         if (u.general != -1 && u.position == kUnitReserve && u.morale > 0 && !u.acted) return true;
     return false;
+}
+
+// A move steadies the unit; the detached unit goes back to the reserve after its charge.
+void AfterUnitOrder(BattleClient* window, int p, int order) {
+    BattleUnit* u = UnitAt(0, p);
+    if (!u) return;
+    if (p < kDetached) {
+        InvalidateUnitPanel(window, UnitCode(0, p));
+        if (order == OrderAdvance) u->morale = int16_t(u->morale + Busyo[u->general].military / 20);
+        if (order == OrderPullBack)
+            u->morale = int16_t(u->morale + (50 + RandomUpTo(100)) * u->moraleGain / 200 + 1);
+        u->morale = std::min(u->morale, u->maxMorale);
+        UpdateUnitPanel(window, 0, p);
+    } else if (order == OrderCharge) {
+        ClearPosition(0, p);
+        u->position = kUnitReserve;
+        u->acted = 1;
+    }
 }
 
 }  // namespace
@@ -82,12 +102,10 @@ void HandleUnitClick(BattleClient* window, uint8_t code) {
         ShowUnitOrderPanel(window, code);
         const int order = Settings.PickResultCell;
         if (order < 0) return;
-        if (ExecuteUnitOrder(window, code, order) == 0) break;
-    }
-    BattleUnit* u = UnitAt(side, p);
-    if (u && p < kDetached) {
-        InvalidateUnitPanel(window, code);
-        UpdateUnitPanel(window, side, p);
+        if (ExecuteUnitOrder(window, code, order) == 0) {
+            AfterUnitOrder(window, p, order);
+            break;
+        }
     }
     RedrawBattleBoard(window, true);
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstring>
 
+#include "app/widgets/mbutton.h"
 #include "battle/battle_field_aftermath.h"
 #include "battle/battle_field_ai.h"
 #include "battle/battle_field_board.h"
@@ -391,4 +392,38 @@ TEST_F(BattleTest, ComputerFieldBattlesAreFoughtToAnOutcome) {
             ExpectRecordsConsistent();
         }
     EXPECT_GT(fought, 10);
+}
+
+// The player's house attacks: the field battle is shown, the player's turns end with 命令終了
+// and the battle still runs to its outcome. (The player's side is deployed by the formation
+// chooser, which these records do without: its line is empty.)
+TEST_F(BattleTest, WatchedFieldBattleWaitsForThePlayersTurnToEnd) {
+    SysDat.playerHouse = 1;
+    for (int g : {20, 21}) Busyo[g].soldiers = 300;
+    const auto busyo = std::to_array(Busyo);
+    const auto gun = std::to_array(Gun);
+    const auto siro = std::to_array(Siro);
+    int turns = 0;
+    for (uint32_t seed = 1; seed < 20 && turns == 0; ++seed) {
+        std::copy(busyo.begin(), busyo.end(), Busyo);
+        std::copy(gun.begin(), gun.end(), Gun);
+        std::copy(siro.begin(), siro.end(), Siro);
+        SeedRandom(seed);
+        DuringModal(
+            [&](int) {
+                BattleClient* w = BattleWindow();
+                if (w && Battle.playerTurn == 1) {
+                    ++turns;
+                    EXPECT_TRUE(w->Button(IdEndOrders)->IsWindowEnabled());
+                    w->EvCommand(IdEndOrders, 0, 0);
+                }
+            },
+            [&] { StartBattle(client, 0); }, 2000000);
+        EXPECT_EQ(Battle.watchMode, WatchAttacking);
+        EXPECT_EQ(WindowSlots[SlotBattle], nullptr);
+        ExpectRecordsConsistent();
+    }
+    EXPECT_GT(turns, 0);
+    EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);
+    EXPECT_EQ(Battle.playerTurn, 0);
 }
