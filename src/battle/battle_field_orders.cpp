@@ -7,12 +7,54 @@
 #include "battle/battle_field_board.h"
 #include "battle/battle_field_combat.h"
 #include "battle/battle_state.h"
+#include "battle/battle_window.h"
+#include "battle/borrowed_board_cells.h"
 #include "data/game_records.h"
 #include "data/random.h"
+#include "platform/core/application.h"
 
 namespace {
 
 constexpr uint8_t kEmpty = 0, kEnemy = 2, kOutside = 3;
+// The target choice's marks over the board rows 0-5.
+enum TargetMark : uint8_t {
+    kMarkEmpty = 0,
+    kMarkActor = 1,
+    kMarkOwn = 3,
+    kMarkTarget = 4,
+    kMarkEnemy = 6,
+    kMarkActing = 7,
+    kMarkOwnFlank = 9,
+    kMarkBlind = 10,
+};
+
+// The player clicks a marked cell (its lane is the target) or cancels with the right button.
+int PickTargetCell(BattleClient* window) {
+    TApplication* app = TApplication::Current();
+    if (!window || !app) return -1;
+    window->Invalidate(false);
+    window->UpdateBattleButtons();
+    window->leftCapture = window->rightCapture = 1;
+    window->leftPoint = window->rightPoint = {};
+    int result = -1;
+    while (!app->QuitRequested()) {
+        app->Pump();
+        if (window->rightPoint != TPoint{}) break;
+        int row, column;
+        if (window->leftPoint != TPoint{} &&
+            CellAtBattleBoardPoint(window->leftPoint, row, column) && row < 6) {
+            const uint8_t mark = Battle.prevBoard[row][column];
+            if (mark == kMarkTarget || mark == kMarkBlind) {
+                result = row - 1;
+                break;
+            }
+        }
+        window->leftPoint = {};
+    }
+    window->DisableBattleButtons();
+    window->leftCapture = window->rightCapture = 0;
+    return result;
+}
 
 // The 3 x 3 cells around the cell: 0 empty, 1 side 0, 2 side 1, 3 off the board.
 void FillNeighbourhood(int row, int column) {
@@ -111,8 +153,62 @@ void HandleUnitClick(BattleClient* window, uint8_t code) {
 }
 
 int ExecuteUnitOrder(BattleClient* window, uint8_t code, int order) {
-    // The attack orders take their target from the target choice on the board.
-    if (order <= OrderGunfire) return 1;
-    ResolveAttack(window, 0, CodePosition(code), 1, -1, order);
+    const int p = CodePosition(code);
+    int target = -1;
+    if (order <= OrderGunfire) {
+        target = ChooseAttackTarget(window, p, order);
+        if (target < 0) return 1;
+    }
+    ResolveAttack(window, 0, p, 1, target, order);
     return 0;
+}
+
+int ChooseAttackTarget(BattleClient* window, int p, int kind) {
+    uint8_t(&marks)[7][8] = Battle.prevBoard;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 8; ++c) {
+            const uint8_t code = Battle.board[r][c];
+            marks[r][c] = code == kNoUnitCode   ? kMarkEmpty
+                          : CodeSide(code) == 1 ? kMarkEnemy
+                          : r == 0              ? kMarkOwnFlank
+                                                : kMarkOwn;
+        }
+    if (Battle.weatherClass == 2)
+        for (int r = 1; r < 6; ++r)
+            for (int c = 0; c < 7; ++c) {
+                if (marks[r][c] != kMarkEnemy) continue;
+                auto own = [&](int row) { return marks[row][c + 1] == kMarkOwn; };
+                if (!own(r) && !(r >= 2 && own(r - 1)) && !(r < 5 && own(r + 1)))
+                    marks[r][c] = kMarkEmpty;
+            }
+    const int row = PositionRow(0, p), column = PositionColumn(0, p);
+    if (p == kDetached) {
+        marks[row][column] = kMarkActing;
+        for (int r = 0; r < 6; ++r)
+            if (marks[r][column] == kMarkEnemy) marks[r][column] = kMarkTarget;
+    } else {
+        marks[row][column] = kMarkActor;
+        const int ahead = column - 1;
+        if (kind == OrderCharge && ahead >= 0 && marks[row][ahead] == kMarkEnemy)
+            marks[row][ahead] = kMarkTarget;
+        if (kind == OrderGunfire)
+            for (int c = 0; c < column; ++c) {
+                const uint8_t code = Battle.board[row][c];
+                if (marks[row][c] == kMarkEnemy)
+                    marks[row][c] = kMarkTarget;
+                else if (code != kNoUnitCode && CodeSide(code) == 1 && ahead >= 0 &&
+                         marks[row][ahead] != kMarkTarget)
+                    marks[row][ahead] = kMarkBlind;
+            }
+        if (kind != OrderCharge && ahead >= 0)
+            for (int r = std::max(0, row - 1); r <= std::min(5, row + 1); ++r)
+                if (marks[r][ahead] == kMarkEnemy) marks[r][ahead] = kMarkTarget;
+    }
+    int targets = 0, only = -1;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (marks[r][c] == kMarkTarget || marks[r][c] == kMarkBlind) ++targets, only = r;
+    int result = targets == 1 ? only - 1 : PickTargetCell(window);
+    std::memcpy(Battle.prevBoard, Battle.board, sizeof Battle.board);
+    return result;
 }

@@ -7,6 +7,7 @@
 #include "battle/battle_field_ai.h"
 #include "battle/battle_field_board.h"
 #include "battle/battle_field_combat.h"
+#include "battle/battle_field_orders.h"
 #include "battle/battle_field_rounds.h"
 #include "battle/battle_field_setup.h"
 #include "battle/battle_muster.h"
@@ -426,4 +427,53 @@ TEST_F(BattleTest, WatchedFieldBattleWaitsForThePlayersTurnToEnd) {
     EXPECT_GT(turns, 0);
     EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);
     EXPECT_EQ(Battle.playerTurn, 0);
+}
+
+// With a single target the player's attack takes it at once; without one it is cancelled.
+TEST_F(FieldBattleTest, PlayersTargetChoiceByKindAndFog) {
+    const struct {
+        int kind;
+        int enemyPosition, enemyColumn;
+        uint8_t weatherClass;
+        int target;
+    } cases[] = {
+        {OrderAttack, 1, 4, 0, 1},   // diagonally ahead
+        {OrderCharge, 1, 4, 0, -1},  // a charge only goes straight ahead
+        {OrderCharge, 2, 4, 0, 2},   {OrderGunfire, 2, 1, 0, 2},  // along the lane
+        {OrderGunfire, 2, 1, 2, 2},                               // unseen in fog: fired at blind
+        {OrderGunfire, 3, 1, 0, -1},                              // another lane, out of reach
+    };
+    for (const auto& c : cases) {
+        ClearBoard();
+        Battle.weatherClass = c.weatherClass;
+        Put(0, 2, 0, 5, 50, 10, 60);  // row 3
+        Put(1, c.enemyPosition, 0, c.enemyColumn, 50, 0, 60);
+        EXPECT_EQ(ChooseAttackTarget(nullptr, 2, c.kind), c.target)
+            << c.kind << " " << c.enemyPosition << " " << c.enemyColumn;
+        EXPECT_EQ(std::memcmp(Battle.prevBoard, Battle.board, sizeof Battle.board), 0);
+    }
+    // No target: nothing happens and the order panel opens again.
+    EXPECT_EQ(ExecuteUnitOrder(nullptr, UnitCode(0, 2), OrderCharge), 1);
+    EXPECT_EQ(Battle.units[0][0].acted, 0);
+}
+
+TEST_F(FieldBattleTest, PlayersOrderOptions) {
+    Put(0, 2, 0, 5, 50, 10, 60);
+    Put(1, 2, 0, 4, 50, 0, 60);  // straight ahead
+    Battle.units[0][1].position = kUnitReserve;
+    Battle.units[0][1].morale = 30;
+    GetUnitOrderOptions(UnitCode(0, 2));
+    EXPECT_EQ(std::vector<uint8_t>(Battle.orderEnabled, Battle.orderEnabled + 6),
+              (std::vector<uint8_t>{0, 0, 0, 1, 0, 0}));
+    Battle.units[0][0].morale = 30;  // too shaken to charge
+    Battle.units[0][1].morale = 0;   // nobody to swap in
+    Battle.weatherClass = 1;         // no gunfire in rain
+    GetUnitOrderOptions(UnitCode(0, 2));
+    EXPECT_EQ(std::vector<uint8_t>(Battle.orderEnabled, Battle.orderEnabled + 6),
+              (std::vector<uint8_t>{0, 1, 1, 1, 0, 1}));
+    ClearPosition(1, 2);  // nothing ahead: the unit may only move
+    Battle.weatherClass = 0;
+    GetUnitOrderOptions(UnitCode(0, 2));
+    EXPECT_EQ(std::vector<uint8_t>(Battle.orderEnabled, Battle.orderEnabled + 6),
+              (std::vector<uint8_t>{1, 1, 1, 0, 0, 1}));
 }
