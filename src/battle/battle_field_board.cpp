@@ -15,7 +15,7 @@ namespace {
 constexpr int kPanelWidth = 127;
 constexpr int kPanelHeight = 68;
 // Base colours of the panel bars.
-constexpr int kGreen = 4, kCyan = 5, kRed = 2, kYellow = 6, kBlack = 0;
+constexpr int kGreen = 4, kCyan = 5, kRed = 2, kYellow = 6, kBlack = 0, kNavy = 1;
 
 bool IsMontoGeneral(int general) {
     const uint8_t status = Busyo[general].status;
@@ -161,4 +161,43 @@ std::string FormatUnitName(int side, int slot) {
     if (!u.splitOff || IsMontoGeneral(u.general)) return name;
     name.resize(std::min<size_t>(name.size(), 8));
     return name + (Battle.sides[side].house == 0xFF ? "一門衆" : "寄騎衆");
+}
+
+void ShowCombatantPanels(BattleClient* window, int side0Slot, int side1Slot) {
+    if (Battle.watchMode == WatchNone) return;
+    ZmBitMap* picture = window->Picture();
+    BitMap8* panel = window->CombatantPanel();
+    const int slots[2] = {side1Slot, side0Slot};
+    for (int i = 0; i < 2; ++i) {
+        const int side = 1 - i, y = i == 0 ? 0 : 370;
+        if (picture && panel) picture->Blit(0, y, *panel, 0, 0, 0, 0);
+        window->InvalidateRect(TRect(0, y, 640, y + kPanelHeight), false);
+        if (slots[i] < 0 || slots[i] >= kUnitSlots) continue;
+        const BattleUnit& u = Battle.units[side][slots[i]];
+        if (u.general == -1) continue;
+        char soldiers[50], morale[50];
+        std::snprintf(soldiers, sizeof soldiers, "兵士 %4d", u.soldiers * 10);
+        std::snprintf(morale, sizeof morale, "戦意 %4d", u.morale);
+        window->SetSideCaption(i, FormatUnitName(side, slots[i]), soldiers, morale);
+        if (!picture) continue;
+        const int colour = side == 1 ? kRed : kNavy, top = i == 0 ? 15 : 385;
+        if (u.soldiers / 2 > 0)
+            picture->FillBaseColorRect(217, top, 216 + u.soldiers / 2, top + 13, colour);
+        if (u.morale > 0)
+            picture->FillBaseColorRect(217, top + 24, 216 + u.morale, top + 37, colour);
+    }
+}
+
+void ShowCombatantsBeforeAttack(BattleClient* window, int side0Slot, int side1Slot) {
+    if (Battle.watchMode == WatchNone) return;
+    for (int panel = 0; panel < 10; ++panel)
+        window->SetUnitCaption(panel, "", "", "", TColor::White());
+    window->Invalidate(false);
+    ShowCombatantPanels(window, side0Slot, side1Slot);
+}
+
+void RestoreBattlePanels(BattleClient* window) {
+    if (Battle.watchMode == WatchNone) return;
+    for (int panel = 0; panel < 2; ++panel) window->SetSideCaption(panel, "", "", "");
+    UpdateFrontPanels(window);
 }

@@ -59,3 +59,7 @@ void UpdateUnitPanel(BattleClient* window, int side, int position);
 void UpdateFrontPanels(BattleClient* window);
 void InvalidateUnitPanel(BattleClient* window, uint8_t code);
 std::string FormatUnitName(int side, int slot);
+// The two combatants in the panel bands: side 1's unit on top, side 0's below.
+void ShowCombatantPanels(BattleClient* window, int side0Slot, int side1Slot);
+void ShowCombatantsBeforeAttack(BattleClient* window, int side0Slot, int side1Slot);
+void RestoreBattlePanels(BattleClient* window);

@@ -123,10 +123,21 @@ void ResolveStrike(BattleClient* window, int side, int position, int enemy, int 
     BattleUnit& t = *UnitAt(enemy, target);
     const int targetSlot = Battle.positions[enemy][target][0];
     const bool gunless = t.guns == 0;
+    const int actingSlot = Battle.positions[side][position][0];
+    const int side0Slot = side == 0 ? actingSlot : targetSlot;
+    const int side1Slot = side == 0 ? targetSlot : actingSlot;
+    const bool pictures = SysDat.battlePictures == 1;
     AttackLosses l = ComputeAttackLosses(order, side, position, enemy, target);
+    if (pictures) ShowCombatantsBeforeAttack(window, side0Slot, side1Slot);
     PlayBattleSound(window, kSoundAttack + order);
     TakeLosses(t, l.targetSoldiers, l.targetMorale);
     TakeLosses(a, l.attackerSoldiers, l.attackerMorale);
+    auto showLosses = [&] {
+        if (!pictures) return;
+        ShowCombatantPanels(window, side0Slot, side1Slot);
+        ShowBattlePause(window);
+    };
+    showLosses();
     int lost = l.targetSoldiers;
     if (order == OrderGunfire && gunless && l.targetSoldiers + l.targetMorale > 0) {
         if (Battle.watchMode != WatchNone) {
@@ -137,6 +148,7 @@ void ResolveStrike(BattleClient* window, int side, int position, int enemy, int 
         const AttackLosses again = ComputeAttackLosses(order, side, position, enemy, target);
         TakeLosses(t, again.targetSoldiers / 2, again.targetMorale / 2);
         lost += again.targetSoldiers / 2;
+        showLosses();
     }
     if (t.soldiers <= 0) {
         t.soldiers = 1;
@@ -147,7 +159,10 @@ void ResolveStrike(BattleClient* window, int side, int position, int enemy, int 
         const char* word = status == 2 || status == 9 ? "退散" : t.fate == 2 ? "戦死" : "負傷";
         ShowUnitMessage(window, enemy, targetSlot, "%12sは、%4sしました", word);
     }
-    if (t.morale == 0) RoutUnit(window, enemy, target);
+    if (t.morale == 0) {
+        if (pictures) RestoreBattlePanels(window);
+        RoutUnit(window, enemy, target);
+    }
     a.acted = 1;
 }
 

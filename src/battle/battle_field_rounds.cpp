@@ -10,6 +10,7 @@
 #include "battle/battle_popups.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
+#include "battle/borrowed_board_cells.h"
 #include "data/game_records.h"
 #include "data/random.h"
 #include "platform/core/application.h"
@@ -66,8 +67,11 @@ void ShowClosingMessage(BattleClient* window) {
     ShowSideMessage(window, side, routed ? "%8sは、敗走します" : "%8sは、退却します");
 }
 
-// A click on the board or on a panel row: the unit code there, or none.
+// A click on a unit shown on the board or on a panel row: the unit code there, or none.
 uint8_t UnitCodeAtPoint(TPoint p) {
+    int row, column;
+    if (CellAtBattleBoardPoint(p, row, column) && IsUnitShown(row, column))
+        return Battle.board[row][column];
     int side = -1;
     if (p.y < 44) side = 1;
     if (p.y > 352) side = 0;
