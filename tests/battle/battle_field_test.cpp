@@ -477,3 +477,25 @@ TEST_F(FieldBattleTest, PlayersOrderOptions) {
     EXPECT_EQ(std::vector<uint8_t>(Battle.orderEnabled, Battle.orderEnabled + 6),
               (std::vector<uint8_t>{1, 1, 1, 0, 0, 1}));
 }
+
+// A shaken computer unit facing a strong enemy swaps with a fit reserve unit, or without one
+// falls back.
+TEST_F(FieldBattleTest, ShakenComputerUnitSwapsOnlyWithAReserve) {
+    for (int reserveMorale : {0, 60}) {
+        ClearBoard();
+        Put(1, 2, 0, 3, 50, 0, 20);
+        for (int lane : {0, 1, 3, 4}) Put(1, lane, lane + 2, 1, 50, 0, 60);  // no lane to enter
+        Put(0, 2, 0, 4, 100, 0, 100);
+        Put(0, 0, 1, 5, 100, 0, 100);  // keeps side 0 in the field after a swap
+        Battle.units[1][1].position = kUnitReserve;
+        Battle.units[1][1].morale = int16_t(reserveMorale);
+        RunAiBattleTurn(nullptr, 1);
+        if (reserveMorale == 0) {
+            EXPECT_EQ(Battle.positions[1][2][0], 0);
+            EXPECT_EQ(PositionColumn(1, 2), 2);
+        } else {
+            EXPECT_EQ(Battle.positions[1][2][0], 1);
+            EXPECT_EQ(Battle.units[1][0].position, kUnitReserve);
+        }
+    }
+}
