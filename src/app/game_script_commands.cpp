@@ -11,6 +11,8 @@
 #include "app/widgets/mc_select_yn.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "battle/battle_state.h"
+#include "battle/battle_window.h"
 #include "data/game_records.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
@@ -93,6 +95,12 @@ bool AnswerQuestion(HeadlessBackend& backend) {
     TWindowManager& wm = Platform::Get().Windows();
     if (wm.ModalStack().empty()) return false;
     TWindow* target = wm.InputTarget();
+    // The player's field turn: 命令終了.
+    if (BattleClient* battle = BattleWindow();
+        battle && Battle.playerTurn == 1 && target == battle->GetParent()) {
+        battle->EvCommand(IdEndOrders, 0, 0);
+        return true;
+    }
     if (auto* question = dynamic_cast<McSelectYN*>(target)) {
         question->EndModal(2);
     } else if (!dynamic_cast<WaitWindow*>(target)) {

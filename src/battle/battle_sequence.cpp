@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/window_settings.h"
+#include "battle/battle_field_rounds.h"
 #include "battle/battle_history.h"
 #include "battle/battle_muster.h"
 #include "battle/battle_outcome.h"
@@ -43,9 +44,9 @@ void Muster(BattleClient* window) {
     MusterBattleArmies(window);
 }
 
-// The field battle's rounds run between these two when a field battle is to be fought.
 void Field(BattleClient* window) {
     window->BeginFieldOperations();
+    RunFieldBattle(window);
     window->FreeBattleBoard();
 }
 
