@@ -11,6 +11,7 @@
 #include "app/widgets/mc_select_yn.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "battle/battle_window.h"
 #include "data/game_records.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
@@ -87,6 +88,11 @@ bool PlayerMayEndPhase() {
            Settings.CurrentCommand == -1;
 }
 
+// The battle window runs its steps by itself; a key sent to it would only keep the loop busy.
+bool IsBattleWindow(TWindow* w) {
+    return dynamic_cast<BattlePalette*>(w) || dynamic_cast<BattleClient*>(w);
+}
+
 // Answers the modal question that takes input: 中止 for a confirmation, the default otherwise;
 // a pause runs out by itself.
 bool AnswerQuestion(HeadlessBackend& backend) {
@@ -95,7 +101,7 @@ bool AnswerQuestion(HeadlessBackend& backend) {
     TWindow* target = wm.InputTarget();
     if (auto* question = dynamic_cast<McSelectYN*>(target)) {
         question->EndModal(2);
-    } else if (!dynamic_cast<WaitWindow*>(target)) {
+    } else if (!dynamic_cast<WaitWindow*>(target) && !IsBattleWindow(target)) {
         backend.Inject({InputEvent::KeyDown, {}, 0, VK_RETURN});
         backend.Inject({InputEvent::KeyUp, {}, 0, VK_RETURN});
     }
