@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/widgets/inform.h"
 #include "battle/battle_fixture.h"
 #include "battle/battle_retreat.h"
 #include "battle/battle_state.h"
@@ -256,6 +257,30 @@ TEST_F(CampaignTest, AFourthCorpsOnOneCastleStaysAtHome) {
     EXPECT_EQ(attackers, (std::vector<uint16_t>{64, 67, 68}));
     EXPECT_EQ(Gun[69].targetCastle, kNoCastle);
     EXPECT_EQ(Gun[69].fatigue, 0);
+    ExpectRecordsConsistent();
+}
+
+// The player's castle is fought with the marks seen from the player's side; the attacking
+// house's own marks are back for its next battle.
+TEST_F(CampaignTest, ThePlayersCastleIsFoughtWithThePlayersMarks) {
+    SysDat.playerHouse = 2;
+    Gun[64].targetCastle = 0;
+    MarkCastleRelations(1);
+    std::vector<int> marks;  // castle 1's mark during the battle
+    DuringModal(
+        [&](int) {
+            if (!WindowSlots[SlotBattle]) return;
+            if (marks.empty() || marks.back() != Siro[1].allegiance)
+                marks.push_back(Siro[1].allegiance);
+            // Popups close by themselves; a question takes its default.
+            TWindow* target = Platform::Get().Windows().InputTarget();
+            if (!dynamic_cast<BattlePalette*>(target) && !dynamic_cast<BattleClient*>(target) &&
+                !dynamic_cast<WaitWindow*>(target))
+                Key(VK_RETURN);
+        },
+        [&] { AdvanceHouseAttacks(client, 1); }, 200000);
+    EXPECT_EQ(marks, std::vector<int>{kAllegianceOther});
+    EXPECT_EQ(Siro[1].allegiance, kAllegianceOwn);
     ExpectRecordsConsistent();
 }
 
