@@ -9,6 +9,7 @@
 #include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
 #include "rules/command_availability.h"
+#include "rules/domestic_commands.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
@@ -79,6 +80,15 @@ void SelectCommand(uint8_t n) {
             break;
         case CommandEndPhase:
             EndPlayerPhase();
+            break;
+        case 28:
+            if (Settings.TheMdiClient) BeginFloodControl(*Settings.TheMdiClient);
+            break;
+        case 29:
+            if (Settings.TheMdiClient) BeginFreeMarket(*Settings.TheMdiClient);
+            break;
+        case 30:
+            if (Settings.TheMdiClient) BeginMineDevelopment(*Settings.TheMdiClient);
             break;
         default:
             // The commands of the palettes start from their own modules.
