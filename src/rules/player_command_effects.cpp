@@ -15,7 +15,12 @@ void SetCommandTitle(const char* title) {
 }
 
 void PayPlayerCommand(int cp, int gold) {
-    DaimData& d = Daim[SysDat.playerHouse];
+    PayHouse(SysDat.playerHouse, cp, gold);
+}
+
+void PayHouse(uint8_t house, int cp, int gold) {
+    if (house >= kDaimCount) return;
+    DaimData& d = Daim[house];
     d.cp = uint8_t(d.cp > cp ? d.cp - cp : 0);
     const uint32_t have = d.gold;
     d.gold = have > uint32_t(gold) ? have - uint32_t(gold) : 0;

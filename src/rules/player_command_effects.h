@@ -11,7 +11,8 @@ class TWindow;
 
 // The running command's title before every message of the command.
 void SetCommandTitle(const char* title);
-// The player's house pays CP and gold; neither falls below 0.
+// A house pays CP and gold; neither falls below 0.
+void PayHouse(uint8_t house, int cp, int gold);
 void PayPlayerCommand(int cp, int gold);
 // The corps rows and the cost notes of the open list again.
 void RedrawCorpsList();
