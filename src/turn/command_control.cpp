@@ -10,6 +10,7 @@
 #include "platform/ui/message_box.h"
 #include "rules/agitation_command.h"
 #include "rules/command_availability.h"
+#include "rules/domain_move_command.h"
 #include "rules/domestic_commands.h"
 #include "rules/poaching_command.h"
 #include "screen/list_palette.h"
@@ -91,6 +92,9 @@ void SelectCommand(uint8_t n) {
             break;
         case 30:
             if (Settings.TheMdiClient) BeginMineDevelopment(*Settings.TheMdiClient);
+            break;
+        case 32:
+            if (Settings.TheMdiClient) BeginDomainMove(*Settings.TheMdiClient);
             break;
         case 40:
             if (Settings.TheMdiClient) BeginPoaching(*Settings.TheMdiClient);
