@@ -8,6 +8,7 @@
 #include "rules/player_command_fixture.h"
 #include "screen/command_list_adapters.h"
 #include "screen/main_map.h"
+#include "screen/map_fixture.h"
 #include "screen/province_colouring.h"
 #include "turn/command_control.h"
 
@@ -152,6 +153,26 @@ TEST_F(DomainMoveTest, CorpsRefusals) {
     }
     delete Palette();
     Settle();
+}
+
+// While a destination is awaited a click on the national map enters a lit province only.
+class DomainMoveMapTest : public MapScreenTest {};
+
+TEST_F(DomainMoveMapTest, ClickEntersOnlyLitProvinces) {
+    Display.CurrentProvince = uint8_t(c);
+    Kuni[a].displayState = ProvinceMarked;
+    Kuni[d].displayState = ProvinceNeutral;
+    map->leftClickMode = MapClickDomainMove;
+    const auto clickOn = [&](int province) {
+        TPoint at;
+        ASSERT_TRUE(ProvinceLandPoint(map, province, at));
+        Click(map->ClientToScreen({at.x - map->scrollX, at.y - map->scrollY}));
+        Settle();
+    };
+    clickOn(d);
+    EXPECT_EQ(Display.CurrentProvince, c) << "nothing reachable there";
+    clickOn(a);
+    EXPECT_EQ(Display.CurrentProvince, a);
 }
 
 }  // namespace
