@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "data/random.h"
@@ -90,16 +91,28 @@ TEST_F(MissionCommandTest, PoachingACommanderTakesHisCorps) {
     EXPECT_EQ(Settings.CurrentCommand, -1);
 }
 
-// A failed attempt still costs 3 CP, and the general keeps the loyalty he lost.
+// A failed attempt still costs 3 CP, and the general keeps the loyalty he lost. The acting
+// corps' 知 gets one 50 % chance per general of the target's corps (four here).
 TEST_F(MissionCommandTest, FailedPoachingCostsAndLowersLoyalty) {
-    Busyo[25].loyalty = 200;
-    ListClient* generals = SecondList(40, 2);
-    ASSERT_NE(generals, nullptr);
-    PickSecond(*generals, 25);
-    EXPECT_EQ(Busyo[25].corps, 101);
-    EXPECT_LT(Busyo[25].loyalty, 200);
-    EXPECT_EQ(Daim[0].cp, 17);
-    EXPECT_EQ(Settings.CurrentCommand, -1);
+    int most = 0;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SeedRandom(seed);
+        Gun[2].flags = 0;
+        Daim[0].cp = 20;
+        Busyo[13].intellect = 100;
+        Busyo[25].loyalty = 200;
+        ListClient* generals = SecondList(40, 2);
+        ASSERT_NE(generals, nullptr);
+        PickSecond(*generals, 25);
+        EXPECT_EQ(Busyo[25].corps, 101);
+        EXPECT_LT(Busyo[25].loyalty, 200);
+        EXPECT_EQ(Daim[0].cp, 17);
+        EXPECT_EQ(Settings.CurrentCommand, -1);
+        const int gain = Busyo[13].intellect - 100;
+        EXPECT_LE(gain, 4);
+        most = std::max(most, gain);
+    }
+    EXPECT_GE(most, 2) << "more than one chance";
 }
 
 TEST_F(MissionCommandTest, PoachingRefusals) {
