@@ -11,6 +11,7 @@
 #include "platform/gfx/palette.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/tooltip.h"
+#include "rules/domain_move_command.h"
 #include "screen/kuni_palette.h"
 #include "screen/map_view.h"
 #include "turn/view_refresh.h"
@@ -140,6 +141,8 @@ void McMainMapClient::EvLButtonUp(uint32_t, TPoint p) {
     if (!Settings.TheMdiClient) return;
     leftClickPoint = {p.x + scrollX, p.y + scrollY};
     if (leftClickMode == MapClickSelect) SelectProvinceAt(this, leftClickPoint.x, leftClickPoint.y);
+    if (leftClickMode == MapClickDomainMove)
+        HoverDomainMoveProvince(*Settings.TheMdiClient, leftClickPoint);
 }
 
 void McMainMapClient::EvRButtonUp(uint32_t, TPoint p) {

@@ -8,7 +8,11 @@
 #include "data/game_records.h"
 #include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
+#include "rules/agitation_command.h"
 #include "rules/command_availability.h"
+#include "rules/domain_move_command.h"
+#include "rules/domestic_commands.h"
+#include "rules/poaching_command.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
@@ -80,6 +84,24 @@ void SelectCommand(uint8_t n) {
         case CommandEndPhase:
             EndPlayerPhase();
             break;
+        case 28:
+            if (Settings.TheMdiClient) BeginFloodControl(*Settings.TheMdiClient);
+            break;
+        case 29:
+            if (Settings.TheMdiClient) BeginFreeMarket(*Settings.TheMdiClient);
+            break;
+        case 30:
+            if (Settings.TheMdiClient) BeginMineDevelopment(*Settings.TheMdiClient);
+            break;
+        case 32:
+            if (Settings.TheMdiClient) BeginDomainMove(*Settings.TheMdiClient);
+            break;
+        case 40:
+            if (Settings.TheMdiClient) BeginPoaching(*Settings.TheMdiClient);
+            break;
+        case 41:
+            if (Settings.TheMdiClient) BeginAgitation(*Settings.TheMdiClient);
+            break;
         default:
             // The commands of the palettes start from their own modules.
             break;
@@ -130,7 +152,8 @@ bool CloseCommandWindows(int32_t n) {
         case 52:
         case 53:
         case 54:
-            if (Settings.SecondListOpen) CloseSlot(SlotFirstStepList);
+            // The second list holds the command list's slot; closing it hands the slot back.
+            if (Settings.SecondListOpen) CloseSlot(SlotCommandList);
             if (Settings.ListPaletteOpen) CloseSlot(SlotCommandList);
             return true;
         case 9:
