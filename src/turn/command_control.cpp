@@ -1,6 +1,7 @@
 #include "turn/command_control.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
@@ -9,6 +10,7 @@
 #include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
 #include "rules/command_availability.h"
+#include "rules/military_commands.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
@@ -57,6 +59,39 @@ const PhasePalette* PaletteOf(int phase) {
     return &kPalettes[phase - PhaseGunbi];
 }
 
+// The start functions of the palettes' commands, by number.
+void StartPaletteCommand(uint8_t n) {
+    static void (*const kStarts[])() = {
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,  // 0-5
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,  // 6-11
+        BeginRecruit,
+        BeginGunPurchase,
+        nullptr,
+        nullptr,
+        BeginCorpsFormation,
+        BeginStipendRaise,
+        BeginBanishment,
+        BeginRetirement,
+        RunMobilizationRaise,
+        RunMobilizationCut,
+        nullptr,
+        nullptr,
+        BeginCastleWorks,
+        BeginProvisionIncrease,  // 12-25
+    };
+    if (n < std::size(kStarts) && kStarts[n]) kStarts[n]();
+}
+
 }  // namespace
 
 void SelectCommand(uint8_t n) {
@@ -81,7 +116,7 @@ void SelectCommand(uint8_t n) {
             EndPlayerPhase();
             break;
         default:
-            // The commands of the palettes start from their own modules.
+            StartPaletteCommand(n);
             break;
     }
 }
