@@ -237,10 +237,7 @@ TEST_F(MilitaryCommandTest, ProvisionIncrease) {
 TEST_F(MilitaryCommandTest, ProvisionListThroughTheWindow) {
     Siro[0].provisions = 50;
     Siro[0].level = 1;
-    Settings.CurrentCommand = 25;
     SelectCommand(25);
-    Settings.CurrentCommand = 25;
-    BeginProvisionIncrease();
     Settle();
     ListClient* list = CommandListClient();
     ASSERT_NE(dynamic_cast<Com25ListClient*>(list), nullptr);
