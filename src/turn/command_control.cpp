@@ -1,6 +1,7 @@
 #include "turn/command_control.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
@@ -12,6 +13,7 @@
 #include "rules/command_availability.h"
 #include "rules/domain_move_command.h"
 #include "rules/domestic_commands.h"
+#include "rules/military_commands.h"
 #include "rules/poaching_command.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
@@ -61,6 +63,36 @@ const PhasePalette* PaletteOf(int phase) {
     return &kPalettes[phase - PhaseGunbi];
 }
 
+// The start functions of the palettes' commands, by number.
+struct CommandStart {
+    uint8_t command;
+    void (*start)(TZmMDIClient& client);
+};
+const CommandStart kCommandStarts[] = {
+    {12, [](TZmMDIClient&) { BeginRecruit(); }},
+    {13, [](TZmMDIClient&) { BeginGunPurchase(); }},
+    {16, [](TZmMDIClient&) { BeginCorpsFormation(); }},
+    {17, [](TZmMDIClient&) { BeginStipendRaise(); }},
+    {18, [](TZmMDIClient&) { BeginBanishment(); }},
+    {19, [](TZmMDIClient&) { BeginRetirement(); }},
+    {20, [](TZmMDIClient&) { RunMobilizationRaise(); }},
+    {21, [](TZmMDIClient&) { RunMobilizationCut(); }},
+    {24, [](TZmMDIClient&) { BeginCastleWorks(); }},
+    {25, [](TZmMDIClient&) { BeginProvisionIncrease(); }},
+    {28, BeginFloodControl},
+    {29, BeginFreeMarket},
+    {30, BeginMineDevelopment},
+    {32, BeginDomainMove},
+    {40, BeginPoaching},
+    {41, BeginAgitation},
+};
+
+void StartPaletteCommand(uint8_t n) {
+    if (!Settings.TheMdiClient) return;
+    for (const CommandStart& c : kCommandStarts)
+        if (c.command == n) c.start(*Settings.TheMdiClient);
+}
+
 }  // namespace
 
 void SelectCommand(uint8_t n) {
@@ -84,26 +116,8 @@ void SelectCommand(uint8_t n) {
         case CommandEndPhase:
             EndPlayerPhase();
             break;
-        case 28:
-            if (Settings.TheMdiClient) BeginFloodControl(*Settings.TheMdiClient);
-            break;
-        case 29:
-            if (Settings.TheMdiClient) BeginFreeMarket(*Settings.TheMdiClient);
-            break;
-        case 30:
-            if (Settings.TheMdiClient) BeginMineDevelopment(*Settings.TheMdiClient);
-            break;
-        case 32:
-            if (Settings.TheMdiClient) BeginDomainMove(*Settings.TheMdiClient);
-            break;
-        case 40:
-            if (Settings.TheMdiClient) BeginPoaching(*Settings.TheMdiClient);
-            break;
-        case 41:
-            if (Settings.TheMdiClient) BeginAgitation(*Settings.TheMdiClient);
-            break;
         default:
-            // The commands of the palettes start from their own modules.
+            StartPaletteCommand(n);
             break;
     }
 }
