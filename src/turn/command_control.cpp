@@ -9,6 +9,7 @@
 #include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
 #include "rules/command_availability.h"
+#include "screen/intel_commands.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
@@ -80,6 +81,27 @@ void SelectCommand(uint8_t n) {
         case CommandEndPhase:
             EndPlayerPhase();
             break;
+        case 9:
+            BeginCountryInfo();
+            break;
+        case 10:
+            BeginCorpsList();
+            break;
+        case 11:
+            BeginGeneralList();
+            break;
+        case 56:
+            ShowOwnProvinces();
+            break;
+        case 57:
+            ShowAlliedProvinces();
+            break;
+        case 58:
+            ShowVassalProvinces();
+            break;
+        case 59:
+            ShowGunProvinces();
+            break;
         default:
             // The commands of the palettes start from their own modules.
             break;
@@ -134,11 +156,19 @@ bool CloseCommandWindows(int32_t n) {
             if (Settings.ListPaletteOpen) CloseSlot(SlotCommandList);
             return true;
         case 9:
+            EndCountryInfo();
+            return true;
         case 56:
+            EndOwnProvinces();
+            return true;
         case 57:
+            EndAlliedProvinces();
+            return true;
         case 58:
+            EndVassalProvinces();
+            return true;
         case 59:
-            // Their end functions come with the intelligence commands.
+            EndGunProvinces();
             return true;
         default:
             return false;

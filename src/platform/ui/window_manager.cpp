@@ -99,10 +99,20 @@ void TWindowManager::BringToTop(TWindow* w) {
         at = std::find_if(topLevels.begin(), topLevels.end(),
                           [](const TWindow* t) { return (t->Attr.ExStyle & WS_EX_TOPMOST) != 0; });
     topLevels.insert(at, w);
-    // Owned windows stay above their owner.
-    for (TWindow* c : std::vector<TWindow*>(w->GetChildren()))
-        if (!c->IsChild() && c->IsWindow()) BringToTop(c);
+    RaiseOwnedWindows(w);
     desktopChanged = true;
+}
+
+// Owned windows stay above their owner, also those owned by its child windows (the palettes
+// over an MDI client).
+void TWindowManager::RaiseOwnedWindows(TWindow* owner) {
+    for (TWindow* c : std::vector<TWindow*>(owner->GetChildren())) {
+        if (!c->IsWindow()) continue;
+        if (c->IsChild())
+            RaiseOwnedWindows(c);
+        else
+            BringToTop(c);
+    }
 }
 
 void TWindowManager::SendToBottom(TWindow* w) {

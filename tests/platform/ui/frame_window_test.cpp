@@ -263,3 +263,25 @@ TEST_F(FrameTest, MdiChildComesForwardUnlessItKeepsItsPlace) {
     EXPECT_EQ(order(), (std::vector<TWindow*>{pinned, free}));
     EXPECT_EQ(client->GetActiveMDIChild(), free);
 }
+
+// A palette owned by the MDI client stays above the main frame when an MDI child is pressed.
+TEST_F(FrameTest, PalettesOfTheMdiClientStayAboveTheFrame) {
+    std::vector<std::string> log;
+    auto* client = new TMDIClient;
+    TDecoratedMDIFrame frame("main", *client);
+    frame.Attr.W = 600;
+    frame.Attr.H = 400;
+    auto* child = new TMDIChild(*client, "map");
+    child->Attr.W = child->Attr.H = 300;
+    frame.Create();
+    auto* palette = new TFloatingFrame(client, "palette", new Probe(&log, "p"));
+    palette->Attr.X = palette->Attr.Y = 60;
+    ASSERT_TRUE(palette->Create());
+    Settle();
+    const TPoint inPalette = palette->GetClientWindow()->ClientToScreen({5, 5});
+    ASSERT_EQ(Wm().WindowFromPoint(inPalette), palette->GetClientWindow());
+    Click(child->ClientToScreen({250, 250}));
+    Settle();
+    EXPECT_EQ(Wm().WindowFromPoint(inPalette), palette->GetClientWindow());
+    delete palette;
+}
