@@ -11,6 +11,11 @@
 #include "app/widgets/mc_select_yn.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "battle/battle_state.h"
+#include "battle/battle_window.h"
+#include "battle/phase840_win.h"
+#include "battle/phase850_win.h"
+#include "battle/retreat_choice.h"
 #include "data/game_records.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
@@ -87,15 +92,39 @@ bool PlayerMayEndPhase() {
            Settings.CurrentCommand == -1;
 }
 
+// The battle window runs its steps by itself; a key sent to it would only keep the loop busy.
+bool IsBattleWindow(TWindow* w) {
+    return dynamic_cast<BattlePalette*>(w) || dynamic_cast<BattleClient*>(w);
+}
+
+// The battle's own questions: the garrison stays in the castle and holds, notices are confirmed.
+MButton* BattleDialogAnswer(TWindow* w) {
+    if (auto* q = dynamic_cast<Phase840Win*>(w))
+        return q->confirmButton->IsWindowVisible() ? q->confirmButton : q->noButton;
+    if (auto* notice = dynamic_cast<Phase850Win*>(w)) return notice->confirmButton;
+    if (auto* retreat = dynamic_cast<Retreat*>(w))
+        return retreat->decideButton->IsWindowVisible() ? retreat->decideButton
+                                                        : retreat->confirmButton;
+    return nullptr;
+}
+
 // Answers the modal question that takes input: 中止 for a confirmation, the default otherwise;
-// a pause runs out by itself.
+// a pause or a timed popup runs out by itself.
 bool AnswerQuestion(HeadlessBackend& backend) {
     TWindowManager& wm = Platform::Get().Windows();
     if (wm.ModalStack().empty()) return false;
     TWindow* target = wm.InputTarget();
+    // The player's field turn: 命令終了.
+    if (BattleClient* battle = BattleWindow();
+        battle && Battle.playerTurn == 1 && target == battle->GetParent()) {
+        battle->EvCommand(IdEndOrders, 0, 0);
+        return true;
+    }
     if (auto* question = dynamic_cast<McSelectYN*>(target)) {
         question->EndModal(2);
-    } else if (!dynamic_cast<WaitWindow*>(target)) {
+    } else if (MButton* button = BattleDialogAnswer(target)) {
+        target->PostMessage(WM_COMMAND, uint64_t(button->GetId()));
+    } else if (!dynamic_cast<Inform*>(target) && !IsBattleWindow(target)) {
         backend.Inject({InputEvent::KeyDown, {}, 0, VK_RETURN});
         backend.Inject({InputEvent::KeyUp, {}, 0, VK_RETURN});
     }

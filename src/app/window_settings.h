@@ -80,6 +80,8 @@ struct WindowSettings {
 
     // Command lists: tick count of the last auto-repeat of a held pick.
     uint32_t ListRepeatTick = 0;
+    // Two-step command lists: the first list's window rectangle while the second is open.
+    TRect FirstListRect{};
 };
 
 // Every open palette or window by fixed slot; null when not open.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_history.h"
 #include "battle/battle_state.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
@@ -112,6 +113,7 @@ void MusterBattleArmies(BattleClient*) {
                 Gun[corps].targetCastle = kNoCastle;
             }
     ApplyBattleFeelings(AttackerSide().house, DefenderSide().house);
+    PrepareBattleHistory();
 }
 
 void ApplyBattleFeelings(uint8_t attacker, uint8_t defender) {

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "app/window_settings.h"
+#include "battle/battle_field_rounds.h"
+#include "battle/battle_history.h"
 #include "battle/battle_muster.h"
 #include "battle/battle_outcome.h"
 #include "battle/battle_popups.h"
@@ -12,6 +14,7 @@
 #include "battle/battle_state.h"
 #include "battle/battle_survivors.h"
 #include "battle/battle_window.h"
+#include "battle/siege.h"
 #include "data/castle_relations.h"
 #include "data/game_records.h"
 #include "data/province_rules.h"
@@ -41,19 +44,20 @@ void Muster(BattleClient* window) {
     MusterBattleArmies(window);
 }
 
-// The field battle's rounds run between these two when a field battle is to be fought.
 void Field(BattleClient* window) {
     window->BeginFieldOperations();
+    RunFieldBattle(window);
     window->FreeBattleBoard();
 }
 
-// The siege runs after the view when the defenders are in the castle.
 void Siege(BattleClient* window) {
     window->ShowSiegeView();
+    RunSiegeBattle(window);
 }
 
 void CloseBattle(BattleClient* window) {
     RefreshAfterBattle(window);
+    AppendBattleHistory(window);
     MarkBattleProvince(ProvinceNeutral);
     window->GetParent()->EndModal(0);
 }

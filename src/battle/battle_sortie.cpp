@@ -7,6 +7,9 @@
 #include "battle/battle_retreat.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
+#include "battle/battle_window.h"
+#include "battle/phase840_win.h"
+#include "battle/phase850_win.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/random.h"
@@ -47,8 +50,31 @@ int RateBattleSide(int side) {
 }
 
 void DecideSortie(BattleClient* window) {
-    // The player's house decides in the sortie question.
-    if (DefenderSide().house != SysDat.playerHouse) DecideComputerSortie(window);
+    if (DefenderSide().house == SysDat.playerHouse)
+        AskPlayerSortie(window);
+    else
+        DecideComputerSortie(window);
+}
+
+void AskPlayerSortie(BattleClient* window) {
+    const bool canFight = DefenderSide().soldiers >= 2;
+    Phase840Win question(window->GetParent(), "野戦");
+    question.SetMode(canFight ? Phase840Win::Ask : Phase840Win::NobodyCanFight);
+    char text[160];
+    std::snprintf(text, sizeof text, "%6s城が%8sに攻め込まれました", BattleCastleName(),
+                  AttackerSide().name);
+    question.SetLine(0, text);
+    std::snprintf(text, sizeof text, "%8sの戦力", AttackerSide().name);
+    question.SetLine(1, text);
+    const BattleSide* forces[2] = {&AttackerSide(), &DefenderSide()};
+    for (int i = 0; i < 2; ++i) {
+        std::snprintf(text, sizeof text, "武将%2u人、兵士%5u人、鉄砲%5u丁",
+                      unsigned(forces[i]->unitCount), unsigned(forces[i]->soldiers) * 10,
+                      unsigned(forces[i]->guns) * 10);
+        question.SetLine(2 + i, text);
+    }
+    const int answer = question.Execute();
+    Battle.outcome = canFight && answer == 1 ? OutcomeFieldBattle : OutcomeSiege;
 }
 
 void DecideComputerSortie(BattleClient* window) {
@@ -75,8 +101,10 @@ void DecideComputerSortie(BattleClient* window) {
 
 void CheckFieldBattleRefusal(BattleClient* window) {
     if (Battle.outcome != OutcomeFieldBattle || AttackerSide().soldiers >= 2) return;
-    // The player's attacker is told by the refusal notice.
-    if (AttackerSide().house != SysDat.playerHouse && Battle.watchMode != WatchNone) {
+    if (AttackerSide().house == SysDat.playerHouse) {
+        Phase850Win notice(window->GetParent(), "野戦不可能の確認");
+        notice.Execute();
+    } else if (Battle.watchMode != WatchNone) {
         char text[160];
         std::snprintf(text, sizeof text, "%8sは、退却しました", AttackerSide().name);
         ShowBattleSideMessage(window, Battle.attackerSide, text);

@@ -1,16 +1,24 @@
 #include "battle/battle_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "app/widgets/mbutton.h"
 #include "app/widgets/mc_select_yn.h"
 #include "app/window_settings.h"
+#include "battle/battle_field_board.h"
+#include "battle/battle_field_combat.h"
+#include "battle/battle_field_orders.h"
+#include "battle/battle_field_rounds.h"
+#include "battle/battle_popups.h"
 #include "battle/battle_sequence.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
+#include "battle/siege_costs.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
+#include "data/random.h"
 #include "media/zm_bitmap.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/palette.h"
@@ -104,9 +112,16 @@ bool BattleClient::CanSendReserve() const {
     return Battle.positions[0][5][0] == 0xFF && Battle.weatherClass != 2;
 }
 
-// The advance and pull-back buttons follow the units' order options, worked out by the field
-// orders; until a turn has enabled them they stay as they are.
 void BattleClient::UpdateBattleButtons() {
+    bool advance = false, pullBack = false;
+    for (int p = 0; p < 6; ++p) {
+        if (!UnitAt(0, p)) continue;
+        GetUnitOrderOptions(UnitCode(0, p));
+        advance |= Battle.orderEnabled[OrderAdvance] == 0;
+        pullBack |= Battle.orderEnabled[OrderPullBack] == 0;
+    }
+    Button(IdAllAdvance)->EnableWindow(advance);
+    Button(IdAllPullBack)->EnableWindow(pullBack);
     for (uint8_t& f : Battle.siegeFlags) f = 0;
     const bool reserve = CanSendReserve();
     if (!reserve) Battle.siegeFlags[2] = 1;
@@ -166,6 +181,16 @@ void BattleClient::BeginFieldOperations() {
     }
     SetBattleViewMode(ViewBoardOnly);
     ShowBattleButtonGroup(ButtonsHidden);
+}
+
+bool BattleClient::LoadFieldBackground(const std::string& file) {
+    fieldBackground.reset();
+    try {
+        fieldBackground = std::make_unique<BitMap8>(file);
+    } catch (...) {
+        return false;
+    }
+    return true;
 }
 
 void BattleClient::FreeBattleBoard() {
@@ -239,6 +264,9 @@ void BattleClient::PaintSiegeSummary(TDC& dc) {
         if (Display.FontLarge) dc.SelectFont(*Display.FontLarge);
         dc.SetTextColor(TColor::White());
         dc.TextOut(128, 154, text);
+        if (Display.FontNormal) dc.SelectFont(*Display.FontNormal);
+        dc.TextOut(462, 250, std::to_string(SiegeTableValue()));
+        dc.TextOut(534, 250, std::to_string(SiegeCost(Battle.attackerSide)));
     }
 }
 
@@ -297,6 +325,10 @@ void BattleClient::PaintMessageLines(TDC& dc) {
 }
 
 bool BattleClient::EvCommand(uint32_t id, WindowId control, uint32_t notifyCode) {
+    if (id == IdAllAdvance || id == IdAllPullBack) {
+        OrderAllMove(id == IdAllAdvance ? OrderAdvance : OrderPullBack);
+        return true;
+    }
     if (id == IdAllRetreat) {
         OrderAllRetreat();
         return true;
@@ -310,6 +342,29 @@ bool BattleClient::EvCommand(uint32_t id, WindowId control, uint32_t notifyCode)
         return true;
     }
     return ZmClient::EvCommand(id, control, notifyCode);
+}
+
+// Every unit of the player's side that may move does, with one sound for all.
+void BattleClient::OrderAllMove(int order) {
+    DisableBattleButtons();
+    PerUnitEffects = 0;
+    for (int p = 0; p < 6; ++p) {
+        BattleUnit* u = UnitAt(0, p);
+        if (!u) continue;
+        GetUnitOrderOptions(UnitCode(0, p));
+        if (Battle.orderEnabled[order]) continue;
+        ExecuteUnitOrder(this, UnitCode(0, p), order);
+        if (p == 5) continue;
+        const int gain = order == OrderAdvance ? Busyo[u->general].military / 20
+                                               : (50 + RandomUpTo(100)) * u->moraleGain / 200 + 1;
+        u->morale = int16_t(std::min<int>(u->maxMorale, u->morale + gain));
+        UpdateUnitPanel(this, 0, p);
+    }
+    PerUnitEffects = 1;
+    RedrawBattleBoard(this, true);
+    PlayBattleSound(this, 6);
+    if (Battle.playerTurn == 1) CheckFieldBattleEnd(this);
+    UpdateBattleButtons();
 }
 
 void BattleClient::OrderAllRetreat() {

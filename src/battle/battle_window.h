@@ -62,6 +62,9 @@ class BattleClient : public ZmClient {
     MButton* Button(int id) const { return buttons[id - IdAllAdvance]; }
     ZmBitMap* Picture() const { return picture.get(); }
     BitMap8* CombatantPanel() const { return combatantPanel.get(); }
+    BitMap8* FieldBackground() const { return fieldBackground.get(); }
+    // The weather picture of the field battle; false (and none) when it cannot be read.
+    bool LoadFieldBackground(const std::string& file);
     // The six panel pictures of a field battle (entry 4 is always empty).
     BitMap8* PanelPicture(int i) const { return panelPictures[i].get(); }
     const std::string& MessageLine(int i) const { return messageLines[i]; }
@@ -95,6 +98,7 @@ class BattleClient : public ZmClient {
         TColor colour;
     };
 
+    void OrderAllMove(int order);
     void OrderAllRetreat();
     bool CanSendReserve() const;
     void PaintPanels(TDC& dc);

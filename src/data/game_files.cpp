@@ -309,3 +309,7 @@ void AppendChronicle() {
     ComposeTerritorySnapshot(SysDat.playerHouse, snapshot);
     AppendDataFile(kChronicle, snapshot, sizeof snapshot);
 }
+
+void AppendChronicleRecord(const void* record, long bytes) {
+    AppendDataFile(kChronicle, record, bytes);
+}

@@ -31,5 +31,7 @@ bool SaveGameToSlot(int index);
 bool FormatSlotLine(int index, std::string& line);
 // Appends the player's territory of this season to the chronicle.
 void AppendChronicle();
+// Appends a record of another kind (a battle) to the chronicle.
+void AppendChronicleRecord(const void* record, long bytes);
 // The 17 bytes of a territory snapshot: two bits of the house's share per province.
 void ComposeTerritorySnapshot(uint8_t house, uint8_t out[17]);

@@ -1,9 +1,12 @@
 #include "screen/list_client.h"
 
+#include <iterator>
+
 #include "app/widgets/mbutton.h"
 #include "data/game_records.h"
 #include "platform/gfx/dc.h"
 #include "platform/ui/message_box.h"
+#include "screen/sub_map.h"
 
 int32_t HoveredListRow = -1;
 
@@ -51,11 +54,16 @@ ListClient::ListClient(TWindow* parent, const ListLayout& layout)
 ListClient::~ListClient() = default;
 
 void ListClient::SetListKind(int32_t kind) {
+    // The castle map's click mode for generals, castles, corps, a castle awaited, nothing.
+    static const int32_t kClickModes[] = {SubMapFindGeneral, SubMapFindCastle, SubMapFindCorps,
+                                          SubMapPickForList, SubMapClickOff};
     listKind = kind;
+    if (kind >= 0 && kind < int32_t(std::size(kClickModes))) SetSubMapClickMode(kClickModes[kind]);
 }
 
 void ListClient::SetListMapLink(bool on) {
     mapLink = on;
+    if (McSubMapClient* map = SubMapClient(); map && !on) map->ClearListMark();
 }
 
 void ListClient::SetListHeader(const std::string& text) {
@@ -119,6 +127,12 @@ void ListClient::HoverListRow(int row, bool force) {
     if (row != -1) {
         rows[row].hovered = true;
         InvalidateRect(GetItemRect(row), false);
+        if (McSubMapClient* map = SubMapClient()) {
+            if (mapLink)
+                map->MarkListCastleOnSubMap(row);
+            else
+                map->ClearListMark();
+        }
     }
     if (HoveredListRow != -1 && HoveredListRow != row) {
         rows[HoveredListRow].hovered = false;

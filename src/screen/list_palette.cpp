@@ -1,6 +1,7 @@
 #include "screen/list_palette.h"
 
 #include "app/window_settings.h"
+#include "screen/sub_map.h"
 
 namespace {
 const ListLayout kGeneralsLayout{
@@ -26,6 +27,15 @@ ListPalette::ListPalette(TWindow* parent, const std::string& title, ListClient* 
                 Settings.PalettePos[PosCommandList]),
       client(client) {
     Attr.Style &= ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+}
+
+// Without a list the castle map's clicks show castle information again.
+ListPalette::~ListPalette() {
+    McSubMapClient* map = SubMapClient();
+    if (!map) return;
+    map->SetSubMapClickMode(SubMapShowCastle);
+    map->ClearListMark();
+    if (TWindow* frame = OpenWindowAt(SlotSubMapFrame)) frame->Invalidate(false);
 }
 
 TPoint ListPalette::DefaultPosition() const {

@@ -9,6 +9,7 @@
 class ListPalette : public ZmPalette {
   public:
     ListPalette(TWindow* parent, const std::string& title, ListClient* client);
+    ~ListPalette() override;
     ListClient* Client() const { return client; }
 
   protected:

@@ -306,7 +306,25 @@ void McSubMapClient::EvLButtonUp(uint32_t, TPoint p) {
     const int castle = HitTestCastle(p.x + scrollX, p.y + scrollY);
     lastClickedCastle = castle;
     if (castle < 0) return;
-    if (clickMode == SubMapShowCastle) ShowCastleInfo(castle);
+    switch (clickMode) {
+        case SubMapShowCastle:
+            ShowCastleInfo(castle);
+            break;
+        case SubMapPickForList:
+            ForwardCastleToList(castle);
+            break;
+        case SubMapFindGeneral:
+            ScrollListToGeneralAtCastle(castle);
+            break;
+        case SubMapFindCastle:
+            ScrollListToCastle(castle);
+            break;
+        case SubMapFindCorps:
+            ScrollListToCorpsAtCastle(castle);
+            break;
+        default:
+            break;
+    }
 }
 
 McSubMap::McSubMap(TMDIClient& parent, int sizeOption, const std::string& title)

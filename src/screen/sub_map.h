@@ -59,6 +59,14 @@ class McSubMapClient : public ZmClient {
     // Frames the castle of a list entry id, read by the list kind the click mode stands for
     // (generals, castles, corps); other modes frame nothing.
     void MarkListIdOnSubMap(uint16_t id);
+    // Frames the castle of the open list's row (ListTopIndex + row); -1 takes the frame away.
+    void MarkListCastleOnSubMap(int row);
+    // A clicked castle handed to the open command list: as its pick, or to scroll it to the
+    // first entry standing there.
+    void ForwardCastleToList(int castle);
+    void ScrollListToGeneralAtCastle(int castle);
+    void ScrollListToCastle(int castle);
+    void ScrollListToCorpsAtCastle(int castle);
     virtual void ShowCastleInfo(int castle);
     // Puts both bars at the scroll position and repaints both maps.
     void ApplyScroll();

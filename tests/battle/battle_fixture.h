@@ -13,6 +13,8 @@
 #include "data/game_records.h"
 #include "data/record_fixture.h"
 #include "data/slot_lookups.h"
+#include "platform/core/platform.h"
+#include "platform/ui/window_manager.h"
 
 // The record builders, without a test of their own.
 struct Records : RecordFixture {
@@ -94,6 +96,15 @@ class BattleTest : public GameScreenTest {
         WindowSlots[SlotBattle] = frame_;
         Battle.castle = 0;
         return frame_->Client();
+    }
+
+    // The modal window of kind W now running, or null.
+    template <class W>
+    static W* RunningModal() {
+        TWindowManager& wm = Platform::Get().Windows();
+        for (WindowId id : wm.ModalStack())
+            if (auto* w = dynamic_cast<W*>(wm.Find(id))) return w;
+        return nullptr;
     }
 
     static std::vector<std::string> Boxes() {

@@ -1,6 +1,7 @@
 #include "battle/battle_sequence.h"
 
 #include "app/widgets/mbutton.h"
+#include "battle/phase850_win.h"
 #include "battle_fixture.h"
 #include "screen/message_line.h"
 
@@ -40,6 +41,7 @@ TEST_F(BattleTest, WatchedBattleRunsOnePhasePerPass) {
     SysDat.playerHouse = 1;
     WeakenAttackers();
     std::vector<int32_t> codes;
+    bool noticed = false;
     DuringModal(
         [&](int) {
             BattleClient* w = BattleWindow();
@@ -48,8 +50,14 @@ TEST_F(BattleTest, WatchedBattleRunsOnePhasePerPass) {
             }
             if (w && (codes.empty() || codes.back() != w->Command.Code()))
                 codes.push_back(w->Command.Code());
+            // The attacker is too weak for the field: the notice asks for a confirmation.
+            if (auto* notice = RunningModal<Phase850Win>(); notice && !noticed) {
+                noticed = true;
+                notice->confirmButton->Click();
+            }
         },
         [&] { StartBattle(client, 0); }, 200000);
+    EXPECT_TRUE(noticed);
     EXPECT_EQ(Battle.watchMode, WatchAttacking);
     EXPECT_EQ(Battle.attackerSide, 0);
     EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);

@@ -26,35 +26,39 @@ TEST_F(BattleTest, PlayerAttackOnAnEmptyCastleOpensTheSiegeView) {
     DuringModal(
         [&](int) {
             BattleClient* w = BattleWindow();
-            if (seen || !w || w->ViewMode() != ViewSiegeSummary) return;
+            if (!w || w->ViewMode() != ViewSiegeSummary) return;
+            // The first order awaited: the view is up with the siege buttons alone.
+            if (seen || w->siegeOrder != -1 || !w->Button(IdSiegeRetreat)->IsWindowEnabled())
+                return;
             seen = true;
             auto* frame = static_cast<BattlePalette*>(w->GetParent());
             EXPECT_EQ(frame->GetCaption(), "合戦");
-            EXPECT_FALSE(frame->IsShown());  // the siege shows it
+            EXPECT_TRUE(frame->IsShown());  // the siege board shows it
             EXPECT_EQ(frame->GetClientRect().Width(), 640);
             EXPECT_EQ(frame->GetClientRect().Height(), 395);
             EXPECT_EQ(w->ButtonGroup(), ButtonsSiege);
-            for (int id = IdAllAdvance; id <= IdSiegeRetreat; ++id) {
+            for (int id = IdAllAdvance; id <= IdSiegeRetreat; ++id)
                 EXPECT_EQ(w->Button(id)->IsShown(), id >= IdSiegeStorm) << id;
-                EXPECT_FALSE(w->Button(id)->IsWindowEnabled()) << id;
-            }
             ASSERT_NE(w->Picture(), nullptr);
             EXPECT_EQ(w->CombatantPanel(), nullptr);  // no field battle
             Surface shot(640, 440);
             TDC dc(shot, {0, 0}, shot.Bounds());
             TRect all = shot.Bounds();
             w->Paint(dc, false, all);
-            EXPECT_TRUE(HasWhite(shot, {275, 5, 640, 65}));     // the defenders' corps
-            EXPECT_TRUE(HasWhite(shot, {10, 217, 400, 277}));   // the attackers' corps
-            EXPECT_FALSE(HasWhite(shot, {10, 337, 400, 395}));  // no third corps
+            EXPECT_TRUE(HasWhite(shot, {275, 23, 640, 65}));    // the defenders' corps
+            EXPECT_TRUE(HasWhite(shot, {10, 235, 400, 277}));   // the attackers' corps
+            EXPECT_FALSE(HasWhite(shot, {10, 337, 366, 395}));  // no third corps
             EXPECT_TRUE(HasWhite(shot, {12, 104, 300, 140}));   // the castle line
             EXPECT_TRUE(HasWhite(shot, {128, 154, 250, 180}));  // the player's gold
+            EXPECT_TRUE(HasWhite(shot, {462, 250, 634, 265}));  // the two siege costs
+            w->PostMessage(WM_COMMAND, IdSiegeRetreat);
         },
         [&] { StartBattle(client, 0); }, 200000);
     EXPECT_TRUE(seen);
     EXPECT_EQ(Battle.watchMode, WatchAttacking);
-    EXPECT_EQ(Battle.outcome, OutcomeSiege);
+    EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);  // the player gave up
     EXPECT_EQ(WindowSlots[SlotBattle], nullptr);
+    ExpectRecordsConsistent();
 }
 
 TEST_F(BattleTest, ViewModesResizeTheWindowAtItsPlace) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/game_screen_fixture.h"
+#include "battle/battle_history.h"
+#include "battle/battle_state.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
 #include "data/record_fixture.h"
@@ -277,6 +279,51 @@ TEST_F(EndingWinTest, ChronicleReplay) {
         const std::vector<int> tail(ending.states.end() - 5, ending.states.end());
         EXPECT_EQ(tail, (std::vector<int>{16, 17, 2, 3, 0}));
     }
+}
+
+// A battle's record as the battle writes it into the chronicle, replayed with its names.
+TEST_F(EndingWinTest, ChronicleReplaysTheBattlesRecord) {
+    const uint16_t castle = 5;
+    Kuni[10].firstCastle = Kuni[10].lastCastle = castle;
+    std::memcpy(Siro[castle].name, "Inaba", 6);
+    Battle = BattleState{};
+    Battle.castle = castle;
+    Battle.watchMode = WatchAttacking;
+    Battle.attackerSide = 0;
+    Battle.defenderSide = 1;
+    std::strcpy(Battle.sides[0].name, "  Oda軍");
+    std::strcpy(Battle.sides[1].name, "  Sai軍");
+    Battle.sides[0].soldiers = 350;
+    for (auto& side : Battle.units)
+        for (BattleUnit& u : side) u.general = -1;
+    Battle.units[0][0].general = 0;  // the head leads: the battle is recorded
+    Busyo[0].status = 1;
+    std::memcpy(Busyo[40].name, "斎藤  龍興  ", 12);
+    std::memcpy(Busyo[41].name, "長井  道利  ", 12);
+    PrepareBattleHistory();
+    AddBattleReportName(1, 40);
+    AddBattleReportName(1, 41);
+    std::vector<uint8_t> start = Header(1561, 1);
+    AddSnapshot(start, 0x55);
+    WriteChronicle(start);
+    AppendBattleHistory(nullptr);
+    std::vector<uint8_t> snapshot;
+    AddSnapshot(snapshot, 0x55);
+    {
+        std::ofstream("KANIME.BIN", std::ios::binary | std::ios::app)
+            .write(reinterpret_cast<const char*>(snapshot.data()), 17);
+    }
+    RecordingEnding ending;
+    EXPECT_EQ(Run(ending, EndingChronicle), 0);
+    EXPECT_EQ(ending.stages, (std::vector<int>{0, 1, 2, 3, 0}));
+    EXPECT_EQ(ending.battleCastle, "Inaba");
+    EXPECT_EQ(ending.battleSide[0], "Oda軍");
+    EXPECT_EQ(ending.battleSide[1], "Sai軍");
+    EXPECT_EQ(ending.battleFallenCount[0], 0);
+    EXPECT_EQ(ending.battleFallenCount[1], 2);
+    EXPECT_EQ(ending.battleFallen[1][0], "斎藤  龍興");
+    EXPECT_EQ(ending.battleFallen[1][1], "長井  道利");
+    EXPECT_EQ(ending.battle.attacker.soldiers, 350);
 }
 
 TEST_F(EndingWinTest, MissingChronicleStaysIdleUntilAltF4) {

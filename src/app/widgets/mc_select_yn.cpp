@@ -1,5 +1,6 @@
 #include "app/widgets/mc_select_yn.h"
 
+#include "app/widgets/game_palette_window.h"
 #include "app/widgets/mbutton.h"
 #include "app/window_settings.h"
 #include "data/game_records.h"
@@ -61,13 +62,7 @@ int McSelectYN::Execute() {
 }
 
 bool McSelectYN::EvEraseBkgnd(TDC& dc) {
-    if (BitMap8* bg = Settings.CommonBackground) {
-        if (Display.GamePalette) {
-            dc.SelectPalette(*Display.GamePalette);
-            dc.RealizePalette();
-        }
-        bg->DrawRect(dc, GetClientRect());
-    }
+    EraseWithCommonBackground(*this, dc);
     return true;
 }
 

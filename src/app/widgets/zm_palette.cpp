@@ -1,5 +1,6 @@
 #include "app/widgets/zm_palette.h"
 
+#include "app/widgets/game_palette_window.h"
 #include "app/widgets/mbutton.h"
 #include "data/game_records.h"
 #include "media/bitmap8.h"
@@ -87,18 +88,9 @@ void ZmClient::EvDrawItem(uint32_t ctrlId, const DRAWITEMSTRUCT& draw) {
 }
 
 bool ZmClient::EvQueryNewPalette() {
-    if (!Display.GamePalette) return false;
-    TClientDC dc(*this);
-    dc.SelectPalette(*Display.GamePalette);
-    if (dc.RealizePalette() == 0) return false;
-    Invalidate(false);
-    return true;
+    return RealizeGamePalette(*this);
 }
 
 void ZmClient::EvPaletteChanged(WindowId changer) {
-    if (changer == GetHandle() || !Display.GamePalette) return;
-    TClientDC dc(*this);
-    dc.SelectPalette(*Display.GamePalette);
-    dc.RealizePalette();
-    Invalidate(false);
+    FollowGamePalette(*this, changer);
 }

@@ -103,10 +103,9 @@ void TWindowManager::BringToTop(TWindow* w) {
     desktopChanged = true;
 }
 
-// Owned windows stay above their owner, also those owned by its child windows (the palettes
-// over an MDI client).
-void TWindowManager::RaiseOwnedWindows(TWindow* owner) {
-    for (TWindow* c : std::vector<TWindow*>(owner->GetChildren())) {
+// Owned windows stay above their owner, also those owned by one of its child windows.
+void TWindowManager::RaiseOwnedWindows(TWindow* w) {
+    for (TWindow* c : std::vector<TWindow*>(w->GetChildren())) {
         if (!c->IsWindow()) continue;
         if (c->IsChild())
             RaiseOwnedWindows(c);

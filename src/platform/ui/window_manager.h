@@ -63,7 +63,7 @@ class TWindowManager {
     bool TakeDesktopChanged();  // true once after anything visible changed
 
   private:
-    void RaiseOwnedWindows(TWindow* owner);
+    void RaiseOwnedWindows(TWindow* w);
     friend class TWindow;
     friend class TApplication;
     friend class TClientDC;

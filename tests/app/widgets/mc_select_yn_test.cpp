@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_screen_fixture.h"
+#include "app/widgets/dialog_fixture.h"
 #include "app/widgets/mbutton.h"
 #include "data/game_records.h"
 #include "media/bitmap8.h"
@@ -16,29 +16,15 @@
 namespace {
 
 // The question over the common background, with its four button faces and the game's font.
-class McSelectYNTest : public UiTest {
+class McSelectYNTest : public DialogTest {
   protected:
+    McSelectYNTest() : DialogTest("select_yn") {}
     void SetUp() override {
-        UiTest::SetUp();
+        DialogTest::SetUp();
         const uint8_t faceColour[4] = {10, 60, 120, 200};
         for (int i = 0; i < 4; ++i)
             WritePicture("RES/" + std::to_string(309 + i) + ".BMP",
                          PlainPicture(88, 24, faceColour[i]));
-        PALETTEENTRY entries[TPalette::kEntries];
-        for (int i = 0; i < TPalette::kEntries; ++i)
-            entries[i] = {uint8_t(i), uint8_t(255 - i), uint8_t(i / 2), 0};
-        palette = std::make_unique<TPalette>(entries, TPalette::kEntries);
-        background = std::make_unique<BitMap8>(".\\GF\\CMNBG.BMP");
-        BitMap8::CopyPalette(*background, 0, *palette, 0, TPalette::kEntries);
-        Display.GamePalette = palette.get();
-        Display.FontNormal = &font;
-        Settings.CommonBackground = background.get();
-    }
-    void TearDown() override {
-        Settings.CommonBackground = nullptr;
-        Display.FontNormal = nullptr;
-        Display.GamePalette = nullptr;
-        UiTest::TearDown();
     }
     // Runs the question, doing `during` on each loop pass.
     int Ask(McSelectYN& q, const std::function<void(int)>& during) {
@@ -47,15 +33,6 @@ class McSelectYNTest : public UiTest {
         return result;
     }
     TPoint Centre(TWindow* w) { return w->ClientToScreen({44, 12}); }
-
-    ScopedProgramDir programDir{"select_yn"};
-    bool written = [] {
-        WritePicture("GF/CmnBg.bmp", PlainPicture(640, 480, 30));
-        return true;
-    }();
-    TFont font{"ＭＳ ゴシック", 16, 400, true};
-    std::unique_ptr<TPalette> palette;
-    std::unique_ptr<BitMap8> background;
 };
 
 // Lines start at y 26 for one line, 14 and 34 for two, 4, 24 and 44 for three, each centred

@@ -264,24 +264,21 @@ TEST_F(FrameTest, MdiChildComesForwardUnlessItKeepsItsPlace) {
     EXPECT_EQ(client->GetActiveMDIChild(), free);
 }
 
-// A palette owned by the MDI client stays above the main frame when an MDI child is pressed.
-TEST_F(FrameTest, PalettesOfTheMdiClientStayAboveTheFrame) {
+// A palette owned by a child window (as the game's palettes are by the MDI client) stays above
+// the frame when the frame comes to the top, as when another palette closes.
+TEST_F(FrameTest, PaletteOwnedByAChildStaysAboveTheFrame) {
     std::vector<std::string> log;
-    auto* client = new TMDIClient;
-    TDecoratedMDIFrame frame("main", *client);
-    frame.Attr.W = 600;
-    frame.Attr.H = 400;
-    auto* child = new TMDIChild(*client, "map");
-    child->Attr.W = child->Attr.H = 300;
-    frame.Create();
-    auto* palette = new TFloatingFrame(client, "palette", new Probe(&log, "p"));
-    palette->Attr.X = palette->Attr.Y = 60;
+    TFrameWindow frame(nullptr, "F", new Probe(&log, "inside", 400, 300));
+    frame.Attr.W = 420;
+    frame.Attr.H = 340;
+    ASSERT_TRUE(frame.Create());
+    auto* palette = new TFloatingFrame(frame.GetClientWindow(), "P", new Probe(&log, "p"));
+    palette->Attr.X = 60;
+    palette->Attr.Y = 60;
     ASSERT_TRUE(palette->Create());
     Settle();
-    const TPoint inPalette = palette->GetClientWindow()->ClientToScreen({5, 5});
-    ASSERT_EQ(Wm().WindowFromPoint(inPalette), palette->GetClientWindow());
-    Click(child->ClientToScreen({250, 250}));
+    Wm().BringToTop(&frame);
     Settle();
-    EXPECT_EQ(Wm().WindowFromPoint(inPalette), palette->GetClientWindow());
+    EXPECT_EQ(Wm().TopLevels().back(), palette);
     delete palette;
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+class BattleClient;
+
+// The siege of the battle's castle: from the held, withdrawn or routed defenders (outcome 1, 3,
+// 5) to a castle held (2), given up by agreement (3) or fallen (5).
+void RunSiegeBattle(BattleClient* window);
+
+// Its steps, in their order.
+void PrepareSiegeStrengths(BattleClient* window);
+void ChooseHoldOrRetreat(BattleClient* window);
+void AwardSiegeExperience(BattleClient* window);
+void NegotiateOrSortie(BattleClient* window);
+void RestoreFallenMembers(BattleClient* window);
+
+// 1 when the attacker refuses the starving garrison's terms.
+int AttackerRejectsTerms();
+
+// "篭城", "退却", "－－" by hold-or-retreat state.
+extern const char* const HoldStateWords[3];

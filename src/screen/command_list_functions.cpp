@@ -1,0 +1,3 @@
+#include "screen/command_list_functions.h"
+
+CommandListFunctions CommandListTable[kCommandCount];

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+
+#include "screen/daim_list.h"
+
+// 大名情報: a picked house's information is bought.
+class Com08DaimListClient : public DaimListClient {
+  public:
+    Com08DaimListClient() : DaimListClient(nullptr) {}
+
+  protected:
+    void OnPickHouse(int house) override;
+};
+
+// The envoy's result: no picks.
+class Com36InfoDaimListClient : public DaimListClient {
+  public:
+    Com36InfoDaimListClient() : DaimListClient(nullptr) {}
+};
+
+// The house lists of 援軍要請, 使者派遣, 大名従属, 大名臣従 and 同盟破棄: a house that passes the
+// pick test gets the command's action for the corps chosen before. Closed without an action,
+// the corps list comes back for another corps; after one, the command ends.
+class HouseActionDaimListClient : public DaimListClient {
+  public:
+    ~HouseActionDaimListClient() override;
+    void SetActingCorps(int32_t corps) { actingCorps = corps; }
+    int32_t GetActingCorps() const { return actingCorps; }
+
+  protected:
+    explicit HouseActionDaimListClient(int command) : DaimListClient(nullptr), command(command) {}
+    void OnPickHouse(int house) override;
+
+  private:
+    int command;
+    int32_t actingCorps = 0;
+};
+class Com33DaimListClient : public HouseActionDaimListClient {
+  public:
+    Com33DaimListClient() : HouseActionDaimListClient(33) {}
+};
+class Com36DaimListClient : public HouseActionDaimListClient {
+  public:
+    Com36DaimListClient() : HouseActionDaimListClient(36) {}
+};
+class Com37DaimListClient : public HouseActionDaimListClient {
+  public:
+    Com37DaimListClient() : HouseActionDaimListClient(37) {}
+};
+class Com38DaimListClient : public HouseActionDaimListClient {
+  public:
+    Com38DaimListClient() : HouseActionDaimListClient(38) {}
+};
+class Com39DaimListClient : public HouseActionDaimListClient {
+  public:
+    Com39DaimListClient() : HouseActionDaimListClient(39) {}
+};
+
+// The per-command palettes add nothing to the daimyo list's.
+template <int Command>
+class CommandDaimListPalette : public DaimListPalette {
+  public:
+    using DaimListPalette::DaimListPalette;
+};
+using Com08DaimListPalette = CommandDaimListPalette<8>;
+using Com33DaimListPalette = CommandDaimListPalette<33>;
+using Com36DaimListPalette = CommandDaimListPalette<36>;
+using Com37DaimListPalette = CommandDaimListPalette<37>;
+using Com38DaimListPalette = CommandDaimListPalette<38>;
+using Com39DaimListPalette = CommandDaimListPalette<39>;
+class Com36InfoDaimListPalette : public DaimListPalette {
+  public:
+    using DaimListPalette::DaimListPalette;
+};

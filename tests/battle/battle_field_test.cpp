@@ -1,0 +1,501 @@
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "app/widgets/mbutton.h"
+#include "battle/battle_field_aftermath.h"
+#include "battle/battle_field_ai.h"
+#include "battle/battle_field_board.h"
+#include "battle/battle_field_combat.h"
+#include "battle/battle_field_orders.h"
+#include "battle/battle_field_rounds.h"
+#include "battle/battle_field_setup.h"
+#include "battle/battle_muster.h"
+#include "battle/battle_sides.h"
+#include "battle_fixture.h"
+#include "data/random.h"
+
+// Battles between the computer houses 1 and 2 of the fixture, set up by hand on the board:
+// nothing is shown, so the steps run without a window.
+class FieldBattleTest : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        SetUpBattleSides(nullptr);
+        MusterBattleArmies(nullptr);
+        Battle.outcome = OutcomeFieldBattle;
+        Battle.weatherClass = 0;
+        Battle.round = 0;
+        Battle.mover = 0;
+        SysDat.year = 1600;
+        SysDat.soldierCap = 400;
+        ClearBoard();
+    }
+    static void ClearBoard() {
+        std::memset(Battle.board, kNoUnitCode, sizeof Battle.board);
+        for (auto& side : Battle.positions)
+            for (auto& p : side) std::memset(p, 0xFF, 4);
+        for (auto& side : Battle.units)
+            for (BattleUnit& u : side)
+                if (u.general != -1) u.position = kUnitReserve;
+    }
+    // A unit of the given strength on the board.
+    static BattleUnit& Put(int side, int p, int slot, int column, int soldiers, int guns,
+                           int morale) {
+        BattleUnit& u = Battle.units[side][slot];
+        if (u.general == -1) u.general = int16_t(side == 0 ? 10 + slot : 20 + slot);
+        u.soldiers = int16_t(soldiers);
+        u.guns = int16_t(guns);
+        u.morale = u.maxMorale = int16_t(morale);
+        u.acted = u.fate = u.splitOff = 0;
+        PlaceUnit(side, p, slot, p == kDetached ? (side == 0 ? 0 : 6) : p + 1, column);
+        return u;
+    }
+    // Losses with the dice of the given seed.
+    static AttackLosses Losses(int kind, uint32_t seed, int side = 1, int p = 0, int q = 0) {
+        SeedRandom(seed);
+        return ComputeAttackLosses(kind, side, p, 1 - side, q);
+    }
+    static std::vector<uint16_t> Dice(uint32_t seed, int n) {
+        SeedRandom(seed);
+        std::vector<uint16_t> d;
+        for (int i = 0; i < n; ++i) d.push_back(RandomUpTo(100));
+        return d;
+    }
+};
+
+// The loss formulas against dice drawn from the same seed.
+TEST_F(FieldBattleTest, AttackLossFormulas) {
+    Busyo[20].military = 80;  // 軍/10 = 8: P = (8 x 3 + 6) x morale / 2
+    Put(1, 0, 0, 3, 100, 20, 60);
+    Put(0, 0, 0, 4, 50, 10, 70);
+    const uint32_t p = 30 * 60 / 2, melee = 80 * p;
+    auto d = Dice(7, 4);
+    AttackLosses a = Losses(OrderAttack, 7);
+    const uint32_t l = melee * (50 + d[0]) / 3000000 + 1;
+    EXPECT_EQ(a.targetSoldiers, int(l));
+    EXPECT_EQ(a.targetMorale,
+              int(std::min<uint32_t>(melee * (50 + d[1]) / ((50 - l) * 9000) + 1, 70)));
+    EXPECT_EQ(a.attackerSoldiers + a.attackerMorale, 0);
+
+    AttackLosses c = Losses(OrderCharge, 7);
+    const uint32_t cl = (50 + d[0]) * melee / 2000000 + 1;
+    EXPECT_EQ(c.targetSoldiers, int(cl));
+    EXPECT_EQ(c.targetMorale,
+              int(std::min<uint32_t>((50 + d[1]) * melee / ((50 - cl) * 7000) + 1, 70)));
+    EXPECT_EQ(c.attackerSoldiers, int((50 + d[2]) * (50 - cl) / 20000 + 1));
+    EXPECT_EQ(c.attackerMorale, int((50 + d[3]) * (50 - cl) / 7000 + 1));
+
+    // Soldiers who all carry guns fight with nothing: one soldier and one morale.
+    Put(1, 0, 0, 3, 20, 20, 60);
+    a = Losses(OrderAttack, 7);
+    EXPECT_EQ(a.targetSoldiers, 1);
+    EXPECT_EQ(a.targetMorale, 1);
+}
+
+TEST_F(FieldBattleTest, ChargeNeedsMoraleAndTheSameLaneExceptForTheDetachedUnit) {
+    Put(0, 1, 0, 4, 50, 10, 70);
+    const struct {
+        int position, morale;
+        bool losses;
+    } cases[] = {{1, 31, true},
+                 {1, 30, false},
+                 {0, 80, false},
+                 {kDetached, 80, true},
+                 {kDetached, 30, false}};
+    for (const auto& c : cases) {
+        ClearPosition(1, 0);
+        ClearPosition(1, kDetached);
+        Put(1, c.position, 0, 4, 100, 0, c.morale);
+        const AttackLosses l = Losses(OrderCharge, 3, 1, c.position, 1);
+        EXPECT_EQ(l.targetSoldiers > 0, c.losses) << c.position << " " << c.morale;
+        EXPECT_EQ(l.attackerSoldiers + l.attackerMorale + l.targetMorale > 0, c.losses);
+    }
+}
+
+TEST_F(FieldBattleTest, GunfireByYearWeatherAndDistance) {
+    Busyo[20].military = 100;
+    Put(1, 0, 0, 2, 100, 30, 80);
+    Put(0, 0, 0, 6, 200, 10, 90);
+    const uint32_t q = (10 + 5) * ((30 - 20) * 5 + 900) * 80;
+    const auto d = Dice(11, 2);
+    const struct {
+        uint16_t year;
+        uint8_t weatherClass;
+        uint32_t factor;
+    } cases[] = {{1560, 0, 186}, {1716, 0, 30}, {1746, 0, 30}, {1800, 0, 30}, {1560, 2, 186}};
+    for (const auto& c : cases) {
+        SysDat.year = c.year;
+        Battle.weatherClass = c.weatherClass;
+        const AttackLosses l = Losses(OrderGunfire, 11);
+        const int fog = c.weatherClass == 2 ? 2 : 1;
+        const uint32_t soldiers = (50 + d[0]) * q * 4 / 70000000 * c.factor / 200 / fog;
+        const uint32_t morale = ((50 + d[1]) * q * 4 / 175000000 + 8) * c.factor / 200 / fog;
+        EXPECT_EQ(l.targetSoldiers, int(std::max<uint32_t>(soldiers, 1))) << c.year;
+        EXPECT_EQ(l.targetMorale, int(std::min<uint32_t>(morale, 90))) << c.year;
+    }
+    Battle.weatherClass = 1;
+    EXPECT_EQ(Losses(OrderGunfire, 11).targetSoldiers, 0);
+    Battle.weatherClass = 0;
+    Battle.units[1][0].guns = 0;
+    EXPECT_EQ(Losses(OrderGunfire, 11).targetSoldiers, 0);
+}
+
+TEST_F(FieldBattleTest, GunlessTargetIsConfusedAndTakesAHalfVolleyMore) {
+    Put(1, 0, 0, 2, 100, 60, 100);
+    BattleUnit& withGuns = Put(0, 0, 0, 4, 200, 10, 100);
+    SeedRandom(5);
+    ResolveAttack(nullptr, 1, 0, 0, 0, OrderGunfire);
+    const int armedLoss = 200 - withGuns.soldiers;
+    BattleUnit& gunless = Put(0, 0, 0, 4, 200, 0, 100);
+    SeedRandom(5);
+    ResolveAttack(nullptr, 1, 0, 0, 0, OrderGunfire);
+    EXPECT_GT(200 - gunless.soldiers, armedLoss);
+    EXPECT_EQ(Battle.units[1][0].acted, 1);
+}
+
+TEST_F(FieldBattleTest, RoutedUnitLeavesTheLineAndShakesItsSide) {
+    Put(1, 0, 0, 3, 200, 0, 100);
+    BattleUnit& target = Put(0, 0, 0, 4, 1, 0, 1);
+    BattleUnit& neighbour = Put(0, 1, 1, 5, 50, 0, 60);
+    ResolveAttack(nullptr, 1, 0, 0, 0, OrderAttack);
+    EXPECT_EQ(target.soldiers, 1);  // none left: he keeps one
+    EXPECT_EQ(target.morale, 0);
+    EXPECT_EQ(target.position, kUnitReserve);
+    EXPECT_EQ(Battle.positions[0][0][0], 0xFF);
+    EXPECT_EQ(Battle.board[1][4], kNoUnitCode);
+    // The fall of a family general shakes more: 6, 3 more when wounded, and up to 9.
+    EXPECT_LT(neighbour.morale, 60);
+    EXPECT_GE(neighbour.morale, 60 - 9 - 6 - 5);
+}
+
+TEST_F(FieldBattleTest, MovesAndSwapsOnTheBoard) {
+    Put(1, 2, 0, 2, 50, 0, 50);
+    ResolveAttack(nullptr, 1, 2, 0, -1, OrderAdvance);
+    EXPECT_EQ(PositionColumn(1, 2), 3);
+    EXPECT_EQ(Battle.board[3][3], UnitCode(1, 2));
+    EXPECT_EQ(Battle.board[3][2], kNoUnitCode);
+    ResolveAttack(nullptr, 1, 2, 0, -1, OrderPullBack);
+    EXPECT_EQ(PositionColumn(1, 2), 2);
+    // The fittest reserve unit comes in one column behind.
+    Battle.units[1][1].morale = 40;
+    ResolveAttack(nullptr, 1, 2, 0, -1, OrderSwap);
+    EXPECT_EQ(Battle.positions[1][2][0], 1);
+    EXPECT_EQ(Battle.units[1][1].position, 2);
+    EXPECT_EQ(Battle.units[1][0].position, kUnitReserve);
+    EXPECT_EQ(PositionColumn(1, 2), 1);
+    // Nothing moves off the board.
+    Put(0, 0, 0, 7, 50, 0, 50);
+    ResolveAttack(nullptr, 0, 0, 1, -1, OrderPullBack);
+    EXPECT_EQ(PositionColumn(0, 0), 7);
+}
+
+TEST_F(FieldBattleTest, EndTest) {
+    const struct {
+        int side0Column, side1Column;  // -1 no unit in the line
+        int16_t outcome;
+    } cases[] = {
+        {5, 2, OutcomeFieldBattle},    {-1, 2, OutcomeAttackerRouted},  // side 0 attacks
+        {5, -1, OutcomeCastleFell},    {-1, -1, OutcomeAttackerRouted},
+        {0, 2, OutcomeCastleFell},      // the attacker broke through
+        {5, 7, OutcomeAttackerRouted},  // the defender did
+    };
+    ASSERT_EQ(Battle.attackerSide, 0);
+    for (const auto& c : cases) {
+        ClearBoard();
+        Battle.outcome = OutcomeFieldBattle;
+        if (c.side0Column >= 0) Put(0, 2, 0, c.side0Column, 50, 0, 50);
+        if (c.side1Column >= 0) Put(1, 3, 0, c.side1Column, 50, 0, 50);
+        CheckFieldBattleEnd(nullptr);
+        EXPECT_EQ(Battle.outcome, c.outcome) << c.side0Column << " " << c.side1Column;
+    }
+}
+
+TEST_F(FieldBattleTest, FogHidesEnemiesAwayFromOwnUnits) {
+    Put(0, 2, 0, 5, 50, 0, 50);  // row 3
+    Put(1, 1, 0, 4, 50, 0, 50);  // row 2, next column: seen
+    Put(1, 3, 1, 3, 50, 0, 50);  // row 4, two columns away: unseen
+    Put(1, kDetached, 2, 0, 50, 0, 50);
+    Battle.weatherClass = 2;
+    EXPECT_TRUE(IsUnitShown(2, 4));
+    EXPECT_FALSE(IsUnitShown(4, 3));
+    EXPECT_TRUE(IsUnitShown(3, 5));
+    Battle.weatherClass = 0;
+    EXPECT_TRUE(IsUnitShown(4, 3));
+    EXPECT_FALSE(IsUnitShown(6, 0));  // side 1's detached unit never shows
+}
+
+TEST_F(FieldBattleTest, SnowProvincesAndWeatherDice) {
+    const struct {
+        uint16_t province;
+        uint8_t season;
+        bool snow;
+    } cases[] = {{21, 0, true}, {21, 3, true}, {21, 1, false}, {21, 2, false},
+                 {4, 3, true},  {4, 0, false}, {10, 3, false}};
+    for (const auto& c : cases) {
+        Battle.province = c.province;
+        SysDat.season = c.season;
+        SeedRandom(1);
+        ChooseBattleWeather(nullptr);
+        EXPECT_EQ(Battle.weather == 6, c.snow) << c.province << " " << int(c.season);
+        EXPECT_EQ(Battle.weatherClass == 3, c.snow);
+    }
+}
+
+TEST_F(FieldBattleTest, FormationSlotsFillTheLanesInOrder) {
+    LayoutFormationSlots(1, 3);  // 鶴翼の陣: depths 0 1 2 1 0
+    const uint8_t expected[15] = {3, 0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 3, 0, 0};
+    EXPECT_EQ(std::vector<uint8_t>(Battle.formationSlots, Battle.formationSlots + 15),
+              std::vector<uint8_t>(expected, expected + 15));
+}
+
+TEST_F(FieldBattleTest, LoneGeneralFightsAsTwoUnitsJoinedAfterwards) {
+    for (auto& u : Battle.units[1]) u.general = -1;
+    Battle.sides[1].unitCount = 1;
+    Put(1, 0, 0, 2, 51, 11, 50);
+    Battle.units[1][0].position = kUnitReserve;
+    SplitLoneUnits(nullptr);
+    EXPECT_EQ(Battle.sides[1].unitCount, 2);
+    EXPECT_EQ(Battle.units[1][1].general, Battle.units[1][0].general);
+    EXPECT_EQ(Battle.units[1][0].soldiers, 26);
+    EXPECT_EQ(Battle.units[1][1].soldiers, 25);
+    EXPECT_EQ(Battle.units[1][1].guns, 5);
+    EXPECT_EQ(FormatUnitName(1, 1), "  Name20寄騎衆");
+    RejoinSplitUnits();
+    EXPECT_EQ(Battle.sides[1].unitCount, 1);
+    EXPECT_EQ(Battle.units[1][0].soldiers, 51);
+    EXPECT_EQ(Battle.units[1][0].guns, 11);
+    EXPECT_EQ(Battle.units[1][1].general, -1);
+}
+
+TEST_F(FieldBattleTest, WeakAttackerAnswersTheDefendersFormation) {
+    // Uneven units (the best more than twice the fifth) and an attacker of at most two thirds.
+    for (int d = 0; d < kFormationCount; ++d) {
+        ClearBoard();
+        Battle.sides[1].formation = uint8_t(d);
+        Battle.units[1][0].soldiers = 400;
+        Battle.units[0][0].soldiers = 100;
+        Battle.units[0][1].soldiers = 1;
+        ASSERT_EQ(CompareBattleSides(0, 1), 2);
+        ChooseFormation(nullptr, 0);
+        const int counter[] = {0, 2, 1, 4, 3};
+        EXPECT_EQ(Battle.sides[0].formation, counter[d]);
+    }
+}
+
+TEST_F(FieldBattleTest, EvenUnitsTakeOneOfTheFirstThreeFormations) {
+    for (uint32_t seed = 1; seed < 20; ++seed) {
+        ClearBoard();
+        SeedRandom(seed);
+        ChooseFormation(nullptr, 0);
+        EXPECT_LE(Battle.sides[0].formation, 2);
+        // Both defender units stand in the lanes 1 and 3, the stronger in lane 1 (side 0's order).
+        EXPECT_NE(Battle.positions[0][1][0], 0xFF);
+        EXPECT_NE(Battle.positions[0][3][0], 0xFF);
+    }
+}
+
+TEST_F(FieldBattleTest, ComputerUnitWithNothingAroundAdvances) {
+    Put(1, 0, 0, 2, 50, 0, 60);
+    Put(0, 4, 0, 6, 50, 0, 60);
+    Battle.units[1][1].morale = 0;  // no reserve to bring in
+    RunAiBattleTurn(nullptr, 1);
+    EXPECT_EQ(PositionColumn(1, 0), 3);
+}
+
+TEST_F(FieldBattleTest, ComputerPlacesADetachedUnitOnlyWithoutFog) {
+    for (uint8_t weather : {uint8_t(0), uint8_t(2)}) {
+        ClearBoard();
+        Battle.weatherClass = weather;
+        // Every lane is taken, so the reserve unit can only go out detached; the computer
+        // side is much weaker, so it keeps none back.
+        for (int lane : {0, 1, 2, 3, 4}) Put(1, lane, lane == 0 ? 0 : lane + 1, 2, 5, 0, 60);
+        Put(0, 2, 0, 5, 400, 0, 60);
+        Battle.units[1][1].position = kUnitReserve;
+        Battle.units[1][1].morale = 50;
+        RunAiBattleTurn(nullptr, 1);
+        EXPECT_EQ(Battle.positions[1][kDetached][0] != 0xFF, weather == 0) << int(weather);
+    }
+}
+
+TEST_F(FieldBattleTest, RoutAfterAWithdrawalWoundsTheAttackersGenerals) {
+    // Attackers (side 0) at 0 skill against 100 defenders.
+    for (int slot : {0, 1}) {
+        Busyo[10 + slot].military = Busyo[10 + slot].intellect = 0;
+        Busyo[10 + slot].status = 0;
+        Battle.units[1][slot].soldiers = 50;
+    }
+    auto hurt = [](int attackerSoldiers) {
+        int hurt = 0;
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            for (int slot : {0, 1}) {
+                BattleUnit& u = Battle.units[0][slot];
+                u.soldiers = int16_t(attackerSoldiers);
+                u.fate = 0;
+            }
+            Battle.outcome = OutcomeAttackerWithdrew;
+            SeedRandom(seed);
+            DecideGeneralsFate(nullptr);
+            EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);
+            for (int slot : {0, 1}) hurt += Battle.units[0][slot].fate != 0;
+        }
+        return hurt;
+    };
+    EXPECT_GT(hurt(10), 0);  // 20 against 100: routed
+    EXPECT_EQ(hurt(11), 0);  // 22 against 100: withdrew in order
+}
+
+TEST_F(FieldBattleTest, KilledGeneralsLeaveTheirCorpsAfterTheBattle) {
+    Battle.units[0][0].fate = 2;  // the commander of corps 64 falls
+    RemoveFallenGenerals(nullptr);
+    EXPECT_EQ(Busyo[10].corps, kNoCorps);
+    EXPECT_EQ(Gun[64].members[0], 11);
+    EXPECT_EQ(Battle.units[0][0].general, 11);
+    EXPECT_EQ(Battle.units[0][1].general, -1);
+}
+
+// Whole field battles between computer houses through the battle sequence, from the same
+// records with different dice and seasons (castle 0's province 0 has snow in spring and winter).
+TEST_F(BattleTest, ComputerFieldBattlesAreFoughtToAnOutcome) {
+    for (int g : {20, 21}) Busyo[g].soldiers = 150, Busyo[g].guns = 30;
+    SysDat.year = 1570;
+    SysDat.soldierCap = 400;
+    const auto busyo = std::to_array(Busyo);
+    const auto gun = std::to_array(Gun);
+    const auto daim = std::to_array(Daim);
+    const auto siro = std::to_array(Siro);
+    int fought = 0;
+    for (uint8_t season = 0; season < 4; ++season)
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
+            std::copy(busyo.begin(), busyo.end(), Busyo);
+            std::copy(gun.begin(), gun.end(), Gun);
+            std::copy(daim.begin(), daim.end(), Daim);
+            std::copy(siro.begin(), siro.end(), Siro);
+            SysDat.season = season;
+            Battle.round = 0;
+            SeedRandom(seed);
+            StartBattle(client, 0);
+            if (Battle.round == 0 && Battle.outcome == OutcomeSiege) continue;
+            ++fought;
+            EXPECT_TRUE(Battle.outcome == OutcomeAttackerWithdrew ||
+                        Battle.outcome == OutcomeCastleFell || Battle.outcome == OutcomeSiege)
+                << Battle.outcome;
+            EXPECT_LE(Battle.round, 20);
+            EXPECT_EQ(Battle.weather == 6, season == 0 || season == 3);
+            const uint8_t cls = Battle.weatherClass;
+            if (Battle.weather == 0 || Battle.weather == 3 || Battle.weather == 5 ||
+                Battle.weather == 6) {
+                EXPECT_EQ(cls, Battle.weather == 6 ? 3 : Battle.weather / 2);
+            }
+            if (Battle.weather == 4) {
+                EXPECT_TRUE(cls == 2 || cls == 0);
+            }
+            ExpectRecordsConsistent();
+        }
+    EXPECT_GT(fought, 10);
+}
+
+// The player's house attacks: the field battle is shown, the player's turns end with 命令終了
+// and the battle still runs to its outcome. (The player's side is deployed by the formation
+// chooser, which these records do without: its line is empty.)
+TEST_F(BattleTest, WatchedFieldBattleWaitsForThePlayersTurnToEnd) {
+    SysDat.playerHouse = 1;
+    for (int g : {20, 21}) Busyo[g].soldiers = 300;
+    const auto busyo = std::to_array(Busyo);
+    const auto gun = std::to_array(Gun);
+    const auto siro = std::to_array(Siro);
+    int turns = 0;
+    for (uint32_t seed = 1; seed < 20 && turns == 0; ++seed) {
+        std::copy(busyo.begin(), busyo.end(), Busyo);
+        std::copy(gun.begin(), gun.end(), Gun);
+        std::copy(siro.begin(), siro.end(), Siro);
+        SeedRandom(seed);
+        DuringModal(
+            [&](int) {
+                BattleClient* w = BattleWindow();
+                if (w && Battle.playerTurn == 1) {
+                    ++turns;
+                    EXPECT_TRUE(w->Button(IdEndOrders)->IsWindowEnabled());
+                    w->EvCommand(IdEndOrders, 0, 0);
+                }
+            },
+            [&] { StartBattle(client, 0); }, 2000000);
+        EXPECT_EQ(Battle.watchMode, WatchAttacking);
+        EXPECT_EQ(WindowSlots[SlotBattle], nullptr);
+        ExpectRecordsConsistent();
+    }
+    EXPECT_GT(turns, 0);
+    EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);
+    EXPECT_EQ(Battle.playerTurn, 0);
+}
+
+// With a single target the player's attack takes it at once; without one it is cancelled.
+TEST_F(FieldBattleTest, PlayersTargetChoiceByKindAndFog) {
+    const struct {
+        int kind;
+        int enemyPosition, enemyColumn;
+        uint8_t weatherClass;
+        int target;
+    } cases[] = {
+        {OrderAttack, 1, 4, 0, 1},   // diagonally ahead
+        {OrderCharge, 1, 4, 0, -1},  // a charge only goes straight ahead
+        {OrderCharge, 2, 4, 0, 2},   {OrderGunfire, 2, 1, 0, 2},  // along the lane
+        {OrderGunfire, 2, 1, 2, 2},                               // unseen in fog: fired at blind
+        {OrderGunfire, 3, 1, 0, -1},                              // another lane, out of reach
+    };
+    for (const auto& c : cases) {
+        ClearBoard();
+        Battle.weatherClass = c.weatherClass;
+        Put(0, 2, 0, 5, 50, 10, 60);  // row 3
+        Put(1, c.enemyPosition, 0, c.enemyColumn, 50, 0, 60);
+        EXPECT_EQ(ChooseAttackTarget(nullptr, 2, c.kind), c.target)
+            << c.kind << " " << c.enemyPosition << " " << c.enemyColumn;
+        EXPECT_EQ(std::memcmp(Battle.prevBoard, Battle.board, sizeof Battle.board), 0);
+    }
+    // No target: nothing happens and the order panel opens again.
+    EXPECT_EQ(ExecuteUnitOrder(nullptr, UnitCode(0, 2), OrderCharge), 1);
+    EXPECT_EQ(Battle.units[0][0].acted, 0);
+}
+
+TEST_F(FieldBattleTest, PlayersOrderOptions) {
+    Put(0, 2, 0, 5, 50, 10, 60);
+    Put(1, 2, 0, 4, 50, 0, 60);  // straight ahead
+    Battle.units[0][1].position = kUnitReserve;
+    Battle.units[0][1].morale = 30;
+    GetUnitOrderOptions(UnitCode(0, 2));
+    EXPECT_EQ(std::vector<uint8_t>(Battle.orderEnabled, Battle.orderEnabled + 6),
+              (std::vector<uint8_t>{0, 0, 0, 1, 0, 0}));
+    Battle.units[0][0].morale = 30;  // too shaken to charge
+    Battle.units[0][1].morale = 0;   // nobody to swap in
+    Battle.weatherClass = 1;         // no gunfire in rain
+    GetUnitOrderOptions(UnitCode(0, 2));
+    EXPECT_EQ(std::vector<uint8_t>(Battle.orderEnabled, Battle.orderEnabled + 6),
+              (std::vector<uint8_t>{0, 1, 1, 1, 0, 1}));
+    ClearPosition(1, 2);  // nothing ahead: the unit may only move
+    Battle.weatherClass = 0;
+    GetUnitOrderOptions(UnitCode(0, 2));
+    EXPECT_EQ(std::vector<uint8_t>(Battle.orderEnabled, Battle.orderEnabled + 6),
+              (std::vector<uint8_t>{1, 1, 1, 0, 0, 1}));
+}
+
+// A shaken computer unit facing a strong enemy swaps with a fit reserve unit, or without one
+// falls back.
+TEST_F(FieldBattleTest, ShakenComputerUnitSwapsOnlyWithAReserve) {
+    for (int reserveMorale : {0, 60}) {
+        ClearBoard();
+        Put(1, 2, 0, 3, 50, 0, 20);
+        for (int lane : {0, 1, 3, 4}) Put(1, lane, lane + 2, 1, 50, 0, 60);  // no lane to enter
+        Put(0, 2, 0, 4, 100, 0, 100);
+        Put(0, 0, 1, 5, 100, 0, 100);  // keeps side 0 in the field after a swap
+        Battle.units[1][1].position = kUnitReserve;
+        Battle.units[1][1].morale = int16_t(reserveMorale);
+        RunAiBattleTurn(nullptr, 1);
+        if (reserveMorale == 0) {
+            EXPECT_EQ(Battle.positions[1][2][0], 0);
+            EXPECT_EQ(PositionColumn(1, 2), 2);
+        } else {
+            EXPECT_EQ(Battle.positions[1][2][0], 1);
+            EXPECT_EQ(Battle.units[1][0].position, kUnitReserve);
+        }
+    }
+}
