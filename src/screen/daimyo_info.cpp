@@ -1,6 +1,7 @@
 #include "screen/daimyo_info.h"
 
 #include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
 #include "data/castle_relations.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
@@ -8,8 +9,11 @@
 #include "data/province_rules.h"
 #include "rules/house_corps.h"
 #include "rules/house_cost_tables.h"
+#include "screen/command_list_functions.h"
+#include "screen/daim_list_commands.h"
 #include "screen/daim_palette.h"
 #include "screen/daimyo_info_window.h"
+#include "screen/daimyo_rows.h"
 #include "screen/intel_commands.h"
 #include "screen/message_line.h"
 #include "screen/palette_text.h"
@@ -113,6 +117,19 @@ void ShowDaimyoInfo(uint8_t house) {
     MarkCastleRelations(SysDat.playerHouse);
     RefreshPalettes();
     RestorePlayerMapColours();
+}
+
+void BeginDaimyoInfo() {
+    if (Settings.DaimListPaletteOpen || !Settings.TheMdiClient) return;
+    Game.commandNumber = 8;
+    SetIntelPrefix("［%4s：大名情報］");
+    CommandListTable[8].houseInfo = [](int house) { BuyDaimyoInfo(uint8_t(house)); };
+    auto* palette =
+        new Com08DaimListPalette(Settings.TheMdiClient, "大名一覧(諜報)", new Com08DaimListClient);
+    WindowSlots[SlotDaimList] = palette;
+    FillDaimyoListRows(0, 0);
+    ShowMessage(kPrompt);
+    palette->Create();
 }
 
 int BuyDaimyoInfo(uint8_t house) {

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
-// Command 8 大名情報: a pick on a house in the daimyo list. The player's own house is free;
+// Command 8 大名情報: opens the daimyo list whose picks buy a house's information.
+void BeginDaimyoInfo();
+// A pick on a house in the daimyo list. The player's own house is free;
 // another costs 1 CP and the information fee of the player's level. 0 when the report was shown.
 int BuyDaimyoInfo(uint8_t house);
 // The report window of the house, run modally over the daimyo list with the map coloured by

@@ -173,7 +173,9 @@ void BeginCorpsList() {
         ForEachHouseCorps(h, [&](uint16_t corps) { Game.ListBuffer[count++].id = int16_t(corps); });
     SortCorpsByCastle(count);
     Display.ListTopIndex = 0;
-    ShowMessage(FormatFieldLine(160, "%6s家  軍団総数 %2d軍団", HouseHeadName(h).c_str(), count));
+    const uint16_t head = h < kDaimCount ? uint16_t(Daim[h].head) : kNoGeneral;
+    const std::string family = head < kBusyoCount ? std::string(Busyo[head].name, 6) : "";
+    ShowMessage(FormatFieldLine(160, "%6s家  軍団総数 %2d軍団", family.c_str(), count));
     palette->Client()->SetCorpsListCount(count);
     palette->Client()->RefreshCorpsListPage();
     palette->Create();

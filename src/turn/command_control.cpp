@@ -9,6 +9,7 @@
 #include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
 #include "rules/command_availability.h"
+#include "screen/daimyo_info.h"
 #include "screen/intel_commands.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
@@ -80,6 +81,9 @@ void SelectCommand(uint8_t n) {
             break;
         case CommandEndPhase:
             EndPlayerPhase();
+            break;
+        case 8:
+            BeginDaimyoInfo();
             break;
         case 9:
             BeginCountryInfo();
