@@ -207,3 +207,32 @@ TEST_F(GeneralListTest, HoverAndBadRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Scrolling writes the page from the scroll position on, in the shown direction.
+TEST_F(GeneralListTest, ScrollingWritesThePage) {
+    for (uint16_t k = 0; k < 4; ++k) {
+        const uint16_t g = uint16_t(20 + 4 * k);
+        Records::Corps(uint16_t(3 + k), kPlayer, 0,
+                       {g, uint16_t(g + 1), uint16_t(g + 2), uint16_t(g + 3)});
+    }
+    GeneralListSortKey = 12;  // commanders first
+    PressIntel(11);
+    List()->ScrollBar().SetPosition(5);
+    List()->EvVScroll(SB_THUMBPOSITION, 5, 0);
+    EXPECT_EQ(Display.ListTopIndex, 5);
+    EXPECT_EQ(List()->RowText(0).substr(0, 4), "   6");
+    EXPECT_EQ(List()->RowText(14).substr(0, 4), "  20");
+    GeneralListSortKey = 12 | 0x80;
+    List()->ScrollBar().SetPosition(6);
+    List()->EvVScroll(SB_THUMBPOSITION, 6, 0);
+    EXPECT_EQ(List()->RowText(14), kDashes) << "before the first entry";
+    EXPECT_NE(List()->RowText(13).find("\x88\x9f"
+                                       "AAAAAAAA"),
+              std::string::npos)
+        << "the first entry last";
+    EXPECT_EQ(List()->RowText(0).substr(0, 4), "   7");
+}
+
+}  // namespace
