@@ -11,6 +11,7 @@
 #include "platform/gfx/palette.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/tooltip.h"
+#include "rules/domain_move_command.h"
 #include "screen/intel_commands.h"
 #include "screen/kuni_palette.h"
 #include "screen/map_view.h"
@@ -144,6 +145,8 @@ void McMainMapClient::EvLButtonUp(uint32_t, TPoint p) {
         SelectProvinceAt(this, leftClickPoint.x, leftClickPoint.y);
     else if (leftClickMode == MapClickCountryInfo)
         PickCountryInfoProvince(leftClickPoint.x, leftClickPoint.y);
+    else if (leftClickMode == MapClickDomainMove)
+        HoverDomainMoveProvince(*Settings.TheMdiClient, leftClickPoint);
 }
 
 void McMainMapClient::EvRButtonUp(uint32_t, TPoint p) {

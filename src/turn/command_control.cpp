@@ -8,7 +8,11 @@
 #include "data/game_records.h"
 #include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
+#include "rules/agitation_command.h"
 #include "rules/command_availability.h"
+#include "rules/domain_move_command.h"
+#include "rules/domestic_commands.h"
+#include "rules/poaching_command.h"
 #include "screen/daimyo_info.h"
 #include "screen/intel_commands.h"
 #include "screen/list_palette.h"
@@ -106,6 +110,24 @@ void SelectCommand(uint8_t n) {
         case 59:
             ShowGunProvinces();
             break;
+        case 28:
+            if (Settings.TheMdiClient) BeginFloodControl(*Settings.TheMdiClient);
+            break;
+        case 29:
+            if (Settings.TheMdiClient) BeginFreeMarket(*Settings.TheMdiClient);
+            break;
+        case 30:
+            if (Settings.TheMdiClient) BeginMineDevelopment(*Settings.TheMdiClient);
+            break;
+        case 32:
+            if (Settings.TheMdiClient) BeginDomainMove(*Settings.TheMdiClient);
+            break;
+        case 40:
+            if (Settings.TheMdiClient) BeginPoaching(*Settings.TheMdiClient);
+            break;
+        case 41:
+            if (Settings.TheMdiClient) BeginAgitation(*Settings.TheMdiClient);
+            break;
         default:
             // The commands of the palettes start from their own modules.
             break;
@@ -156,7 +178,8 @@ bool CloseCommandWindows(int32_t n) {
         case 52:
         case 53:
         case 54:
-            if (Settings.SecondListOpen) CloseSlot(SlotFirstStepList);
+            // The second list holds the command list's slot; closing it hands the slot back.
+            if (Settings.SecondListOpen) CloseSlot(SlotCommandList);
             if (Settings.ListPaletteOpen) CloseSlot(SlotCommandList);
             return true;
         case 9:

@@ -291,7 +291,7 @@ TEST_F(SiegeTest, IndependentsNeverPayNorIncite) {
     EXPECT_EQ(Battle.round, 0);  // every round was fought
     EXPECT_LT(Siro[0].provisions, 255);
     EXPECT_EQ(Siro[0].level, 20);
-    for (int h = 0; h < 3; ++h) EXPECT_EQ(Daim[h].gold, gold[h]);
+    for (int h = 0; h < 3; ++h) EXPECT_EQ(uint32_t(Daim[h].gold), gold[h]);
     EXPECT_EQ(Daim[1].relations[2], 50);  // independents have no relations to cool
 }
 
