@@ -15,6 +15,8 @@
 #include "rules/domestic_commands.h"
 #include "rules/military_commands.h"
 #include "rules/poaching_command.h"
+#include "screen/daimyo_info.h"
+#include "screen/intel_commands.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
@@ -69,6 +71,10 @@ struct CommandStart {
     void (*start)(TZmMDIClient& client);
 };
 const CommandStart kCommandStarts[] = {
+    {8, [](TZmMDIClient&) { BeginDaimyoInfo(); }},
+    {9, [](TZmMDIClient&) { BeginCountryInfo(); }},
+    {10, [](TZmMDIClient&) { BeginCorpsList(); }},
+    {11, [](TZmMDIClient&) { BeginGeneralList(); }},
     {12, [](TZmMDIClient&) { BeginRecruit(); }},
     {13, [](TZmMDIClient&) { BeginGunPurchase(); }},
     {16, [](TZmMDIClient&) { BeginCorpsFormation(); }},
@@ -85,6 +91,10 @@ const CommandStart kCommandStarts[] = {
     {32, BeginDomainMove},
     {40, BeginPoaching},
     {41, BeginAgitation},
+    {56, [](TZmMDIClient&) { ShowOwnProvinces(); }},
+    {57, [](TZmMDIClient&) { ShowAlliedProvinces(); }},
+    {58, [](TZmMDIClient&) { ShowVassalProvinces(); }},
+    {59, [](TZmMDIClient&) { ShowGunProvinces(); }},
 };
 
 void StartPaletteCommand(uint8_t n) {
@@ -171,11 +181,19 @@ bool CloseCommandWindows(int32_t n) {
             if (Settings.ListPaletteOpen) CloseSlot(SlotCommandList);
             return true;
         case 9:
+            EndCountryInfo();
+            return true;
         case 56:
+            EndOwnProvinces();
+            return true;
         case 57:
+            EndAlliedProvinces();
+            return true;
         case 58:
+            EndVassalProvinces();
+            return true;
         case 59:
-            // Their end functions come with the intelligence commands.
+            EndGunProvinces();
             return true;
         default:
             return false;
