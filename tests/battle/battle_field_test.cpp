@@ -396,8 +396,7 @@ TEST_F(BattleTest, ComputerFieldBattlesAreFoughtToAnOutcome) {
 }
 
 // The player's house attacks: the field battle is shown, the player's turns end with 命令終了
-// and the battle still runs to its outcome. (The player's side is deployed by the formation
-// chooser, which these records do without: its line is empty.)
+// and the battle still runs to its outcome. The player deploys in the first formation.
 TEST_F(BattleTest, WatchedFieldBattleWaitsForThePlayersTurnToEnd) {
     SysDat.playerHouse = 1;
     for (int g : {20, 21}) Busyo[g].soldiers = 300;
@@ -412,6 +411,7 @@ TEST_F(BattleTest, WatchedFieldBattleWaitsForThePlayersTurnToEnd) {
         SeedRandom(seed);
         DuringModal(
             [&](int) {
+                if (AnswerDeployment()) return;
                 BattleClient* w = BattleWindow();
                 if (w && Battle.playerTurn == 1) {
                     ++turns;
