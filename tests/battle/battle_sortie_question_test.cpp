@@ -138,12 +138,12 @@ TEST_F(BattleTest, DefendedBattleEntersTheChronicle) {
     HistoryBattleRecord r;
     std::memcpy(&r, file.data() + before.size(), sizeof r);
     EXPECT_STREQ(r.tag, "HISTORY");
-    EXPECT_EQ(r.length, 540);
-    EXPECT_EQ(r.year, 1561);
+    EXPECT_EQ(uint16_t(r.length), 540);
+    EXPECT_EQ(uint16_t(r.year), 1561);
     EXPECT_EQ(r.season, 2);
     EXPECT_STREQ(r.attacker.name, "  Name10軍");
-    EXPECT_EQ(r.attacker.soldiers, 100);
-    EXPECT_EQ(r.defender.soldiers, 100);
+    EXPECT_EQ(int(r.attacker.soldiers), 100);
+    EXPECT_EQ(int(r.defender.soldiers), 100);
     EXPECT_STREQ(r.castleName, "Kyoto");
     EXPECT_EQ(r.castleLevel, 7);
     EXPECT_EQ(r.castleFell, 0);
