@@ -40,6 +40,7 @@ class SortieQuestionTest : public BattleTest {
         int questions = 0;
         DuringModal(
             [&](int) {
+                if (AnswerFieldBattle()) return;
                 if (Retreat* r = RunningModal<Retreat>()) {  // the garrison holds
                     r->PostMessage(WM_COMMAND, uint64_t(r->decideButton->GetId()));
                     return;
