@@ -9,6 +9,8 @@
 #include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
 #include "rules/command_availability.h"
+#include "rules/court_envoy_command.h"
+#include "rules/diplomacy_commands.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
@@ -79,6 +81,24 @@ void SelectCommand(uint8_t n) {
             break;
         case CommandEndPhase:
             EndPlayerPhase();
+            break;
+        case 33:
+            BeginReinforcementRequest(*Settings.TheMdiClient);
+            break;
+        case 36:
+            BeginEnvoy(*Settings.TheMdiClient);
+            break;
+        case 37:
+            BeginSubordination(*Settings.TheMdiClient);
+            break;
+        case 38:
+            BeginVassalage(*Settings.TheMdiClient);
+            break;
+        case 39:
+            BeginAllianceBreak(*Settings.TheMdiClient);
+            break;
+        case 42:
+            BeginCourtEnvoy(*Settings.TheMdiClient);
             break;
         default:
             // The commands of the palettes start from their own modules.
