@@ -95,7 +95,7 @@ void ExecuteCourtEnvoy(uint16_t envoy) {
     if (castle >= kSiroCount || Siro[castle].owner >= kDaimCount) return;
     const uint8_t house = Siro[castle].owner;
     DaimData& d = Daim[house];
-    d.cp = uint8_t(d.cp > 0 ? d.cp - 1 : 0);
+    PayCp(house, 1);
     PayGold(house, uint32_t(TributeFor(house)));
     const bool success = CourtEnvoySucceeds(envoy);
     ShowMessage(FormatText("朝廷への工作は%4sしました", success ? "成功" : "失敗"));

@@ -169,11 +169,6 @@ void EndMission() {
     RefreshPalettes();
 }
 
-void PayCp(uint8_t house, int cp) {
-    const int left = Daim[house].cp - cp;
-    Daim[house].cp = uint8_t(left > 0 ? left : 0);
-}
-
 // Paid when the player agrees to send the envoy.
 void PayForMission(const Mission& m, uint32_t gold, int cp) {
     Daim[m.house].diplomacyDone = 1;

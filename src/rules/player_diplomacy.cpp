@@ -68,6 +68,11 @@ void PayGold(uint8_t house, uint32_t amount) {
     Daim[house].gold = gold > amount ? gold - amount : 0;
 }
 
+void PayCp(uint8_t house, int cp) {
+    const int left = Daim[house].cp - cp;
+    Daim[house].cp = uint8_t(left > 0 ? left : 0);
+}
+
 uint16_t LendReinforcementToPlayer(uint8_t house) {
     const uint8_t player = Player();
     const uint16_t head = Daim[player].head;
