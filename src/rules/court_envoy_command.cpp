@@ -9,6 +9,7 @@
 #include "data/game_records.h"
 #include "data/naming_tables.h"
 #include "media/sound_cues.h"
+#include "rules/command_list_marks.h"
 #include "rules/diplomacy_commands.h"
 #include "rules/house_corps.h"
 #include "rules/mission_rules.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr uint8_t kMarked = 0x80;
 constexpr int kPause = 20;
 constexpr int kPrestigeMax = 25;
 
@@ -79,7 +79,7 @@ int ConfirmCourtEnvoy(TZmMDIClient&) {
     if (envoy == kNoCorps) return 1;
     if (ConfirmDeclined(FormatText("%12s軍団に、実行させます",
                                    BusyoNameText(Gun[envoy].members[0]).c_str())) != 0) {
-        for (ListEntry& e : Game.ListBuffer) e.type &= uint8_t(~kMarked);
+        UnmarkListEntry(FirstMarkedListEntry());
         RefillCorpsRows();
         return 1;
     }

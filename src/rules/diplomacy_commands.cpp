@@ -7,6 +7,7 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/random.h"
+#include "rules/command_list_marks.h"
 #include "rules/house_corps.h"
 #include "rules/house_cost_tables.h"
 #include "rules/house_relations.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr uint8_t kMarked = 0x80;
 constexpr int kPause = 20;
 
 uint8_t Player() {
@@ -148,7 +148,7 @@ bool PickedMission(Mission& m) {
     auto* list = dynamic_cast<HouseActionDaimListClient*>(DaimyoListClient());
     if (!list) return false;
     for (int h = 0; h < kDaimCount; ++h)
-        if (Game.ListBuffer[h].type & kMarked) m.house = uint8_t(h);
+        if (IsListEntryMarked(h)) m.house = uint8_t(h);
     m.envoy = uint16_t(list->GetActingCorps());
     if (m.house >= kDaimCount || m.envoy >= kGunCount) return false;
     m.name = HouseNameText(m.house);
@@ -159,7 +159,7 @@ bool PickedMission(Mission& m) {
 int AskAbout(const Mission& m, const std::string& text) {
     ColourProvincesByMode(m.house, 1);
     const int declined = ConfirmDeclined(text);
-    if (declined) Game.ListBuffer[m.house].type &= uint8_t(~kMarked);
+    if (declined) UnmarkListEntry(m.house);
     return declined;
 }
 
@@ -243,10 +243,8 @@ void OfferAlliance(const Mission& m, uint32_t fee) {
 }  // namespace
 
 int PickEnvoyCorpsRow(int index) {
-    if (index < 0 || index >= kListBufferSize) return 1;
-    ListEntry& e = Game.ListBuffer[index];
-    const uint16_t corps = uint16_t(e.id);
-    if (corps >= kGunCount) return 1;
+    const int corps = ListEntryId(index);
+    if (corps < 0 || corps >= kGunCount) return 1;
     if (Gun[corps].flags & kCorpsActed) {
         ShowErrorMessage("行動済みです");
         return 1;
@@ -255,14 +253,13 @@ int PickEnvoyCorpsRow(int index) {
         ShowErrorMessage("当主のいる軍団です");
         return 1;
     }
-    e.type |= kMarked;
+    MarkListEntry(index);
     return 0;
 }
 
 uint16_t MarkedListCorps() {
-    for (const ListEntry& e : Game.ListBuffer)
-        if ((e.type & kMarked) && e.id >= 0 && e.id < kGunCount) return uint16_t(e.id);
-    return kNoCorps;
+    const int corps = ListEntryId(FirstMarkedListEntry());
+    return corps >= 0 && corps < kGunCount ? uint16_t(corps) : kNoCorps;
 }
 
 void BeginReinforcementRequest(TZmMDIClient&) {
