@@ -1,6 +1,5 @@
 #include "rules/court_envoy_command.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "rules/diplomacy_commands.h"
 #include "rules/house_corps.h"
 #include "rules/mission_rules.h"
+#include "rules/player_command_effects.h"
 #include "rules/player_diplomacy.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
@@ -54,7 +54,7 @@ void BeginCourtEnvoy(TZmMDIClient& mdi) {
     auto* palette = new Com42ListPalette(&mdi, "軍団一覧(朝廷使者)", new Com42ListClient);
     WindowSlots[SlotCommandList] = palette;
     Game.commandNumber = 42;
-    std::snprintf(Game.messagePrefix, sizeof Game.messagePrefix, "%s", "［政略：朝廷使者］");
+    SetCommandTitle("［政略：朝廷使者］");
     RefreshPalettes();
     palette->Client()->SetListKind(ListKindCorps);
     BuildCorpsSelection();
@@ -95,8 +95,7 @@ void ExecuteCourtEnvoy(uint16_t envoy) {
     if (castle >= kSiroCount || Siro[castle].owner >= kDaimCount) return;
     const uint8_t house = Siro[castle].owner;
     DaimData& d = Daim[house];
-    PayCp(house, 1);
-    PayGold(house, uint32_t(TributeFor(house)));
+    PayHouse(house, 1, TributeFor(house));
     const bool success = CourtEnvoySucceeds(envoy);
     ShowMessage(FormatText("朝廷への工作は%4sしました", success ? "成功" : "失敗"));
     RefillCorpsRows();

@@ -1,6 +1,5 @@
 #include "rules/diplomacy_commands.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/window_settings.h"
@@ -12,6 +11,7 @@
 #include "rules/house_cost_tables.h"
 #include "rules/house_relations.h"
 #include "rules/mission_rules.h"
+#include "rules/player_command_effects.h"
 #include "rules/player_diplomacy.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
@@ -113,7 +113,7 @@ void Begin(int number) {
     const HouseCommand& c = CommandOf(number);
     CommandListTable[number] = c.functions;
     Game.commandNumber = uint8_t(number);
-    std::snprintf(Game.messagePrefix, sizeof Game.messagePrefix, "%s", c.title);
+    SetCommandTitle(c.title);
     Game.cmdCost = Game.cmdCostStep = c.cp;
     Game.cmdTally = Game.cmdTallyStep = 0;
     Display.ListAltColumns = 0;
@@ -172,8 +172,7 @@ void EndMission() {
 // Paid when the player agrees to send the envoy.
 void PayForMission(const Mission& m, uint32_t gold, int cp) {
     Daim[m.house].diplomacyDone = 1;
-    PayGold(Player(), gold);
-    PayCp(Player(), cp);
+    PayPlayerCommand(cp, int(gold));
 }
 
 void Say(const std::string& text) {
@@ -232,7 +231,7 @@ void OfferAlliance(const Mission& m, uint32_t fee) {
             Say("同盟締結費用が払えませんでした");
             LowerRelation(player, m.house, RandomUpTo(15) + 15);
         } else {
-            PayGold(player, fee);
+            PayPlayerCommand(0, int(fee));
             RefreshPalettes();
             Say(FormatText("同盟締結費用、%4dを払いました", int(fee)));
         }

@@ -63,16 +63,6 @@ bool PlayerOutweighs(uint8_t house, uint16_t envoy, int weight) {
 
 }  // namespace
 
-void PayGold(uint8_t house, uint32_t amount) {
-    const uint32_t gold = Daim[house].gold;
-    Daim[house].gold = gold > amount ? gold - amount : 0;
-}
-
-void PayCp(uint8_t house, int cp) {
-    const int left = Daim[house].cp - cp;
-    Daim[house].cp = uint8_t(left > 0 ? left : 0);
-}
-
 uint16_t LendReinforcementToPlayer(uint8_t house) {
     const uint8_t player = Player();
     const uint16_t head = Daim[player].head;

@@ -5,10 +5,6 @@
 // What the player's diplomacy does to the records: 援軍要請, 使者派遣, 大名従属, 大名臣従, 同盟破棄
 // and 朝廷使者, without the questions and texts around them. The player is SysDat.playerHouse.
 
-// Gold and CP paid by a command; never below 0.
-void PayGold(uint8_t house, uint32_t amount);
-void PayCp(uint8_t house, int cp);
-
 // 援軍要請: the house lends its strongest retainer-led corps to the castle of the player's
 // head. The new record, or kNoCorps when it has none to lend or no place is left for it.
 uint16_t LendReinforcementToPlayer(uint8_t house);
