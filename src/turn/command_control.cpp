@@ -11,6 +11,8 @@
 #include "platform/ui/message_box.h"
 #include "rules/agitation_command.h"
 #include "rules/command_availability.h"
+#include "rules/court_envoy_command.h"
+#include "rules/diplomacy_commands.h"
 #include "rules/domain_move_command.h"
 #include "rules/domestic_commands.h"
 #include "rules/military_commands.h"
@@ -89,8 +91,14 @@ const CommandStart kCommandStarts[] = {
     {29, BeginFreeMarket},
     {30, BeginMineDevelopment},
     {32, BeginDomainMove},
+    {33, BeginReinforcementRequest},
+    {36, BeginEnvoy},
+    {37, BeginSubordination},
+    {38, BeginVassalage},
+    {39, BeginAllianceBreak},
     {40, BeginPoaching},
     {41, BeginAgitation},
+    {42, BeginCourtEnvoy},
     {56, [](TZmMDIClient&) { ShowOwnProvinces(); }},
     {57, [](TZmMDIClient&) { ShowAlliedProvinces(); }},
     {58, [](TZmMDIClient&) { ShowVassalProvinces(); }},
