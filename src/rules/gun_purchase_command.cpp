@@ -67,18 +67,7 @@ int PickGunPurchaseGeneral(int index) {
 }
 
 int UnpickGunPurchaseGeneral(int index) {
-    ShowMessage("武将に鉄砲を与えて下さい");
-    ListEntry* e = PickedEntry(index);
-    if (!e || Display.ListAltColumns || e->amount <= 0) {
-        PlaySoundEffect(0);
-        return 1;
-    }
-    e->amount = int16_t(e->amount - 1);
-    if (e->amount == 0) e->type &= uint8_t(~kRowMarked);
-    Game.cmdTally = int16_t(Game.cmdTally + Game.cmdTallyStep);
-    Game.cmdCost = int16_t(Game.cmdCost - Game.cmdCostStep);
-    RedrawGeneralPick(index);
-    return 0;
+    return UnpickAllottedGeneral(index, "武将に鉄砲を与えて下さい");
 }
 
 void ExecuteGunPurchase() {

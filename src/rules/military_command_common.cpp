@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/game_records.h"
+#include "media/sound_cues.h"
 #include "rules/military_command_lists.h"
 #include "screen/command_list_factory.h"
 #include "screen/daim_palette.h"
@@ -57,6 +58,21 @@ void RedrawGeneralPick(int index) {
 
 void RedrawCastlePick(int index) {
     RedrawPick<FormatCastleRow, ShowCastleListFooter>(index);
+}
+
+int UnpickAllottedGeneral(int index, const char* prompt) {
+    ShowMessage(prompt);
+    ListEntry* e = PickedEntry(index);
+    if (!e || Display.ListAltColumns || e->amount <= 0) {
+        PlaySoundEffect(0);
+        return 1;
+    }
+    e->amount = int16_t(e->amount - 1);
+    if (e->amount == 0) e->type &= uint8_t(~kRowMarked);
+    Game.cmdTally = int16_t(Game.cmdTally + Game.cmdTallyStep);
+    Game.cmdCost = int16_t(Game.cmdCost - Game.cmdCostStep);
+    RedrawGeneralPick(index);
+    return 0;
 }
 
 void RebuildGeneralList() {

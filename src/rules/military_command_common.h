@@ -29,6 +29,9 @@ void StartListCommand(const ListCommandStart& start);
 // The picked row and the list's notes drawn again.
 void RedrawGeneralPick(int index);
 void RedrawCastlePick(int index);
+// One unit of an allotment taken back from a general's row (the prompt shown first); 0 when
+// taken back, 1 refused with the error sound.
+int UnpickAllottedGeneral(int index, const char* prompt);
 // The generals list rebuilt from the records, kept at its scroll position.
 void RebuildGeneralList();
 
