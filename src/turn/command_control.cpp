@@ -9,6 +9,7 @@
 #include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
 #include "rules/command_availability.h"
+#include "rules/operation_commands.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
@@ -79,6 +80,21 @@ void SelectCommand(uint8_t n) {
             break;
         case CommandEndPhase:
             EndPlayerPhase();
+            break;
+        case 44:
+            BeginCampaign();
+            break;
+        case 48:
+            RunGeneralMobilization();
+            break;
+        case 52:
+            BeginSabotage();
+            break;
+        case 53:
+            BeginProvisionBurning();
+            break;
+        case 54:
+            BeginEnemyConfusion();
             break;
         default:
             // The commands of the palettes start from their own modules.
