@@ -2,7 +2,7 @@
 
 #include "data/game_records.h"
 #include "rules/campaign_orders.h"
-#include "rules/operation_command_text.h"
+#include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "rules/season_announcement.h"
 #include "screen/castle_pick_marks.h"
@@ -14,14 +14,6 @@
 #include "turn/view_refresh.h"
 
 namespace {
-
-constexpr uint8_t kRowMarked = 0x80;
-
-int FirstMarkedRow() {
-    for (int i = 0; i < kListBufferSize; ++i)
-        if (Game.ListBuffer[i].type & kRowMarked) return i;
-    return -1;
-}
 
 std::string CommanderText(uint16_t corps) {
     char text[40];
@@ -57,27 +49,27 @@ int PickCampaignCorps(TZmMDIClient&, int index) {
     const int cost = CampaignOrderCost(corps, house);
     Game.cmdTallyStep = int16_t(cost);
     const std::string refusal =
-        CampaignCorpsRefusal(corps, house, Game.cmdTally, cost, row.type & ~kRowMarked);
+        CampaignCorpsRefusal(corps, house, Game.cmdTally, cost, row.type & ~kListRowMarked);
     if (!refusal.empty()) {
         ShowErrorMessage(refusal);
         return 1;
     }
     Game.cmdTally = int16_t(cost);
-    row.type |= kRowMarked;
+    row.type |= kListRowMarked;
     FillCorpsRows();
     ShowCorpsListFooter();
     return 0;
 }
 
 int UnpickCampaignCorps(TZmMDIClient&, int) {
-    const int marked = FirstMarkedRow();
-    if (marked >= 0) Game.ListBuffer[marked].type &= uint8_t(~kRowMarked);
+    const int marked = FirstMarkedListEntry();
+    if (marked >= 0) Game.ListBuffer[marked].type &= uint8_t(~kListRowMarked);
     Game.cmdTally = 0;
     return 0;
 }
 
 void AskCampaignTarget(TZmMDIClient&) {
-    const int marked = FirstMarkedRow();
+    const int marked = FirstMarkedListEntry();
     if (marked < 0) return;
     const uint16_t corps = uint16_t(Game.ListBuffer[marked].id);
     const uint16_t origin = Gun[corps].castle;

@@ -2,7 +2,7 @@
 
 #include "data/game_records.h"
 #include "rules/domestic_rules.h"
-#include "rules/operation_command_text.h"
+#include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "screen/message_line.h"
 #include "turn/command_control.h"

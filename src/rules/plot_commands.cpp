@@ -4,7 +4,7 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "media/sound_cues.h"
-#include "rules/operation_command_text.h"
+#include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "rules/plot_rules.h"
 #include "rules/season_announcement.h"
@@ -19,17 +19,10 @@
 
 namespace {
 
-constexpr uint8_t kRowMarked = 0x80;
 constexpr int kEffectSuccess = 1;
 constexpr int kEffectFailure = 2;
 
 using PlotCastleClient = SecondStepListClient<CSListClient>;
-
-int FirstMarkedRow() {
-    for (int i = 0; i < kListBufferSize; ++i)
-        if (Game.ListBuffer[i].type & kRowMarked) return i;
-    return -1;
-}
 
 void SetPlotCounters() {
     Game.cmdTally = int16_t(PlotGoldCost(SysDat.playerHouse));
@@ -75,18 +68,18 @@ void BeginEnemyConfusion() {
 
 int PickPlotCorps(TZmMDIClient&, int index) {
     ListEntry& row = Game.ListBuffer[index];
-    const std::string refusal = PlotCorpsRefusal(uint16_t(row.id), row.type & ~kRowMarked);
+    const std::string refusal = PlotCorpsRefusal(uint16_t(row.id), row.type & ~kListRowMarked);
     if (!refusal.empty()) {
         ShowErrorMessage(refusal);
         return 1;
     }
-    row.type |= kRowMarked;
+    row.type |= kListRowMarked;
     FillCorpsRows();
     return 0;
 }
 
 void OpenPlotCastleList(TZmMDIClient&) {
-    const int marked = FirstMarkedRow();
+    const int marked = FirstMarkedListEntry();
     if (marked < 0) return;
     const uint16_t corps = uint16_t(Game.ListBuffer[marked].id);
     BuildNeighbourCastleSelection(Gun[corps].castle);
@@ -102,24 +95,24 @@ void OpenPlotCastleList(TZmMDIClient&) {
 int PickPlotCastle(TZmMDIClient&, int index) {
     ListEntry& row = Game.ListBuffer[index];
     const std::string refusal =
-        PlotCastleRefusal(Game.commandNumber, uint16_t(row.id), row.type & ~kRowMarked);
+        PlotCastleRefusal(Game.commandNumber, uint16_t(row.id), row.type & ~kListRowMarked);
     if (!refusal.empty()) {
         ShowErrorMessage(refusal);
         return 1;
     }
-    row.type |= kRowMarked;
+    row.type |= kListRowMarked;
     FillCastleRows();
     return 0;
 }
 
 int ConfirmPlot(TZmMDIClient&) {
-    const int marked = FirstMarkedRow();
+    const int marked = FirstMarkedListEntry();
     if (marked < 0) return 1;
     const uint16_t castle = uint16_t(Game.ListBuffer[marked].id);
     char text[80];
     std::snprintf(text, sizeof text, "%6s城に工作します", CastleText(castle).c_str());
     if (ConfirmDeclined(text, "決定", "中止") != 0) {
-        Game.ListBuffer[marked].type &= uint8_t(~kRowMarked);
+        Game.ListBuffer[marked].type &= uint8_t(~kListRowMarked);
         FillCastleRows();
         return 1;
     }
