@@ -193,6 +193,7 @@ TEST_F(OperationCommands, CampaignOrderFromListToBattle) {
     EXPECT_TRUE(Gun[0].flags & kCorpsActed);
     EXPECT_EQ(Siro[hi].actionCount, 1);
     EXPECT_EQ(uint32_t(Daim[0].gold), 990u);
+    EXPECT_EQ(Game.cmdTally, 0) << "paid: the next corps' gold test counts nothing pending";
     EXPECT_EQ(Siro[kSiroCount - 1].pickMark, 0) << "the marks go with the castle pick";
     EXPECT_EQ(MessageText, "どの軍団に命令しますか");
     EXPECT_EQ(list->ListKindValue(), ListKindCorps);
