@@ -13,9 +13,15 @@
 #include "app/zm_mdi_client.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
+#include "battle/force_palette.h"
+#include "battle/mc_com_win.h"
 #include "battle/phase840_win.h"
 #include "battle/phase850_win.h"
+#include "battle/post_b_palette.h"
 #include "battle/retreat_choice.h"
+#include "battle/sel_b_palette.h"
+#include "battle/sel_unit.h"
+#include "battle/sel_zin.h"
 #include "data/game_records.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
@@ -108,6 +114,32 @@ MButton* BattleDialogAnswer(TWindow* w) {
     return nullptr;
 }
 
+// The field battle's choosers: the first formation, the reserve cards in order for its rows;
+// the other choosers and panels are closed without a pick.
+bool AnswerBattleChooser(HeadlessBackend& backend, TWindow* w) {
+    if (auto* formation = dynamic_cast<SelZin*>(w)) {
+        formation->PostMessage(WM_COMMAND, formation->Formation() < 0 ? 100 : 105);
+    } else if (auto* placement = dynamic_cast<PostBPalette*>(w)) {
+        for (int k = 0; k < kUnitSlots; ++k) {
+            const BattleUnit& u = Battle.units[0][k];
+            if (u.general == -1 || u.position != kUnitReserve) continue;
+            PostBClient* client = placement->Client();
+            const TPoint card = PostBClient::GetPlacementCardRect(k).TopLeft();
+            InjectClick(backend, client->ClientToScreen({card.x + 10, card.y + 10}), 0);
+            return true;
+        }
+        placement->CloseWindow(0);
+    } else if (auto* panel = dynamic_cast<McComWin*>(w)) {
+        panel->PostMessage(WM_COMMAND, 106);
+    } else if (dynamic_cast<SelBPalette*>(w) || dynamic_cast<SelUnit*>(w) ||
+               dynamic_cast<ForcePalette*>(w)) {
+        w->PostMessage(WM_CLOSE);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Answers the modal question that takes input: 中止 for a confirmation, the default otherwise;
 // a pause or a timed popup runs out by itself.
 bool AnswerQuestion(HeadlessBackend& backend) {
@@ -120,7 +152,9 @@ bool AnswerQuestion(HeadlessBackend& backend) {
         battle->EvCommand(IdEndOrders, 0, 0);
         return true;
     }
-    if (auto* question = dynamic_cast<McSelectYN*>(target)) {
+    if (AnswerBattleChooser(backend, target) ||
+        (target && target->GetParent() && AnswerBattleChooser(backend, target->GetParent()))) {
+    } else if (auto* question = dynamic_cast<McSelectYN*>(target)) {
         question->EndModal(2);
     } else if (MButton* button = BattleDialogAnswer(target)) {
         target->PostMessage(WM_COMMAND, uint64_t(button->GetId()));

@@ -6,19 +6,19 @@
 #include "platform/core/platform.h"
 #include "platform/gfx/dc.h"
 
+TRect PlacementRect(TWindow* parent) {
+    if (parent && parent->IsWindow()) return parent->GetWindowRect();
+    const TSize screen = Platform::Get().Windows().DesktopSize();
+    return {0, 0, screen.cx, screen.cy};
+}
+
 BattleDialog::BattleDialog(TWindow* parent, const std::string& title, int width, int height)
     : TWindow(parent, title), clientWidth(width) {
     Attr.Style = WS_POPUP | WS_CAPTION;
     const TRect in = FrameInsets();
     Attr.W = width + in.left + in.right;
     Attr.H = height + in.top + in.bottom;
-    TRect over;
-    if (parent && parent->IsWindow()) {
-        over = parent->GetWindowRect();
-    } else {
-        const TSize screen = Platform::Get().Windows().DesktopSize();
-        over = {0, 0, screen.cx, screen.cy};
-    }
+    const TRect over = PlacementRect(parent);
     Attr.X = over.left + (over.Width() - Attr.W) / 2;
     Attr.Y = over.top + (over.Height() - Attr.H) / 2;
 }

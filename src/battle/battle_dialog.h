@@ -6,6 +6,9 @@
 
 class MButton;
 
+// What a battle window is placed over: its parent's rectangle, or the desktop without one.
+TRect PlacementRect(TWindow* parent);
+
 // The small modal windows of the battle: a captioned popup centred over its parent, the common
 // background under its client, white FontNormal texts and owner-drawn picture buttons.
 class BattleDialog : public TWindow {

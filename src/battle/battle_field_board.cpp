@@ -94,17 +94,19 @@ bool IsUnitShown(int row, int column) {
     return own(row) || (row >= 2 && own(row - 1)) || (row < 5 && own(row + 1));
 }
 
-// The sprites themselves are put on the cells by the board's sprite grid; here the board as
-// drawn is remembered.
 void DrawBoardUnits(BattleClient* window) {
     if (Battle.watchMode == WatchNone) return;
+    for (int c = 0; c < kBoardColumns; ++c)
+        for (int r = 0; r < kBoardRows; ++r)
+            if (IsUnitShown(r, c)) window->DrawBattleUnit(r, c, Battle.board[r][c], 0);
     std::memcpy(Battle.prevBoard, Battle.board, sizeof Battle.board);
-    window->Invalidate(false);
 }
 
 void ClearBoardUnits(BattleClient* window) {
     if (Battle.watchMode == WatchNone) return;
-    window->Invalidate(false);
+    for (int c = 0; c < kBoardColumns; ++c)
+        for (int r = 0; r < kBoardRows; ++r)
+            if (Battle.prevBoard[r][c] != kNoUnitCode) window->ClearBattleUnit(r, c, 0);
 }
 
 void RedrawBattleBoard(BattleClient* window, bool force) {

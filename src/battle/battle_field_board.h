@@ -4,14 +4,13 @@
 #include <string>
 
 #include "battle/battle_state.h"
+#include "battle/mc_afp.h"
 
 class BattleClient;
 
 // A board cell holds a unit code: the side in bit 7 and the position 0-5 below it.
 inline constexpr uint8_t kNoUnitCode = 0xFF;
 inline constexpr uint8_t kDetached = 5;
-inline constexpr int kBoardRows = 7;
-inline constexpr int kBoardColumns = 8;
 
 inline uint8_t UnitCode(int side, int position) {
     return uint8_t(side << 7 | position);

@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/window_settings.h"
 #include "battle/battle_field_board.h"
+#include "battle/battle_history.h"
 #include "battle/battle_popups.h"
 #include "battle/battle_state.h"
+#include "battle/battle_window.h"
+#include "battle/sel_b_palette.h"
 #include "data/game_records.h"
 #include "data/random.h"
 
@@ -130,6 +134,8 @@ void ResolveStrike(BattleClient* window, int side, int position, int enemy, int 
     AttackLosses l = ComputeAttackLosses(order, side, position, enemy, target);
     if (pictures) ShowCombatantsBeforeAttack(window, side0Slot, side1Slot);
     PlayBattleSound(window, kSoundAttack + order);
+    if (pictures && Battle.watchMode != WatchNone)
+        window->AnimateBattleAttack(side, position, enemy, target, order);
     TakeLosses(t, l.targetSoldiers, l.targetMorale);
     TakeLosses(a, l.attackerSoldiers, l.attackerMorale);
     auto showLosses = [&] {
@@ -154,11 +160,13 @@ void ResolveStrike(BattleClient* window, int side, int position, int enemy, int 
         t.soldiers = 1;
         t.morale = 0;
     }
-    if (CheckGeneralHit(enemy, target, lost) && Battle.watchMode != WatchNone) {
+    const bool hit = CheckGeneralHit(enemy, target, lost);
+    if (hit && Battle.watchMode != WatchNone) {
         const uint8_t status = Busyo[t.general].status;
         const char* word = status == 2 || status == 9 ? "退散" : t.fate == 2 ? "戦死" : "負傷";
         ShowUnitMessage(window, enemy, targetSlot, "%12sは、%4sしました", word);
     }
+    if (hit && t.fate == 2) AddBattleReportName(enemy, uint16_t(t.general));
     if (t.morale == 0) {
         if (pictures) RestoreBattlePanels(window);
         RoutUnit(window, enemy, target);
@@ -180,10 +188,21 @@ int FittestReserve(int side) {
     return best;
 }
 
+// The player's side picks the incoming unit in the general chooser.
+int IncomingUnit(BattleClient* window, int side) {
+    if (Battle.sides[side].house != SysDat.playerHouse) return FittestReserve(side);
+    if (Battle.watchMode == WatchNone) return -1;
+    auto* chooser = new SelBPalette(window, "");
+    chooser->Client()->SetCardPickMode(6);
+    chooser->Execute();
+    delete chooser;
+    const int picked = Settings.PickResultCell;
+    return picked >= 0 && picked < kUnitSlots && IsFitReserve(Battle.units[side][picked]) ? picked
+                                                                                          : -1;
+}
+
 void Swap(BattleClient* window, int side, int position) {
-    // The player's side picks the incoming unit in the general chooser.
-    if (Battle.sides[side].house == SysDat.playerHouse) return;
-    const int incoming = FittestReserve(side);
+    const int incoming = IncomingUnit(window, side);
     if (incoming < 0) return;
     BattleUnit& out = *UnitAt(side, position);
     out.position = kUnitReserve;

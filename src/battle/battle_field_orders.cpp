@@ -8,7 +8,8 @@
 #include "battle/battle_field_combat.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
-#include "battle/borrowed_board_cells.h"
+#include "battle/mc_afp.h"
+#include "battle/mc_com_win.h"
 #include "data/game_records.h"
 #include "data/random.h"
 #include "platform/core/application.h"
@@ -40,9 +41,12 @@ int PickTargetCell(BattleClient* window) {
     while (!app->QuitRequested()) {
         app->Pump();
         if (window->rightPoint != TPoint{}) break;
-        int row, column;
-        if (window->leftPoint != TPoint{} &&
-            CellAtBattleBoardPoint(window->leftPoint, row, column) && row < 6) {
+        const BattleBoardCellRef cell =
+            window->Board()
+                ? window->Board()->CellAtBattleBoardPoint(window->leftPoint.x, window->leftPoint.y)
+                : BattleBoardCellRef{-1, -1};
+        const int row = cell.row, column = cell.column;
+        if (window->leftPoint != TPoint{} && row >= 0 && row < 6) {
             const uint8_t mark = Battle.prevBoard[row][column];
             if (mark == kMarkTarget || mark == kMarkBlind) {
                 result = row - 1;
@@ -54,6 +58,31 @@ int PickTargetCell(BattleClient* window) {
     window->DisableBattleButtons();
     window->leftCapture = window->rightCapture = 0;
     return result;
+}
+
+McAfp* WatchedBoard(BattleClient* window) {
+    return Battle.watchMode != WatchNone && window ? window->Board() : nullptr;
+}
+
+// Marker 0 on the acting unit, 1 on the targets, 2 on the blind targets.
+void ShowTargetMarkers(BattleClient* window) {
+    McAfp* board = WatchedBoard(window);
+    if (!board) return;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 8; ++c) {
+            const uint8_t mark = Battle.prevBoard[r][c];
+            const int marker = mark == kMarkActor    ? 0
+                               : mark == kMarkTarget ? 1
+                               : mark == kMarkBlind  ? 2
+                                                     : -1;
+            if (marker >= 0)
+                window->InvalidateRect(board->SetBattleBoardMarker(0, r, c, marker), false);
+        }
+}
+
+void ClearTargetMarkers(BattleClient* window) {
+    if (McAfp* board = WatchedBoard(window))
+        window->InvalidateRect(board->GetBattleBoardBounds(0, BoardPartMarker), false);
 }
 
 // The 3 x 3 cells around the cell: 0 empty, 1 side 0, 2 side 1, 3 off the board.
@@ -129,11 +158,30 @@ void GetUnitOrderOptions(uint8_t code) {
     if (!HasFitReserve(0)) allowed[OrderSwap] = 1;
 }
 
-// The order panels are placed beside the unit; until one is picked the result stays -1.
+// The panel stands beside the unit's cell; for an enemy unit none opens.
 static void ShowUnitOrderPanel(BattleClient* window, uint8_t code) {
-    if (!UnitAt(CodeSide(code), CodePosition(code))) return;
+    const int p = CodePosition(code);
+    if (!UnitAt(CodeSide(code), p)) return;
     InvalidateUnitPanel(window, code);
-    if (CodeSide(code) == 0) GetUnitOrderOptions(code);
+    if (CodeSide(code) != 0) return;
+    GetUnitOrderOptions(code);
+    const TPoint cell = window->Board() ? window->Board()->GetBattleBoardCellPos(
+                                              PositionRow(0, p), PositionColumn(0, p))
+                                        : TPoint{};
+    const TPoint origin = window->GetWindowRect().TopLeft();
+    auto run = [&](McComWin& panel) {
+        panel.Attr.X = origin.x + cell.x + 20;
+        panel.Attr.Y = origin.y + cell.y + 50;
+        for (int k = 0; k < 6; ++k) panel.EnableCommand(k, Battle.orderEnabled[k] == 0);
+        panel.Execute();
+    };
+    if (p == kDetached) {
+        McComWinT2 panel(window);
+        run(panel);
+    } else {
+        McComWinT1 panel(window);
+        run(panel);
+    }
 }
 
 void HandleUnitClick(BattleClient* window, uint8_t code) {
@@ -208,7 +256,9 @@ int ChooseAttackTarget(BattleClient* window, int p, int kind) {
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 8; ++c)
             if (marks[r][c] == kMarkTarget || marks[r][c] == kMarkBlind) ++targets, only = r;
+    ShowTargetMarkers(window);
     int result = targets == 1 ? only - 1 : PickTargetCell(window);
+    ClearTargetMarkers(window);
     std::memcpy(Battle.prevBoard, Battle.board, sizeof Battle.board);
     return result;
 }

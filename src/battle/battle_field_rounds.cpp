@@ -10,7 +10,6 @@
 #include "battle/battle_popups.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
-#include "battle/borrowed_board_cells.h"
 #include "data/game_records.h"
 #include "data/random.h"
 #include "platform/core/application.h"
@@ -68,10 +67,8 @@ void ShowClosingMessage(BattleClient* window) {
 }
 
 // A click on a unit shown on the board or on a panel row: the unit code there, or none.
-uint8_t UnitCodeAtPoint(TPoint p) {
-    int row, column;
-    if (CellAtBattleBoardPoint(p, row, column) && IsUnitShown(row, column))
-        return Battle.board[row][column];
+uint8_t UnitCodeAtPoint(BattleClient* window, TPoint p) {
+    if (const uint8_t code = window->HitTestBattleBoard(p.x, p.y); code != kNoUnitCode) return code;
     int side = -1;
     if (p.y < 44) side = 1;
     if (p.y > 352) side = 0;
@@ -158,7 +155,7 @@ void RunPlayerBattleTurn(BattleClient* window, int side) {
         app->Pump();
         const TPoint point = window->leftPoint;
         if (point == TPoint{}) continue;
-        const uint8_t code = UnitCodeAtPoint(point);
+        const uint8_t code = UnitCodeAtPoint(window, point);
         if (code != kNoUnitCode) {
             window->DisableBattleButtons();
             window->leftCapture = 0;

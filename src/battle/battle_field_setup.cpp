@@ -10,6 +10,9 @@
 #include "battle/battle_popups.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
+#include "battle/mc_afp.h"
+#include "battle/post_b_palette.h"
+#include "battle/sel_zin.h"
 #include "data/game_records.h"
 #include "data/random.h"
 #include "media/zm_bitmap.h"
@@ -82,9 +85,20 @@ void RejoinSplitUnit(int side) {
 }
 
 void DeploySide(BattleClient* window, int side) {
-    // The player's side is deployed with the formation chooser and the placement palette.
-    if (Battle.sides[side].house == SysDat.playerHouse) return;
-    ChooseFormation(window, side);
+    if (Battle.sides[side].house != SysDat.playerHouse) return ChooseFormation(window, side);
+    if (Battle.watchMode == WatchNone) return;
+    SelZin chooser(window, side);
+    const int formation = chooser.Execute();
+    if (formation < 0 || formation >= kFormationCount) return;
+    Battle.sides[side].formation = uint8_t(formation);
+    auto* placement = new PostBPalette(window, side, formation);
+    placement->Execute();
+    delete placement;
+    RedrawBattleBoard(window, true);
+}
+
+void SetBoardView(BattleClient* window, int view) {
+    if (Battle.watchMode != WatchNone && window->Board()) window->Board()->SetBattleBoardView(view);
 }
 
 }  // namespace
@@ -146,9 +160,11 @@ void LayoutFormationSlots(int formation, int units) {
 void DeployArmies(BattleClient* window) {
     std::memset(Battle.board, kNoUnitCode, sizeof Battle.board);
     std::memset(Battle.prevBoard, kNoUnitCode, sizeof Battle.prevBoard);
+    SetBoardView(window, BoardViewDeployment);
     ClearBoardUnits(window);
     DeploySide(window, Battle.defenderSide);
     DeploySide(window, Battle.attackerSide);
+    SetBoardView(window, BoardViewBattle);
     if (Battle.watchMode == WatchNone) return;
     LoadWeatherPicture(window, false, "ﾌｧｲﾙｴﾗｰ(天候3)");
     ZmBitMap* picture = window->Picture();

@@ -15,6 +15,9 @@
 #include "battle/battle_sequence.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
+#include "battle/force_palette.h"
+#include "battle/mc_afp.h"
+#include "battle/sel_unit.h"
 #include "battle/siege_costs.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
@@ -175,6 +178,7 @@ void BattleClient::BeginFieldOperations() {
         for (int i = 0; i < 6; ++i)
             if (kPanelPictureIds[i])
                 panelPictures[i] = std::make_unique<BitMap8>(kPanelPictureIds[i]);
+        if (picture) board = std::make_unique<McAfp>(*picture);
         combatantPanel = std::make_unique<BitMap8>(std::string(".\\GF\\BattleBd.bmp"));
     } catch (...) {
         MessageBox(nullptr, "BeginFieldOperations() No2", "構築ｴﾗｰ", MB_OK);
@@ -196,6 +200,7 @@ bool BattleClient::LoadFieldBackground(const std::string& file) {
 void BattleClient::FreeBattleBoard() {
     if (Battle.watchMode == WatchNone) return;
     fieldBackground.reset();
+    board.reset();
 }
 
 void BattleClient::ShowSiegeView() {
@@ -223,6 +228,8 @@ void BattleClient::Paint(TDC& dc, bool, TRect&) {
             picture->BlitKeyed(0, 68, *fieldBackground, 0, 68, 634, 302, 0);
         if (fieldBackground && viewMode == ViewBoardOnly)
             picture->Blit(0, 0, *fieldBackground, 0, 0, 0, 0);
+        if (board && (viewMode == ViewFieldWithPanels || viewMode == ViewBoardOnly))
+            board->DrawBattleBoard();
         picture->Draw(dc);
     }
     dc.SetBkMode(TRANSPARENT);
@@ -333,6 +340,14 @@ bool BattleClient::EvCommand(uint32_t id, WindowId control, uint32_t notifyCode)
         OrderAllRetreat();
         return true;
     }
+    if (id == IdReserveSortie) {
+        SendReserveSortie();
+        return true;
+    }
+    if (id == IdForceList) {
+        ShowForceList();
+        return true;
+    }
     if (id == IdEndOrders) {
         Battle.playerTurn = 0;
         return true;
@@ -364,6 +379,24 @@ void BattleClient::OrderAllMove(int order) {
     RedrawBattleBoard(this, true);
     PlayBattleSound(this, 6);
     if (Battle.playerTurn == 1) CheckFieldBattleEnd(this);
+    UpdateBattleButtons();
+}
+
+void BattleClient::SendReserveSortie() {
+    DisableBattleButtons();
+    Settings.PickResultCell = -1;
+    auto* chooser = new SelUnit(this, "予備出陣");
+    chooser->Execute();
+    delete chooser;
+    if (Settings.PickResultCell != -1) RedrawBattleBoard(this, true);
+    UpdateBattleButtons();
+}
+
+void BattleClient::ShowForceList() {
+    DisableBattleButtons();
+    auto* list = new ForcePalette(this, "戦力一覧");
+    list->Execute();
+    delete list;
     UpdateBattleButtons();
 }
 

@@ -10,6 +10,7 @@
 
 class BitMap8;
 class MButton;
+class McAfp;
 class ZmBitMap;
 
 // What the battle window shows.
@@ -68,6 +69,18 @@ class BattleClient : public ZmClient {
     // The six panel pictures of a field battle (entry 4 is always empty).
     BitMap8* PanelPicture(int i) const { return panelPictures[i].get(); }
     const std::string& MessageLine(int i) const { return messageLines[i]; }
+    // The sprite grid of a watched field battle, or null.
+    McAfp* Board() const { return board.get(); }
+
+    // The unit's sprite by its turn mark and morale on a cell of a board of the grid.
+    void DrawBattleUnit(int row, int column, uint8_t code, int boardIndex);
+    void ClearBattleUnit(int row, int column, int boardIndex);
+    // A direct placement, only for a unit the player can see.
+    void DrawVisibleBattleUnit(int boardIndex, int row, int column, uint8_t code, int kind,
+                               int level, int marker);
+    // The unit code at a client point on board 0; 255 when none or without the grid.
+    uint8_t HitTestBattleBoard(int x, int y) const;
+    void AnimateBattleAttack(int sideA, int positionA, int sideB, int positionB, int kind);
 
     void SetBattleViewMode(int32_t mode);
     void ShowBattleButtonGroup(int32_t group);
@@ -100,6 +113,8 @@ class BattleClient : public ZmClient {
 
     void OrderAllMove(int order);
     void OrderAllRetreat();
+    void SendReserveSortie();
+    void ShowForceList();
     bool CanSendReserve() const;
     void PaintPanels(TDC& dc);
     void PaintSiegeSummary(TDC& dc);
@@ -117,6 +132,7 @@ class BattleClient : public ZmClient {
     std::unique_ptr<BitMap8> fieldBackground;
     std::unique_ptr<BitMap8> combatantPanel;
     std::unique_ptr<BitMap8> panelPictures[6];
+    std::unique_ptr<McAfp> board;
 };
 
 // The battle window 合戦: hidden until the battle is shown, at its saved place.

@@ -210,7 +210,7 @@ void EncircleCastle(BattleClient* window) {
     PlayBattleSound(window, kSoundEncircle);
     ShowBattlePause(window);
     if (house < kDaimCount) {
-        Daim[house].gold -= std::min<uint32_t>(cost, Daim[house].gold);
+        Daim[house].gold -= std::min(uint32_t(cost), uint32_t(Daim[house].gold));
         if (player)
             TellSiege(window, "包囲の結果",
                       FormatFieldLine(kSiegeLineBytes, "包囲費用が %3d かかりました", cost));
@@ -238,7 +238,7 @@ void InciteTreachery(BattleClient* window) {
     const uint8_t house = AttackerSide().house;
     const bool player = PlayerAttacks();
     if (house < kDaimCount)
-        Daim[house].gold -= std::min<uint32_t>(SiegeTableValue(), Daim[house].gold);
+        Daim[house].gold -= std::min(uint32_t(SiegeTableValue()), uint32_t(Daim[house].gold));
     const int ia = HighestGroupIntellect(Battle.attackerSide, true);
     const int id = HighestGroupIntellect(Battle.defenderSide, false);
     const int chance = 2 * ia > id ? 2 * (2 * ia - id) : 0;

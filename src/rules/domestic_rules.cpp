@@ -19,8 +19,8 @@ uint8_t LowerToOne(uint8_t value, int amount) {
 
 }  // namespace
 
-void ApplyFloodControl(uint16_t corps, uint8_t province) {
-    if (province >= kKuniCount) return;
+int RaiseKokudakaByFloodControl(uint16_t corps, uint8_t province) {
+    if (province >= kKuniCount) return 0;
     KuniData& kuni = Kuni[province];
     const int politics = GetCorpsPolitics(corps);
     // A province at or above its maximum has no room (and one of maximum 0 none either).
@@ -30,8 +30,18 @@ void ApplyFloodControl(uint16_t corps, uint8_t province) {
                          : (kuni.kokudakaMax - kuni.kokudaka) * 100 / kuni.kokudakaMax;
     const int gain = room * politics * 2 * (RandomUpTo(20) + 10) / 1000;
     if (gain > 0) kuni.kokudaka = uint16_t(std::min(kuni.kokudaka + gain, int{kuni.kokudakaMax}));
+    return gain;
+}
+
+void RaiseSentimentAfterFloodControl(uint8_t province, int gain) {
+    if (province >= kKuniCount) return;
+    KuniData& kuni = Kuni[province];
     const int rise = gain * (RandomUpTo(20) + 10) / 100 + 1;
     kuni.sentiment = uint8_t(std::min(kuni.sentiment + rise, kSentimentMax));
+}
+
+void ApplyFloodControl(uint16_t corps, uint8_t province) {
+    RaiseSentimentAfterFloodControl(province, RaiseKokudakaByFloodControl(corps, province));
 }
 
 int MarketReformCost(uint16_t corps, uint16_t castle) {
@@ -40,16 +50,25 @@ int MarketReformCost(uint16_t corps, uint16_t castle) {
     return town > p5 ? std::max(1, (town - p5) / 3) : 1;
 }
 
-void ApplyMarketReform(uint16_t corps, uint16_t castle) {
+void RaiseTownByMarketReform(uint16_t corps, uint16_t castle) {
     if (castle >= kSiroCount) return;
     SiroData& siro = Siro[castle];
     const int gain = std::max(1, GetCorpsPolitics(corps) * (RandomUpTo(10) + 10) / 50);
     siro.town = uint8_t(std::min<int>(siro.town + gain, std::max(siro.townMax, siro.town)));
+}
+
+void RaiseSentimentAfterMarketReform(uint16_t castle) {
+    if (castle >= kSiroCount) return;
     const uint8_t province = GetCastleProvince(castle);
     const int rise = RandomUpTo(2) + 1;
     if (province < kKuniCount)
         Kuni[province].sentiment =
             uint8_t(std::min(Kuni[province].sentiment + rise, kSentimentMax));
+}
+
+void ApplyMarketReform(uint16_t corps, uint16_t castle) {
+    RaiseTownByMarketReform(corps, castle);
+    RaiseSentimentAfterMarketReform(castle);
 }
 
 int GeneralMobilisationCost(uint8_t house) {

@@ -2,6 +2,7 @@
 
 #include "data/province_rules.h"
 #include "data/random.h"
+#include "rules/corps_lending.h"
 #include "rules/house_corps.h"
 #include "rules/house_relations.h"
 #include "rules/military_planner.h"
@@ -9,47 +10,6 @@
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
 #include "turn/confirm.h"
-
-namespace {
-
-constexpr uint8_t kRetainer = 0;
-
-// The lender's retainer-led corps with the most soldiers.
-uint16_t CorpsToLend(uint8_t lender) {
-    uint16_t best = kNoCorps;
-    ForEachHouseCorps(lender, [&](uint16_t corps) {
-        const uint16_t commander = Gun[corps].members[0];
-        if (commander >= kBusyoCount || Busyo[commander].status != kRetainer) return;
-        if (best == kNoCorps || SumCorpsSoldiers(corps) > SumCorpsSoldiers(best)) best = corps;
-    });
-    return best;
-}
-
-// The lent corps moves into a record of the borrower's range, in the castle of its head.
-void LendCorps(uint8_t borrower, uint8_t lender, uint16_t corps, uint16_t castle) {
-    const uint16_t entry = FindDaimyoCorpsSlot(lender, corps);
-    if (entry != kNotFound) Daim[lender].corpsList[entry] = kNoCorps;
-    GunData& old = Gun[corps];
-    if (old.castle < kSiroCount) {
-        for (uint16_t& g : Siro[old.castle].garrison)
-            if (g == corps) g = kNoCorps;
-        CompactCastleCorpsLists(old.castle);
-    }
-    const uint16_t n = AllocateCorps(borrower);
-    std::swap(Gun[corps], Gun[n]);
-    Daim[borrower].corpsList[FindDaimyoCorpsSlot(borrower, kNoCorps)] = n;
-    GunData& gun = Gun[n];
-    Siro[castle].garrison[2] = n;
-    CompactCastleCorpsLists(castle);
-    gun.castle = castle;
-    gun.flags &= uint8_t(~kCorpsActed);
-    gun.lentBy = lender;
-    gun.targetCastle = kNoCastle;
-    for (uint16_t g : gun.members)
-        if (g < kBusyoCount) Busyo[g].corps = n;
-}
-
-}  // namespace
 
 void ResetCorpsFlagsAI() {
     ForEachHouseCorps(CurrentHouse(), [](uint16_t corps) { Gun[corps].flags &= kCorpsVassal; });

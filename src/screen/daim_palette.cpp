@@ -11,18 +11,9 @@
 namespace {
 constexpr size_t kLineBytes = 80;
 constexpr uint8_t kPlayerWatching = 0xFE;
-constexpr uint8_t kNoTitle = 0xFF;
-constexpr int kFormerOfficeRank = 16;
 const BackgroundFile kBackground{".\\GF\\DaimBg.bmp", "GF\\DaimBg.bmp no find!!",
                                  "構築ｴﾗｰ(DaimClient)"};
 
-std::string OfficeText(const DaimData& d) {
-    if (d.courtTitle == kNoTitle) return "なし";
-    const int rank = GetTitleRank(d.courtTitle);
-    const bool former = rank >= kFormerOfficeRank && d.prestige < rank;
-    return FormatFieldLine(kLineBytes, former ? "前%-10s" : "  %-10s",
-                           CourtTitleNames[d.courtTitle]);
-}
 }  // namespace
 
 DaimClient::DaimClient(TWindow* parent) : InfoLinesClient(parent, 368, 60, &kBackground) {
@@ -45,7 +36,7 @@ void DaimClient::BuildLines() {
     if (SysDat.playerHouse == kPlayerWatching) return;
     d.soldierTotal = SumDaimyoSoldiers(h);
     const std::string houseName = HouseHeadName(h);
-    const std::string office = OfficeText(d);
+    const std::string office = HouseOfficeText(d);
     const int mobilisation = d.fullMobilised == 1 ? 100 : d.mobilisation;
     UpdateDaimyoKokudaka(SysDat.playerHouse);
     lines[0] = FormatFieldLine(kLineBytes, "%8s家 %8s %-12s      %2d", houseName.c_str(),

@@ -11,6 +11,8 @@
 #include "platform/gfx/palette.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/tooltip.h"
+#include "rules/domain_move_command.h"
+#include "screen/intel_commands.h"
 #include "screen/kuni_palette.h"
 #include "screen/map_view.h"
 #include "turn/view_refresh.h"
@@ -139,12 +141,36 @@ void McMainMapClient::Scroll(int bar, uint32_t code, int thumbPos) {
 void McMainMapClient::EvLButtonUp(uint32_t, TPoint p) {
     if (!Settings.TheMdiClient) return;
     leftClickPoint = {p.x + scrollX, p.y + scrollY};
-    if (leftClickMode == MapClickSelect) SelectProvinceAt(this, leftClickPoint.x, leftClickPoint.y);
+    if (leftClickMode == MapClickSelect)
+        SelectProvinceAt(this, leftClickPoint.x, leftClickPoint.y);
+    else if (leftClickMode == MapClickCountryInfo)
+        PickCountryInfoProvince(leftClickPoint.x, leftClickPoint.y);
+    else if (leftClickMode == MapClickDomainMove)
+        HoverDomainMoveProvince(*Settings.TheMdiClient, leftClickPoint);
 }
 
 void McMainMapClient::EvRButtonUp(uint32_t, TPoint p) {
     if (!Settings.TheMdiClient) return;
     rightClickPoint = {p.x + scrollX, p.y + scrollY};
+    switch (rightClickMode) {
+        case MapClickCountryInfo:
+            EndCountryInfo();
+            break;
+        case MapClickOwnProvinces:
+            EndOwnProvinces();
+            break;
+        case MapClickAlliedProvinces:
+            EndAlliedProvinces();
+            break;
+        case MapClickVassalProvinces:
+            EndVassalProvinces();
+            break;
+        case MapClickGunProvinces:
+            EndGunProvinces();
+            break;
+        default:
+            break;
+    }
 }
 
 McMainMap::McMainMap(TMDIClient& parent, const std::string& title)

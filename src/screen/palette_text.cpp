@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "data/game_records.h"
+#include "data/house_rules.h"
 #include "data/name_text.h"
+#include "data/naming_tables.h"
 
 std::string FormatFieldLine(size_t fieldBytes, const char* format, ...) {
     char text[256];
@@ -20,4 +22,13 @@ std::string HouseHeadName(unsigned house) {
     std::string name(Busyo[Daim[house].head].name, 6);
     FormatBusyoName(name);
     return name;
+}
+
+std::string HouseOfficeText(const DaimData& d) {
+    constexpr uint8_t kNoTitle = 0xFF;
+    constexpr int kFormerOfficeRank = 16;
+    if (d.courtTitle == kNoTitle) return "なし";
+    const int rank = GetTitleRank(d.courtTitle);
+    const bool former = rank >= kFormerOfficeRank && d.prestige < rank;
+    return FormatFieldLine(80, former ? "前%-10s" : "  %-10s", CourtTitleNames[d.courtTitle]);
 }

@@ -1,6 +1,7 @@
 #include "turn/command_control.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
@@ -8,8 +9,17 @@
 #include "data/game_records.h"
 #include "platform/core/platform.h"
 #include "platform/ui/message_box.h"
+#include "rules/agitation_command.h"
 #include "rules/command_availability.h"
+#include "rules/court_envoy_command.h"
+#include "rules/diplomacy_commands.h"
+#include "rules/domain_move_command.h"
+#include "rules/domestic_commands.h"
+#include "rules/military_commands.h"
 #include "rules/operation_commands.h"
+#include "rules/poaching_command.h"
+#include "screen/daimyo_info.h"
+#include "screen/intel_commands.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
@@ -58,6 +68,55 @@ const PhasePalette* PaletteOf(int phase) {
     return &kPalettes[phase - PhaseGunbi];
 }
 
+// The start functions of the palettes' commands, by number.
+struct CommandStart {
+    uint8_t command;
+    void (*start)(TZmMDIClient& client);
+};
+const CommandStart kCommandStarts[] = {
+    {8, [](TZmMDIClient&) { BeginDaimyoInfo(); }},
+    {9, [](TZmMDIClient&) { BeginCountryInfo(); }},
+    {10, [](TZmMDIClient&) { BeginCorpsList(); }},
+    {11, [](TZmMDIClient&) { BeginGeneralList(); }},
+    {12, [](TZmMDIClient&) { BeginRecruit(); }},
+    {13, [](TZmMDIClient&) { BeginGunPurchase(); }},
+    {16, [](TZmMDIClient&) { BeginCorpsFormation(); }},
+    {17, [](TZmMDIClient&) { BeginStipendRaise(); }},
+    {18, [](TZmMDIClient&) { BeginBanishment(); }},
+    {19, [](TZmMDIClient&) { BeginRetirement(); }},
+    {20, [](TZmMDIClient&) { RunMobilizationRaise(); }},
+    {21, [](TZmMDIClient&) { RunMobilizationCut(); }},
+    {24, [](TZmMDIClient&) { BeginCastleWorks(); }},
+    {25, [](TZmMDIClient&) { BeginProvisionIncrease(); }},
+    {28, BeginFloodControl},
+    {29, BeginFreeMarket},
+    {30, BeginMineDevelopment},
+    {32, BeginDomainMove},
+    {33, BeginReinforcementRequest},
+    {36, BeginEnvoy},
+    {37, BeginSubordination},
+    {38, BeginVassalage},
+    {39, BeginAllianceBreak},
+    {40, BeginPoaching},
+    {41, BeginAgitation},
+    {42, BeginCourtEnvoy},
+    {44, [](TZmMDIClient&) { BeginCampaign(); }},
+    {48, [](TZmMDIClient&) { RunGeneralMobilization(); }},
+    {52, [](TZmMDIClient&) { BeginSabotage(); }},
+    {53, [](TZmMDIClient&) { BeginProvisionBurning(); }},
+    {54, [](TZmMDIClient&) { BeginEnemyConfusion(); }},
+    {56, [](TZmMDIClient&) { ShowOwnProvinces(); }},
+    {57, [](TZmMDIClient&) { ShowAlliedProvinces(); }},
+    {58, [](TZmMDIClient&) { ShowVassalProvinces(); }},
+    {59, [](TZmMDIClient&) { ShowGunProvinces(); }},
+};
+
+void StartPaletteCommand(uint8_t n) {
+    if (!Settings.TheMdiClient) return;
+    for (const CommandStart& c : kCommandStarts)
+        if (c.command == n) c.start(*Settings.TheMdiClient);
+}
+
 }  // namespace
 
 void SelectCommand(uint8_t n) {
@@ -81,23 +140,8 @@ void SelectCommand(uint8_t n) {
         case CommandEndPhase:
             EndPlayerPhase();
             break;
-        case 44:
-            BeginCampaign();
-            break;
-        case 48:
-            RunGeneralMobilization();
-            break;
-        case 52:
-            BeginSabotage();
-            break;
-        case 53:
-            BeginProvisionBurning();
-            break;
-        case 54:
-            BeginEnemyConfusion();
-            break;
         default:
-            // The commands of the palettes start from their own modules.
+            StartPaletteCommand(n);
             break;
     }
 }
@@ -146,15 +190,24 @@ bool CloseCommandWindows(int32_t n) {
         case 52:
         case 53:
         case 54:
-            if (Settings.SecondListOpen) CloseSlot(SlotFirstStepList);
+            // The second list holds the command list's slot; closing it hands the slot back.
+            if (Settings.SecondListOpen) CloseSlot(SlotCommandList);
             if (Settings.ListPaletteOpen) CloseSlot(SlotCommandList);
             return true;
         case 9:
+            EndCountryInfo();
+            return true;
         case 56:
+            EndOwnProvinces();
+            return true;
         case 57:
+            EndAlliedProvinces();
+            return true;
         case 58:
+            EndVassalProvinces();
+            return true;
         case 59:
-            // Their end functions come with the intelligence commands.
+            EndGunProvinces();
             return true;
         default:
             return false;

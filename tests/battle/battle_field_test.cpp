@@ -10,6 +10,7 @@
 #include "battle/battle_field_orders.h"
 #include "battle/battle_field_rounds.h"
 #include "battle/battle_field_setup.h"
+#include "battle/battle_history.h"
 #include "battle/battle_muster.h"
 #include "battle/battle_sides.h"
 #include "battle_fixture.h"
@@ -396,8 +397,7 @@ TEST_F(BattleTest, ComputerFieldBattlesAreFoughtToAnOutcome) {
 }
 
 // The player's house attacks: the field battle is shown, the player's turns end with 命令終了
-// and the battle still runs to its outcome. (The player's side is deployed by the formation
-// chooser, which these records do without: its line is empty.)
+// and the battle still runs to its outcome. The player deploys in the first formation.
 TEST_F(BattleTest, WatchedFieldBattleWaitsForThePlayersTurnToEnd) {
     SysDat.playerHouse = 1;
     for (int g : {20, 21}) Busyo[g].soldiers = 300;
@@ -412,6 +412,7 @@ TEST_F(BattleTest, WatchedFieldBattleWaitsForThePlayersTurnToEnd) {
         SeedRandom(seed);
         DuringModal(
             [&](int) {
+                if (AnswerDeployment()) return;
                 BattleClient* w = BattleWindow();
                 if (w && Battle.playerTurn == 1) {
                     ++turns;
@@ -498,4 +499,24 @@ TEST_F(FieldBattleTest, ShakenComputerUnitSwapsOnlyWithAReserve) {
             EXPECT_EQ(Battle.units[1][0].position, kUnitReserve);
         }
     }
+}
+
+// A general killed by an attack goes into his side's list of the fallen; a wounded one does not.
+TEST_F(FieldBattleTest, KilledGeneralIsRecordedAmongTheFallen) {
+    Busyo[20].military = Busyo[20].intellect = 0;
+    bool killed = false, wounded = false;
+    for (uint32_t seed = 1; seed < 400 && !(killed && wounded); ++seed) {
+        ClearBoard();
+        Put(0, 2, 0, 5, 300, 0, 100);
+        BattleUnit& t = Put(1, 2, 0, 4, 20, 0, 100);
+        HistoryRecordBuffer.defender = {};
+        SeedRandom(seed);
+        ResolveAttack(nullptr, 0, 2, 1, 2, OrderAttack);
+        const int fallen = HistoryRecordBuffer.defender.fallenCount;
+        EXPECT_EQ(fallen, t.fate == 2 ? 1 : 0) << seed;
+        killed |= t.fate == 2;
+        wounded |= t.fate == 1;
+    }
+    EXPECT_TRUE(killed);
+    EXPECT_TRUE(wounded);
 }

@@ -9,6 +9,8 @@
 #include "battle/battle_sequence.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
+#include "battle/post_b_palette.h"
+#include "battle/sel_zin.h"
 #include "data/data_check.h"
 #include "data/game_records.h"
 #include "data/record_fixture.h"
@@ -105,6 +107,34 @@ class BattleTest : public GameScreenTest {
         for (WindowId id : wm.ModalStack())
             if (auto* w = dynamic_cast<W*>(wm.Find(id))) return w;
         return nullptr;
+    }
+
+    // The player's deployment: the formation, then the reserve cards in slot order for its rows.
+    // False when neither chooser runs.
+    static bool AnswerDeployment(int formation = 0) {
+        if (SelZin* chooser = RunningModal<SelZin>()) {
+            chooser->PostMessage(WM_COMMAND, chooser->Formation() < 0 ? 100 + formation : 105);
+            return true;
+        }
+        PostBPalette* placement = RunningModal<PostBPalette>();
+        if (!placement) return false;
+        for (int k = 0; k < kUnitSlots; ++k) {
+            const BattleUnit& u = Battle.units[0][k];
+            if (u.general == -1 || u.position != kUnitReserve) continue;
+            placement->Client()->AssignCardToUnitRow(
+                PostBClient::GetPlacementCardRect(k).TopLeft());
+            break;
+        }
+        return true;
+    }
+
+    // The deployment as above, then 命令終了 on each of the player's turns.
+    static bool AnswerFieldBattle() {
+        if (AnswerDeployment()) return true;
+        BattleClient* w = BattleWindow();
+        if (!w || Battle.playerTurn != 1) return false;
+        w->EvCommand(IdEndOrders, 0, 0);
+        return true;
     }
 
     static std::vector<std::string> Boxes() {

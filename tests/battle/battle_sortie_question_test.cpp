@@ -40,6 +40,7 @@ class SortieQuestionTest : public BattleTest {
         int questions = 0;
         DuringModal(
             [&](int) {
+                if (AnswerFieldBattle()) return;
                 if (Retreat* r = RunningModal<Retreat>()) {  // the garrison holds
                     r->PostMessage(WM_COMMAND, uint64_t(r->decideButton->GetId()));
                     return;
@@ -137,14 +138,14 @@ TEST_F(BattleTest, DefendedBattleEntersTheChronicle) {
     HistoryBattleRecord r;
     std::memcpy(&r, file.data() + before.size(), sizeof r);
     EXPECT_STREQ(r.tag, "HISTORY");
-    EXPECT_EQ(r.length, 540);
-    EXPECT_EQ(r.year, 1561);
-    EXPECT_EQ(r.season, 2);
+    EXPECT_EQ(int(r.length), 540);
+    EXPECT_EQ(int(r.year), 1561);
+    EXPECT_EQ(int(r.season), 2);
     EXPECT_STREQ(r.attacker.name, "  Name10軍");
-    EXPECT_EQ(r.attacker.soldiers, 100);
-    EXPECT_EQ(r.defender.soldiers, 100);
+    EXPECT_EQ(int(r.attacker.soldiers), 100);
+    EXPECT_EQ(int(r.defender.soldiers), 100);
     EXPECT_STREQ(r.castleName, "Kyoto");
-    EXPECT_EQ(r.castleLevel, 7);
-    EXPECT_EQ(r.castleFell, 0);
+    EXPECT_EQ(int(r.castleLevel), 7);
+    EXPECT_EQ(int(r.castleFell), 0);
     EXPECT_EQ(Display.MapRecolourHold, 0);
 }

@@ -192,13 +192,13 @@ TEST_F(SiegeTest, EncirclementCostsMoneyAndWillAndStarvesTheCastle) {
         EncircleCastle(w);
         if (!c.encircles) {
             EXPECT_EQ(Siro[0].provisions, 50);
-            EXPECT_EQ(Daim[1].gold, c.gold);
+            EXPECT_EQ(uint32_t(Daim[1].gold), c.gold);
             EXPECT_EQ(Will(0, 0), 100);
             continue;
         }
         // E = 100 soldiers x (6 + 88); B = 100 / 90 -> 1; T = 3 x 3 x (44 + 6).
         EXPECT_EQ(Siro[0].provisions, 50 - (9400 * (r[0] + 50) / (450 * 200) + 1)) << c.seed;
-        EXPECT_EQ(Daim[1].gold, c.independent ? c.gold : c.gold - 2);
+        EXPECT_EQ(uint32_t(Daim[1].gold), c.independent ? c.gold : c.gold - 2);
         EXPECT_EQ(Will(0, 0), 100 - (r[1] + 50) * 14 / 200) << c.seed;
     }
 }
@@ -220,7 +220,7 @@ TEST_F(SiegeTest, TreacheryStrikesProvisionsOrLevelThenEncircles) {
         const std::vector<int> alone = PeekDraws(seeds[band], {99, 99, 3});
         const std::vector<int> r = PeekDraws(seeds[band], {99, 99, 10, 3});
         InciteTreachery(w);
-        EXPECT_EQ(Daim[1].gold, 0u);
+        EXPECT_EQ(uint32_t(Daim[1].gold), 0u);
         const int provisionCut = band == Provisions || band == Both ? r[2] + 10 : 0;
         const int levelCut = band == Level ? alone[2] + 1 : band == Both ? r[3] + 1 : 0;
         EXPECT_EQ(Siro[0].provisions, 50 - provisionCut) << band;
@@ -233,7 +233,7 @@ TEST_F(SiegeTest, TreacheryStrikesProvisionsOrLevelThenEncircles) {
     BattleClient* w = Muster();
     SeedRandom(seeds[Failure]);
     InciteTreachery(w);
-    EXPECT_EQ(Daim[1].gold, 1000u - 80 - 2);  // both prices
+    EXPECT_EQ(uint32_t(Daim[1].gold), 1000u - 80 - 2);  // both prices
     EXPECT_LT(Siro[0].provisions, 50);
     EXPECT_LT(Will(0, 0), 100);
 }

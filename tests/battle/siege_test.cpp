@@ -178,7 +178,9 @@ TEST_F(SiegeTest, StarvingGarrisonTalksOrSortiesOrFalls) {
         // Each sortie general keeps one soldier and strikes with a third of the rest.
         EXPECT_EQ(Unit(1, 0).soldiers, sortie ? 1 : 50) << c.what;
         EXPECT_EQ(Unit(0, 0).soldiers + Unit(0, 1).soldiers, sortie ? before - 2 * 16 : before);
-        if (sortie) EXPECT_LT(Siro[0].levelMax, 10);
+        if (sortie) {
+            EXPECT_LT(Siro[0].levelMax, 10);
+        }
         RestoreFallenMembers(w);
         Siro[0].links[1] = uint16_t(2 | 3 << kLinkDistanceShift);
     }
@@ -291,7 +293,7 @@ TEST_F(SiegeTest, IndependentsNeverPayNorIncite) {
     EXPECT_EQ(Battle.round, 0);  // every round was fought
     EXPECT_LT(Siro[0].provisions, 255);
     EXPECT_EQ(Siro[0].level, 20);
-    for (int h = 0; h < 3; ++h) EXPECT_EQ(Daim[h].gold, gold[h]);
+    for (int h = 0; h < 3; ++h) EXPECT_EQ(uint32_t(Daim[h].gold), gold[h]);
     EXPECT_EQ(Daim[1].relations[2], 50);  // independents have no relations to cool
 }
 

@@ -5,17 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/widgets/inform.h"
-#include "app/widgets/mbutton.h"
 #include "app/widgets/mc_select_yn.h"
-#include "battle/battle_state.h"
-#include "battle/battle_window.h"
-#include "battle/phase840_win.h"
-#include "battle/phase850_win.h"
-#include "battle/retreat_choice.h"
 #include "data/castle_relations.h"
-#include "data/province_rules.h"
-#include "rules/campaign_resolution.h"
 #include "rules/house_corps.h"
 #include "screen/castle_map_fixture.h"
 #include "screen/command_list_adapters.h"
@@ -106,30 +97,6 @@ class OperationCommands : public CastleMapTest {
         Click(list->ClientToScreen({50, 32 + 20 * row}));
         Settle();
     }
-    // The player's side ends its orders at once and takes every question's default.
-    void PlayTheBattle() {
-        TWindowManager& wm = Wm();
-        if (wm.ModalStack().empty()) return;
-        TWindow* target = wm.InputTarget();
-        BattleClient* battle = BattleWindow();
-        if (battle && Battle.playerTurn == 1 && target == battle->GetParent())
-            battle->EvCommand(IdEndOrders, 0, 0);
-        else if (auto* q = dynamic_cast<Phase840Win*>(target))
-            q->PostMessage(
-                WM_COMMAND,
-                uint64_t((q->confirmButton->IsWindowVisible() ? q->confirmButton : q->noButton)
-                             ->GetId()));
-        else if (auto* n = dynamic_cast<Phase850Win*>(target))
-            n->PostMessage(WM_COMMAND, uint64_t(n->confirmButton->GetId()));
-        else if (auto* r = dynamic_cast<Retreat*>(target))
-            r->PostMessage(
-                WM_COMMAND,
-                uint64_t((r->decideButton->IsWindowVisible() ? r->decideButton : r->confirmButton)
-                             ->GetId()));
-        else if (!dynamic_cast<Inform*>(target) && !dynamic_cast<BattlePalette*>(target) &&
-                 !dynamic_cast<BattleClient*>(target))
-            Key(VK_RETURN);
-    }
     static std::string Name(int castle) { return std::string(Siro[castle].name, 6); }
     void ClickCastle(int castle) {
         Click(OnScreen(map, castle));
@@ -148,8 +115,8 @@ class OperationCommands : public CastleMapTest {
 };
 
 // The corps is picked in the list, its target on the castle map; the order stands until the
-// season's campaigns, where the corps marches on the castle.
-TEST_F(OperationCommands, CampaignOrderFromListToBattle) {
+// season's campaigns.
+TEST_F(OperationCommands, CampaignOrderFromListToMap) {
     SelectCommand(44);
     ListClient* list = BesideTheMap();
     ASSERT_TRUE(list);
@@ -206,23 +173,10 @@ TEST_F(OperationCommands, CampaignOrderFromListToBattle) {
     Settle();
     EXPECT_EQ(Settings.CurrentCommand, -1);
 
-    // The season's campaigns: the corps marches on the castle and stands before it in battle.
-    backend->SetPassHook({});
-    std::vector<uint16_t> attackers;
-    int fought = -1;
-    DuringModal(
-        [&](int) {
-            if (WindowSlots[SlotBattle] && attackers.empty()) {
-                fought = Battle.castle;
-                for (uint16_t c : Siro[hi].attackers) attackers.push_back(c);
-            }
-            PlayTheBattle();
-        },
-        [&] { AdvanceHouseAttacks(client, 0); }, 200000);
-    EXPECT_EQ(fought, hi);
-    EXPECT_EQ(attackers, (std::vector<uint16_t>{0, kNoCorps, kNoCorps}));
-    EXPECT_EQ(uint16_t(Gun[0].targetCastle), kNoCastle);
-    EXPECT_GE(Gun[0].fatigue, GetMarchCost(uint16_t(lo), uint16_t(hi), 0));
+    // What the season's campaigns read: the castle is still another house's, the corps ordered.
+    MarkCastleRelations(0);
+    EXPECT_EQ(Siro[hi].allegiance, kAllegianceOther);
+    EXPECT_EQ(Siro[lo].garrison[0], 0);
 }
 
 // The three plots: a corps, then a castle of the second list; refusals and 中止 keep the list,

@@ -72,7 +72,7 @@ TEST_F(PoliticalMovesTest, ToTheGunProvince) {
         MoveCorpsToGunProvinceAI();
         EXPECT_EQ(Gun[kMover].castle, c.moves ? 5 : 0);
         EXPECT_EQ(H().cp, c.moves ? 9 : 10);
-        EXPECT_EQ(H().gold, c.moves ? 1000 - MoveGold() : 1000);
+        EXPECT_EQ(uint32_t(H().gold), c.moves ? 1000 - MoveGold() : 1000);
         EXPECT_EQ(Gun[kMover].fatigue, c.moves ? 10 : 0);
         EXPECT_EQ((Gun[kMover].flags & kCorpsActed) != 0, c.moves);
     }

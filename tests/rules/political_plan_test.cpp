@@ -75,7 +75,7 @@ TEST_F(PoliticalPlanTest, TheSeasonsPoolsComeBack) {
     Gun[kCorps].flags = kCorpsActed | kCorpsVassal;
     ThinkPolitics(kHouse);
     EXPECT_EQ(H().cp, 11);
-    EXPECT_EQ(H().gold, 10300u);
+    EXPECT_EQ(uint32_t(H().gold), 10300u);
     EXPECT_EQ(H().aiCpPools[kCpMoves] + H().aiCpPools[kCpDiplomacy] + H().aiCpPools[kCpPolitical],
               0);
     EXPECT_EQ(H().aiGoldPools[kGoldMoves] + H().aiGoldPools[kGoldDiplomacy], 0u);
@@ -313,7 +313,7 @@ TEST_F(PoliticalPlanTest, AFrontCastleSendsItsGarrisonAndAReinforcement) {
     EXPECT_TRUE(Gun[65].flags & kCorpsActed);
     EXPECT_EQ(Gun[65].fatigue, 10 + cost);
     EXPECT_EQ(H().cp, 9);
-    EXPECT_EQ(H().gold, 10000 - MoveGold());
+    EXPECT_EQ(uint32_t(H().gold), 10000 - MoveGold());
     EXPECT_FALSE(Siro[0].actionFlag);
     ExpectConsistent();
 }

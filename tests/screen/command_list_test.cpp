@@ -286,8 +286,7 @@ TEST_F(CommandListTest, SecondStepAndBack) {
     ProbeCommands::actionAnswer = 0;
     LeftPick(*second, 0);
     EXPECT_EQ(Calls(), (Strings{"second pick 0", "confirm"}));
-    EXPECT_TRUE(second->Finished());
-    Settle();
+    Settle();  // the carried-out action closed the second list (it is gone) and the first
     EXPECT_EQ(Settings.ListPaletteOpen, 0) << "both lists closed";
     EXPECT_EQ(Settings.SecondListOpen, 0);
     EXPECT_EQ(Settings.CurrentCommand, -1);

@@ -1,0 +1,149 @@
+#include "rules/agitation_command.h"
+
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "data/game_records.h"
+#include "data/house_rules.h"
+#include "data/province_rules.h"
+#include "data/random.h"
+#include "media/sound_cues.h"
+#include "rules/command_list_marks.h"
+#include "rules/event_news.h"
+#include "rules/house_corps.h"
+#include "rules/mission_rules.h"
+#include "rules/player_command_effects.h"
+#include "rules/political_step_messages.h"
+#include "rules/two_step_start.h"
+#include "screen/command_list_second_step.h"
+#include "screen/list_rows.h"
+#include "screen/list_selection.h"
+#include "screen/message_line.h"
+#include "turn/confirm.h"
+#include "turn/pause.h"
+
+namespace {
+
+constexpr int kAgitationCp = 2;
+constexpr int kSentimentFloor = 30;
+
+ListPalette* MakeCorpsList(TWindow* parent, const char* caption) {
+    return new Com41ListPalette(parent, caption, new Com41ListClient);
+}
+
+Com41bListClient* ProvinceList() {
+    return dynamic_cast<Com41bListClient*>(CommandListClient());
+}
+
+uint8_t PickedProvince(int index) {
+    const int id = ListEntryId(index);
+    return id >= 0 && id < kKuniCount ? uint8_t(id) : kNoProvince;
+}
+
+}  // namespace
+
+int AgitationGold() {
+    const int level = SysDat.playerHouse < kDaimCount ? Daim[SysDat.playerHouse].level : 0;
+    return (level + 1) * (level + 1) * 10;
+}
+
+void BeginAgitation(TZmMDIClient&) {
+    StartTwoStepCommand({41, "［政略：隣国工作］", "軍団一覧(隣国工作)", MakeCorpsList,
+                         AgitationGold(), kAgitationCp, "どの軍団に実行させますか"},
+                        {.pick = PickAgitationCorps,
+                         .unpick = UnpickAgitationCorps,
+                         .follow = OpenAgitationProvinceList,
+                         .secondPick = PickAgitationProvince,
+                         .secondUnpick = UnpickAgitationProvince,
+                         .confirm = ConfirmAgitation});
+}
+
+int PickAgitationCorps(TZmMDIClient&, int index) {
+    const int id = ListEntryId(index);
+    if (id < 0 || id >= kGunCount) return 1;
+    if (Gun[id].flags & kCorpsActed) {
+        ShowErrorMessage("行動済みです");
+        return 1;
+    }
+    if (Gun[id].members[0] == Daim[SysDat.playerHouse].head) {
+        ShowErrorMessage("当主のいる軍団です");
+        return 1;
+    }
+    MarkListEntry(index);
+    RedrawCorpsList();
+    return 0;
+}
+
+int UnpickAgitationCorps(TZmMDIClient&, int) {
+    return 1;
+}
+
+void OpenAgitationProvinceList(TZmMDIClient&) {
+    const uint16_t acting = MarkedActingCorps();
+    BuildProvinceSelection();
+    Game.cmdTally = int16_t(AgitationGold());
+    Game.cmdCost = kAgitationCp;
+    Display.ListAltColumns = 0;
+    ShowProvinceList();
+    ShowMessage("どの国に工作しますか");
+    if (Com41bListClient* list = ProvinceList()) list->SetActingCorps(acting);
+}
+
+int PickAgitationProvince(TZmMDIClient&, int index) {
+    const uint8_t p = PickedProvince(index);
+    if (p == kNoProvince) return 1;
+    if (p == Display.CurrentProvince || GetProvinceShare(p, SysDat.playerHouse) == 100) {
+        ShowErrorMessage("この国には工作できません");
+        return 1;
+    }
+    if (Kuni[p].sentiment <= kSentimentFloor) {
+        ShowErrorMessage("住民感情３０以下の国には工作できません");
+        return 1;
+    }
+    MarkListEntry(index);
+    FillProvinceRows();
+    return 0;
+}
+
+int UnpickAgitationProvince(TZmMDIClient&, int) {
+    return 1;
+}
+
+int ConfirmAgitation(TZmMDIClient& client) {
+    Com41bListClient* list = ProvinceList();
+    const int index = FirstMarkedListEntry();
+    const uint8_t p = PickedProvince(index);
+    if (!list || p == kNoProvince) return 1;
+    const uint16_t acting = uint16_t(list->GetActingCorps());
+    if (acting >= kGunCount) return 1;
+    if (ConfirmDeclinedOn(&client, FormatText("%6s国に工作します", ProvinceText(p).c_str()), "決定",
+                          "中止")) {
+        UnmarkListEntry(index);
+        FillProvinceRows();
+        return 1;
+    }
+    ExecuteAgitation(acting, p);
+    GrowCorpsAbilities(acting, MissionIntellect, 50);
+    LowerLoyaltyAfterMission(acting, MissionLoyalty);
+    Gun[acting].flags |= kCorpsActed;
+    return 0;
+}
+
+bool ExecuteAgitation(uint16_t actingCorps, uint8_t province) {
+    const uint16_t castle = Gun[actingCorps].castle;
+    const uint8_t house = castle < kSiroCount ? Siro[castle].owner : kNoHouse;
+    if (house >= kDaimCount || province >= kKuniCount) return false;
+    PayHouse(house, kAgitationCp, AgitationGold());
+    // Unlike the computer's agitation, a low intellect value succeeds more often here.
+    const bool success = RandomUpTo(30) >= GetCorpsIntellect(actingCorps);
+    const std::string name = ProvinceText(province);
+    ShowMessage(FormatText("%6s国への工作は%4sしました", name.c_str(), success ? "成功" : "失敗"));
+    FillProvinceRows();
+    PlaySoundEffect(success ? 1 : 2);
+    ShowPause(20);
+    if (!success) return false;
+    ApplyAgitation(actingCorps, province);
+    ShowMessage(
+        FormatText("%6s国の住民感情は、%3dになりました", name.c_str(), Kuni[province].sentiment));
+    ShowPause(20);
+    return true;
+}

@@ -1,0 +1,114 @@
+#include "rules/court_envoy_command.h"
+
+#include <cstring>
+#include <string>
+
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "data/game_records.h"
+#include "data/naming_tables.h"
+#include "media/sound_cues.h"
+#include "rules/command_list_marks.h"
+#include "rules/diplomacy_commands.h"
+#include "rules/house_corps.h"
+#include "rules/mission_rules.h"
+#include "rules/player_command_effects.h"
+#include "rules/player_diplomacy.h"
+#include "rules/political_step_messages.h"
+#include "rules/season_announcement.h"
+#include "screen/command_list_adapters.h"
+#include "screen/command_list_functions.h"
+#include "screen/list_rows.h"
+#include "screen/list_selection.h"
+#include "screen/message_line.h"
+#include "turn/confirm.h"
+#include "turn/pause.h"
+#include "turn/view_refresh.h"
+
+namespace {
+
+constexpr int kPause = 20;
+constexpr int kPrestigeMax = 25;
+
+int TributeFor(uint8_t house) {
+    const int prestige = Daim[house].prestige;
+    return prestige * prestige * 10;
+}
+
+void RefillCorpsRows() {
+    BuildCorpsSelection();
+    ShowCorpsList();
+}
+
+void Say(const std::string& text) {
+    ShowMessage(text);
+    ShowPause(kPause);
+}
+
+}  // namespace
+
+void BeginCourtEnvoy(TZmMDIClient& mdi) {
+    if (Settings.ListPaletteOpen) return;
+    CommandListTable[42] = {
+        .pick = PickCourtEnvoyCorps, .unpick = UnpickCourtEnvoyCorps, .action = ConfirmCourtEnvoy};
+    auto* palette = new Com42ListPalette(&mdi, "軍団一覧(朝廷使者)", new Com42ListClient);
+    WindowSlots[SlotCommandList] = palette;
+    Game.commandNumber = 42;
+    SetCommandTitle("［政略：朝廷使者］");
+    RefreshPalettes();
+    palette->Client()->SetListKind(ListKindCorps);
+    BuildCorpsSelection();
+    Game.cmdTally = int16_t(TributeFor(SysDat.playerHouse));
+    Game.cmdCost = 1;
+    Display.ListAltColumns = 0;
+    palette->Create();
+    ShowCorpsList();
+    ShowMessage("どの軍団に実行させますか");
+}
+
+int PickCourtEnvoyCorps(TZmMDIClient&, int index) {
+    return PickEnvoyCorpsRow(index);
+}
+
+int UnpickCourtEnvoyCorps(TZmMDIClient&, int) {
+    return 1;
+}
+
+int ConfirmCourtEnvoy(TZmMDIClient&) {
+    const uint16_t envoy = MarkedListCorps();
+    if (envoy == kNoCorps) return 1;
+    if (ConfirmDeclined(FormatText("%12s軍団に、実行させます",
+                                   BusyoNameText(Gun[envoy].members[0]).c_str())) != 0) {
+        UnmarkListEntry(FirstMarkedListEntry());
+        RefillCorpsRows();
+        return 1;
+    }
+    ExecuteCourtEnvoy(envoy);
+    GrowCorpsAbilities(envoy, MissionIntellect, 50);
+    LowerLoyaltyAfterMission(envoy, MissionLoyalty);
+    Gun[envoy].flags |= kCorpsActed;
+    return 0;
+}
+
+void ExecuteCourtEnvoy(uint16_t envoy) {
+    const uint16_t castle = Gun[envoy].castle;
+    if (castle >= kSiroCount || Siro[castle].owner >= kDaimCount) return;
+    const uint8_t house = Siro[castle].owner;
+    DaimData& d = Daim[house];
+    PayHouse(house, 1, TributeFor(house));
+    const bool success = CourtEnvoySucceeds(envoy);
+    ShowMessage(FormatText("朝廷への工作は%4sしました", success ? "成功" : "失敗"));
+    RefillCorpsRows();
+    PlaySoundEffect(success ? 1 : 2);
+    ShowPause(kPause);
+    if (!success) return;
+    if (d.prestige < kPrestigeMax) ++d.prestige;
+    const uint8_t old = d.courtTitle;
+    d.courtTitle = CourtTitleAfter(house, d.prestige);
+    const std::string name = HouseNameText(house);
+    Say(FormatText("%8s家の威信は、%2dになりました", name.c_str(), int(d.prestige)));
+    if (d.courtTitle == old) return;
+    const char* title = CourtTitleNames[d.courtTitle < 41 ? d.courtTitle : 0];
+    Say(FormatText("%8s家は朝廷から %s の官位を与えられました", name.c_str(),
+                   std::string(title, strnlen(title, sizeof CourtTitleNames[0])).c_str()));
+}

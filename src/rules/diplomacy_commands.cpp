@@ -1,0 +1,430 @@
+#include "rules/diplomacy_commands.h"
+
+#include <string>
+
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "data/game_records.h"
+#include "data/random.h"
+#include "rules/command_list_marks.h"
+#include "rules/house_corps.h"
+#include "rules/house_cost_tables.h"
+#include "rules/house_relations.h"
+#include "rules/mission_rules.h"
+#include "rules/player_command_effects.h"
+#include "rules/player_diplomacy.h"
+#include "rules/political_step_messages.h"
+#include "rules/season_announcement.h"
+#include "screen/command_list_factory.h"
+#include "screen/command_list_functions.h"
+#include "screen/daim_list_commands.h"
+#include "screen/daimyo_rows.h"
+#include "screen/message_line.h"
+#include "screen/province_colouring.h"
+#include "turn/confirm.h"
+#include "turn/pause.h"
+#include "turn/view_refresh.h"
+
+namespace {
+
+constexpr int kPause = 20;
+
+uint8_t Player() {
+    return SysDat.playerHouse;
+}
+
+template <class Palette, class Client>
+DaimListPalette* MakeHouseList(TWindow* parent, const char* title) {
+    return new Palette(parent, title, new Client);
+}
+
+struct HouseCommand {
+    int number;
+    const char* title;
+    const char* houseListTitle;
+    const char* housePrompt;
+    int16_t cp;
+    DaimListPalette* (*makeHouseList)(TWindow* parent, const char* title);
+    CommandListFunctions functions;
+};
+
+const char kEnvoyPrompt[] = "どの大名家に使者を送りますか";
+
+const HouseCommand kHouseCommands[] = {
+    {33,
+     "［政略：援軍要請］",
+     "大名一覧(援軍要請)",
+     kEnvoyPrompt,
+     1,
+     MakeHouseList<Com33DaimListPalette, Com33DaimListClient>,
+     {.pick = PickReinforcementRequestCorps,
+      .unpick = UnpickReinforcementRequestCorps,
+      .follow = OpenReinforcementRequestHouseList,
+      .houseAction = ExecuteReinforcementRequest}},
+    {36,
+     "［政略：使者派遣］",
+     "大名一覧(使者派遣)",
+     kEnvoyPrompt,
+     1,
+     MakeHouseList<Com36DaimListPalette, Com36DaimListClient>,
+     {.pick = PickEnvoyCorps,
+      .unpick = UnpickEnvoyCorps,
+      .follow = OpenEnvoyHouseList,
+      .houseAction = ExecuteEnvoy}},
+    {37,
+     "［政略：大名従属］",
+     "大名一覧(大名従属)",
+     kEnvoyPrompt,
+     1,
+     MakeHouseList<Com37DaimListPalette, Com37DaimListClient>,
+     {.pick = PickSubordinationCorps,
+      .unpick = UnpickSubordinationCorps,
+      .follow = OpenSubordinationHouseList,
+      .houseAction = ExecuteSubordination}},
+    {38,
+     "［政略：大名臣従］",
+     "大名一覧(大名臣従)",
+     kEnvoyPrompt,
+     1,
+     MakeHouseList<Com38DaimListPalette, Com38DaimListClient>,
+     {.pick = PickVassalageCorps,
+      .unpick = UnpickVassalageCorps,
+      .follow = OpenVassalageHouseList,
+      .houseAction = ExecuteVassalage}},
+    {39,
+     "［政略：同盟破棄］",
+     "大名一覧(同盟破棄)",
+     "どの大名家との同盟を破棄しますか",
+     2,
+     MakeHouseList<Com39DaimListPalette, Com39DaimListClient>,
+     {.pick = PickAllianceBreakCorps,
+      .unpick = UnpickAllianceBreakCorps,
+      .follow = OpenAllianceBreakHouseList,
+      .houseAction = ExecuteAllianceBreak}},
+};
+
+const HouseCommand& CommandOf(int number) {
+    for (const HouseCommand& c : kHouseCommands)
+        if (c.number == number) return c;
+    return kHouseCommands[0];
+}
+
+void Begin(int number) {
+    const HouseCommand& c = CommandOf(number);
+    CommandListTable[number] = c.functions;
+    Game.commandNumber = uint8_t(number);
+    SetCommandTitle(c.title);
+    Game.cmdCost = Game.cmdCostStep = c.cp;
+    Game.cmdTally = Game.cmdTallyStep = 0;
+    Display.ListAltColumns = 0;
+    RefreshPalettes();
+    OpenCommandList();
+    ShowMessage("どの軍団を使者にしますか");
+}
+
+void OpenHouseList(TZmMDIClient& mdi, int number) {
+    if (Settings.DaimListPaletteOpen) return;
+    const HouseCommand& c = CommandOf(number);
+    const uint16_t envoy = MarkedListCorps();
+    DaimListPalette* palette = c.makeHouseList(&mdi, c.houseListTitle);
+    WindowSlots[SlotDaimList] = palette;
+    palette->Client()->LockDaimListFilter(true);
+    static_cast<HouseActionDaimListClient*>(palette->Client())->SetActingCorps(envoy);
+    BuildDaimyoSelection();
+    FormatDaimyoRow();
+    ShowMessage(c.housePrompt);
+    Settings.PickResultCell = 1;
+    palette->Create();
+}
+
+// The house picked in the open house list and the envoy it was picked for.
+struct Mission {
+    uint8_t house = kNoHouse;
+    uint16_t envoy = kNoCorps;
+    std::string name;
+};
+
+bool PickedMission(Mission& m) {
+    auto* list = dynamic_cast<HouseActionDaimListClient*>(DaimyoListClient());
+    if (!list) return false;
+    for (int h = 0; h < kDaimCount; ++h)
+        if (IsListEntryMarked(h)) m.house = uint8_t(h);
+    m.envoy = uint16_t(list->GetActingCorps());
+    if (m.house >= kDaimCount || m.envoy >= kGunCount) return false;
+    m.name = HouseNameText(m.house);
+    return true;
+}
+
+// The house's provinces are lit while the player is asked; 0 when accepted.
+int AskAbout(const Mission& m, const std::string& text) {
+    ColourProvincesByMode(m.house, 1);
+    const int declined = ConfirmDeclined(text);
+    if (declined) UnmarkListEntry(m.house);
+    return declined;
+}
+
+void EndMission() {
+    ColourProvincesByMode(Player(), 0);
+    HighlightProvince(Display.CurrentProvince, ProvinceHeld);
+    RefreshPalettes();
+}
+
+// Paid when the player agrees to send the envoy.
+void PayForMission(const Mission& m, uint32_t gold, int cp) {
+    Daim[m.house].diplomacyDone = 1;
+    PayPlayerCommand(cp, int(gold));
+}
+
+void Say(const std::string& text) {
+    ShowMessage(text);
+    ShowPause(kPause);
+}
+
+int LevelCost(const HouseCostTable& table, uint8_t house) {
+    return CostForLevel(table, Daim[house].level);
+}
+
+// What an envoy of 使者派遣, 大名従属 and 大名臣従 brings home.
+void EnvoyComesBack(uint16_t envoy) {
+    GrowCorpsAbilities(envoy, MissionPolitics, 75);
+    LowerLoyaltyAfterMission(envoy, MissionLoyalty);
+    const uint16_t head = Daim[Player()].head;
+    if (RandomUpTo(99) < 25 && head < kBusyoCount && Busyo[head].politics < 200)
+        ++Busyo[head].politics;
+    Gun[envoy].flags |= kCorpsActed;
+}
+
+void RaisePrestigeBelow(int draw, int limit) {
+    DaimData& d = Daim[Player()];
+    if (draw + d.prestige < limit) ++d.prestige;
+}
+
+// The envoy's result: the houses with their new relations, shown for a moment.
+void ShowEnvoyResult(TZmMDIClient& mdi) {
+    TWindow* houseList = WindowSlots[SlotDaimList];
+    auto* result =
+        new Com36InfoDaimListPalette(&mdi, "大名一覧(使者派遣結果)", new Com36InfoDaimListClient);
+    result->Client()->LockDaimListFilter(true);
+    WindowSlots[SlotDaimList] = result;
+    BuildDaimyoSelection();
+    FormatDaimyoRow();
+    result->Create();
+    ShowPause(kPause);
+    delete result;
+    // The result shares the house list's slot and open flag: the house list is still open.
+    WindowSlots[SlotDaimList] = houseList;
+    Settings.DaimListPaletteOpen = 1;
+}
+
+// The alliance the house may ask for after the envoy; every case ends with a pause.
+void OfferAlliance(const Mission& m, uint32_t fee) {
+    if (!HouseOffersAlliance(m.house)) return;
+    const uint8_t player = Player();
+    if (ConfirmDeclined(FormatText("%8s家が、不戦同盟を求めてきました\n不戦同盟を結びますか？",
+                                   m.name.c_str())) != 0) {
+        LowerRelation(player, m.house, RandomUpTo(10) + 5);
+        ShowMessage(FormatText("%8s家との関係が、悪化しました", m.name.c_str()));
+    } else {
+        ConcludeAlliance(m.house);
+        Say(FormatText("当家は、%8s家と不戦同盟を結びました", m.name.c_str()));
+        if (Daim[player].gold < fee) {
+            Say("同盟締結費用が払えませんでした");
+            LowerRelation(player, m.house, RandomUpTo(15) + 15);
+        } else {
+            PayPlayerCommand(0, int(fee));
+            RefreshPalettes();
+            Say(FormatText("同盟締結費用、%4dを払いました", int(fee)));
+        }
+    }
+    ShowPause(kPause);
+}
+
+}  // namespace
+
+int PickEnvoyCorpsRow(int index) {
+    const int corps = ListEntryId(index);
+    if (corps < 0 || corps >= kGunCount) return 1;
+    if (Gun[corps].flags & kCorpsActed) {
+        ShowErrorMessage("行動済みです");
+        return 1;
+    }
+    if (Gun[corps].members[0] == Daim[Player()].head) {
+        ShowErrorMessage("当主のいる軍団です");
+        return 1;
+    }
+    MarkListEntry(index);
+    return 0;
+}
+
+uint16_t MarkedListCorps() {
+    const int corps = ListEntryId(FirstMarkedListEntry());
+    return corps >= 0 && corps < kGunCount ? uint16_t(corps) : kNoCorps;
+}
+
+void BeginReinforcementRequest(TZmMDIClient&) {
+    Begin(33);
+}
+void BeginEnvoy(TZmMDIClient&) {
+    Begin(36);
+}
+void BeginSubordination(TZmMDIClient&) {
+    Begin(37);
+}
+void BeginVassalage(TZmMDIClient&) {
+    Begin(38);
+}
+void BeginAllianceBreak(TZmMDIClient&) {
+    Begin(39);
+}
+
+int PickReinforcementRequestCorps(TZmMDIClient&, int index) {
+    return PickEnvoyCorpsRow(index);
+}
+int PickEnvoyCorps(TZmMDIClient&, int index) {
+    return PickEnvoyCorpsRow(index);
+}
+int PickSubordinationCorps(TZmMDIClient&, int index) {
+    return PickEnvoyCorpsRow(index);
+}
+int PickVassalageCorps(TZmMDIClient&, int index) {
+    return PickEnvoyCorpsRow(index);
+}
+int PickAllianceBreakCorps(TZmMDIClient&, int index) {
+    return PickEnvoyCorpsRow(index);
+}
+int UnpickReinforcementRequestCorps(TZmMDIClient&, int) {
+    return 1;
+}
+int UnpickEnvoyCorps(TZmMDIClient&, int) {
+    return 1;
+}
+int UnpickSubordinationCorps(TZmMDIClient&, int) {
+    return 1;
+}
+int UnpickVassalageCorps(TZmMDIClient&, int) {
+    return 1;
+}
+int UnpickAllianceBreakCorps(TZmMDIClient&, int) {
+    return 1;
+}
+
+void OpenReinforcementRequestHouseList(TZmMDIClient& mdi) {
+    OpenHouseList(mdi, 33);
+}
+void OpenEnvoyHouseList(TZmMDIClient& mdi) {
+    OpenHouseList(mdi, 36);
+}
+void OpenSubordinationHouseList(TZmMDIClient& mdi) {
+    OpenHouseList(mdi, 37);
+}
+void OpenVassalageHouseList(TZmMDIClient& mdi) {
+    OpenHouseList(mdi, 38);
+}
+void OpenAllianceBreakHouseList(TZmMDIClient& mdi) {
+    OpenHouseList(mdi, 39);
+}
+
+int ExecuteReinforcementRequest(TZmMDIClient&) {
+    Mission m;
+    if (!PickedMission(m)) return 1;
+    if (AskAbout(m, FormatText("%8s家に使者を送ります", m.name.c_str()))) {
+        EndMission();
+        return 1;
+    }
+    PayForMission(m, 0, 1);
+    const uint16_t lent = LendReinforcementToPlayer(m.house);
+    if (lent == kNoCorps)
+        ShowMessage(FormatText("%8s家は、援軍要請を断わりました", m.name.c_str()));
+    else
+        ShowMessage(FormatText("%8s家は、%14s軍団を援軍として送りました", m.name.c_str(),
+                               BusyoNameText(Gun[lent].members[0]).c_str()));
+    OpenCommandList();
+    ShowPause(kPause);
+    LowerRelation(Player(), m.house, RandomUpTo(5) + 5);
+    Gun[m.envoy].flags |= kCorpsActed;
+    EndMission();
+    return 0;
+}
+
+int ExecuteEnvoy(TZmMDIClient& mdi) {
+    Mission m;
+    if (!PickedMission(m)) return 1;
+    const uint32_t cost = LevelCost(EnvoyCostTable, Player()) + LevelCost(EnvoyCostTable, m.house);
+    if (AskAbout(m, FormatText("%8s家に使者を送ります(費用%4d)", m.name.c_str(), int(cost)))) {
+        EndMission();
+        return 1;
+    }
+    PayForMission(m, cost, 1);
+    ImproveRelationByEnvoy(Player(), m.house, m.envoy);
+    ShowMessage(FormatText("%8s家との関係が、改善されました", m.name.c_str()));
+    OfferAlliance(m, cost);
+    EnvoyComesBack(m.envoy);
+    ShowEnvoyResult(mdi);
+    OpenCommandList();
+    EndMission();
+    return 0;
+}
+
+int ExecuteSubordination(TZmMDIClient&) {
+    Mission m;
+    if (!PickedMission(m)) return 1;
+    const uint32_t cost =
+        LevelCost(SubordinationCostTable, Player()) + LevelCost(SubordinationCostTable, m.house);
+    if (AskAbout(m, FormatText("%8s家に使者を送ります(費用%4d)", m.name.c_str(), int(cost)))) {
+        EndMission();
+        return 1;
+    }
+    PayForMission(m, cost, 1);
+    OpenCommandList();
+    if (SubordinationSucceeds(m.house, m.envoy)) {
+        Say(FormatText("%8s家は、当家に従属しました", m.name.c_str()));
+        MakeSubordinate(Player(), m.house);
+    } else {
+        Say(FormatText("%8s家は、従属しませんでした", m.name.c_str()));
+    }
+    LowerRelation(Player(), m.house, RandomUpTo(10) + 10);
+    RaisePrestigeBelow(RandomUpTo(9), 15);
+    EnvoyComesBack(m.envoy);
+    EndMission();
+    return 0;
+}
+
+int ExecuteVassalage(TZmMDIClient&) {
+    Mission m;
+    if (!PickedMission(m)) return 1;
+    const uint32_t cost =
+        LevelCost(VassalageCostTable, Player()) + LevelCost(VassalageCostTable, m.house);
+    if (AskAbout(m, FormatText("%8s家に使者を送ります(費用%4d)", m.name.c_str(), int(cost)))) {
+        EndMission();
+        return 1;
+    }
+    PayForMission(m, cost, 1);
+    OpenCommandList();
+    if (VassalageSucceeds(m.house, m.envoy)) {
+        Say(FormatText("%8s家は、臣従しました", m.name.c_str()));
+        MergeVassalHouse(Player(), m.house);
+        LowerRelationsAfterVassalage(m.house);
+        RaisePrestigeBelow(RandomUpTo(14), 19);
+    } else {
+        Say(FormatText("%8s家は、臣従しませんでした", m.name.c_str()));
+        LowerRelation(Player(), m.house, RandomUpTo(15) + 15);
+    }
+    EnvoyComesBack(m.envoy);
+    EndMission();
+    return 0;
+}
+
+int ExecuteAllianceBreak(TZmMDIClient&) {
+    Mission m;
+    if (!PickedMission(m)) return 1;
+    const uint32_t cost = LevelCost(AllianceBreakCostTable, Player());
+    if (AskAbout(m, FormatText("%8s家との同盟を破棄します(費用%4d)", m.name.c_str(), int(cost)))) {
+        EndMission();
+        return 1;
+    }
+    PayForMission(m, cost, 2);
+    BreakTreatyWith(m.house, m.envoy);
+    OpenCommandList();
+    EndMission();
+    return 0;
+}

@@ -1,0 +1,196 @@
+#include "rules/domain_move_command.h"
+
+#include <algorithm>
+
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "data/game_records.h"
+#include "data/march_distances.h"
+#include "data/province_rules.h"
+#include "rules/command_list_marks.h"
+#include "rules/house_corps.h"
+#include "rules/house_cost_tables.h"
+#include "rules/mission_rules.h"
+#include "rules/player_command_effects.h"
+#include "rules/political_step_messages.h"
+#include "rules/season_announcement.h"
+#include "screen/castle_pick_marks.h"
+#include "screen/command_list_factory.h"
+#include "screen/command_list_functions.h"
+#include "screen/kuni_palette.h"
+#include "screen/list_palette.h"
+#include "screen/main_map.h"
+#include "screen/message_line.h"
+#include "screen/province_colouring.h"
+#include "screen/sub_map.h"
+#include "turn/confirm.h"
+#include "turn/view_refresh.h"
+
+namespace {
+
+constexpr uint8_t kPickSelectable = 0;
+
+// The move being chosen: where the command started, and the corps and its castle.
+struct MovePick {
+    uint8_t startProvince = kNoProvince;
+    uint16_t origin = kNoCastle;
+    uint16_t corps = kNoCorps;
+};
+MovePick movePick;
+
+void SetLeftClickMode(int32_t mode) {
+    if (McMainMapClient* map = MainMapClient()) map->leftClickMode = mode;
+}
+
+void DrawProvince(uint8_t province, int state) {
+    if (province < kKuniCount) DrawProvinceOverlay(MainMapClient(), province, state);
+}
+
+// The province becomes current: the old one back in its own look, the new one highlighted.
+void MakeCurrent(uint8_t province) {
+    const uint8_t old = Display.CurrentProvince;
+    if (old < kKuniCount) DrawProvince(old, Kuni[old].displayState);
+    Display.CurrentProvince = province;
+    DrawProvince(province, ProvinceHeld);
+}
+
+// A lit province other than the current one becomes current; the list frames its castles on
+// the castle map only in the start province, where its rows are.
+void FocusProvince(uint8_t province) {
+    if (province >= kKuniCount || province == Display.CurrentProvince) return;
+    if (Kuni[province].displayState == ProvinceNeutral) return;
+    if (ListClient* list = CommandListClient())
+        list->SetListMapLink(province == movePick.startProvince);
+    MakeCurrent(province);
+    RefreshKuniPalette();
+    ShowProvinceOnSubMap(province);
+}
+
+int RefuseCastle(const std::string& text) {
+    if (!text.empty()) ShowErrorMessage(text);
+    ClearCastlePickMarks();
+    DrawAllCastleIcons();
+    return 1;
+}
+
+}  // namespace
+
+void BeginDomainMove(TZmMDIClient&) {
+    CommandListTable[32] = {.pick = PickDomainMoveCorps,
+                            .unpick = UnpickDomainMoveCorps,
+                            .mapPick = PickDomainMoveCastle,
+                            .restoreFocus = RestoreDomainMoveFocus,
+                            .reset = ResetDomainMove,
+                            .closing = RedrawDomainMove};
+    Game.commandNumber = 32;
+    SetCommandTitle("［政略：領内移動］");
+    const int gold = CostForLevel(MoveCostTable, Daim[SysDat.playerHouse].level);
+    Game.cmdTally = Game.cmdTallyStep = int16_t(gold);
+    Game.cmdCost = Game.cmdCostStep = 1;
+    Display.ListAltColumns = 0;
+    movePick = MovePick{Display.CurrentProvince};
+    OpenCommandList();
+    ShowMessage("どの軍団を移動させますか");
+}
+
+int PickDomainMoveCorps(TZmMDIClient&, int index) {
+    const int id = ListEntryId(index);
+    if (id < 0 || id >= kGunCount) return 1;
+    const uint16_t corps = uint16_t(id);
+    const DaimData& house = Daim[SysDat.playerHouse];
+    if (Gun[corps].flags & kCorpsActed) {
+        ShowErrorMessage("行動済みです");
+        return 1;
+    }
+    if (house.cp < Game.cmdCost) {
+        ShowErrorMessage("ＣＰが、足りません");
+        return 1;
+    }
+    if (uint32_t(house.gold) < uint32_t(std::max<int>(0, Game.cmdTally))) {
+        ShowErrorMessage("残金が、足りません");
+        return 1;
+    }
+    MarkListEntry(index);
+    RedrawCorpsList();
+    const uint16_t origin = Gun[corps].castle;
+    RefreshPalettes();
+    ComputeMarchDistances(origin, SysDat.playerHouse);
+    MarkUnreachableCastles(origin);
+    ColourDomainMoveProvinces();
+    DrawAllCastleIcons();
+    ShowMessage(FormatText("%12s軍団を、どこに移動させますか", CommanderText(corps).c_str()));
+    movePick.origin = origin;
+    movePick.corps = corps;
+    SetLeftClickMode(MapClickDomainMove);
+    return 0;
+}
+
+int UnpickDomainMoveCorps(TZmMDIClient&, int) {
+    return 1;
+}
+
+int PickDomainMoveCastle(TZmMDIClient& client, int castle) {
+    if (castle < 0 || castle >= kSiroCount || movePick.corps >= kGunCount) return RefuseCastle({});
+    const uint16_t k = uint16_t(castle);
+    const SiroData& s = Siro[k];
+    if (s.pickMark == kPickSelectable) FocusProvince(GetCastleProvince(k));
+    const std::string name = CastleText(k);
+    if (s.owner != SysDat.playerHouse)
+        return RefuseCastle(FormatText("%s城は、我家の城ではありません", name.c_str()));
+    if (k == movePick.origin) return RefuseCastle(FormatText("%s城は、移動元です", name.c_str()));
+    const int cost = s.marchScratch;
+    if (cost == kMarchTyphoonClosed) return RefuseCastle("台風のため海路が不通です");
+    GunData& corps = Gun[movePick.corps];
+    if (cost >= 100 - corps.fatigue)
+        return RefuseCastle(FormatText("%s城までの移動はできません", name.c_str()));
+    if (!HasFreeGarrisonSlot(k))
+        return RefuseCastle(FormatText("%s城には、すでに３軍団います", name.c_str()));
+    if (ConfirmDeclinedOn(&client, FormatText("%s城に移動します(疲労%3d)", name.c_str(), cost),
+                          "決定", "中止"))
+        return RefuseCastle({});
+    MoveCorpsBetweenCastles(movePick.corps, movePick.origin, k);
+    corps.fatigue = uint8_t(corps.fatigue + cost);
+    corps.flags |= kCorpsActed;
+    PayPlayerCommand(Game.cmdCost, Game.cmdTally);
+    return 0;
+}
+
+void HoverDomainMoveProvince(TZmMDIClient&, TPoint at) {
+    const McMainMapClient* map = MainMapClient();
+    const int province = map ? HitTestProvince(map, at.x, at.y) : -1;
+    if (province >= 0) FocusProvince(uint8_t(province));
+}
+
+void ResetDomainMove(TZmMDIClient&) {
+    ClearCastlePickMarks();
+    DrawAllCastleIcons();
+    OpenCommandList();
+    ShowMessage("どの軍団を移動させますか");
+    SetLeftClickMode(MapClickNone);
+}
+
+void RestoreDomainMoveFocus(TZmMDIClient&) {
+    if (Display.CurrentProvince == movePick.startProvince) return;
+    MakeCurrent(movePick.startProvince);
+    ShowProvinceOnSubMap(movePick.startProvince);
+    RefreshKuniPalette();
+}
+
+void RedrawDomainMove(TZmMDIClient&) {
+    if (movePick.startProvince < kKuniCount) Display.CurrentProvince = movePick.startProvince;
+    ColourProvincesByMode(SysDat.playerHouse, 0);
+    DrawProvince(Display.CurrentProvince, ProvinceHeld);
+    RefreshPalettes();
+    ShowProvinceOnSubMap(Display.CurrentProvince);
+}
+
+void ColourDomainMoveProvinces() {
+    for (KuniData& k : Kuni) k.displayState = ProvinceNeutral;
+    for (uint16_t c = 0; c < kSiroCount; ++c) {
+        if (Siro[c].pickMark != kPickSelectable) continue;
+        const uint8_t p = GetCastleProvince(c);
+        if (p < kKuniCount) Kuni[p].displayState = ProvinceMarked;
+    }
+    for (uint8_t p = 0; p < kKuniCount; ++p) DrawProvince(p, Kuni[p].displayState);
+    DrawProvince(Display.CurrentProvince, ProvinceHeld);
+}

@@ -1,0 +1,87 @@
+#include "rules/military_command_common.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "data/game_records.h"
+#include "rules/military_command_lists.h"
+#include "screen/command_list_factory.h"
+#include "screen/daim_palette.h"
+#include "screen/kuni_palette.h"
+#include "screen/list_palette.h"
+#include "screen/list_rows.h"
+#include "screen/list_selection.h"
+#include "screen/message_line.h"
+#include "turn/view_refresh.h"
+
+DaimData& PlayerDaim() {
+    return Daim[SysDat.playerHouse];
+}
+
+ListEntry* PickedEntry(int index) {
+    if (index < 0 || index >= kListBufferSize || Game.ListBuffer[index].id == -1) return nullptr;
+    return &Game.ListBuffer[index];
+}
+
+void StartListCommand(const ListCommandStart& start) {
+    Game.commandNumber = start.command;
+    std::snprintf(Game.messagePrefix, sizeof Game.messagePrefix, "%s", start.title);
+    Game.cmdTally = start.tally;
+    Game.cmdTallyStep = start.tallyStep;
+    Game.cmdCost = start.cost;
+    Game.cmdCostStep = start.costStep;
+    Display.ListAltColumns = start.altColumns;
+    Display.MapRecolourHold = 2;
+    RefreshDaimPalette();
+    RefreshKuniPalette();
+    BindMilitaryList(start.command);
+    OpenCommandList();
+    if (start.prompt) ShowMessage(start.prompt);
+}
+
+namespace {
+
+template <void (*Format)(int), void (*Footer)()>
+void RedrawPick(int index) {
+    const int row = index - Display.ListTopIndex;
+    if (row >= 0 && row < 10) Format(row);
+    Footer();
+}
+
+}  // namespace
+
+void RedrawGeneralPick(int index) {
+    RedrawPick<FormatGeneralRow, ShowGeneralListFooter>(index);
+}
+
+void RedrawCastlePick(int index) {
+    RedrawPick<FormatCastleRow, ShowCastleListFooter>(index);
+}
+
+void RebuildGeneralList() {
+    int top = Display.ListTopIndex;
+    BuildGeneralSelection();
+    int count = 0;
+    while (count < kListBufferSize && Game.ListBuffer[count].id != -1) ++count;
+    if (top > count - 10) top = count > 10 ? count - 10 : 0;
+    if (ListClient* list = CommandListClient()) list->ScrollListTo(top);
+    Display.ListTopIndex = int16_t(top);
+    ShowGeneralList();
+}
+
+void RefreshAfterAction() {
+    Display.MapRecolourHold = 1;
+    RefreshDaimPalette();
+    RefreshKuniPalette();
+    RedrawMainMap();
+}
+
+std::string Printed(const char* format, ...) {
+    char text[160];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}

@@ -1,0 +1,49 @@
+#include <cstring>
+
+#include "data/game_records.h"
+#include "rules/military_command_common.h"
+#include "rules/military_commands.h"
+#include "screen/daim_palette.h"
+#include "screen/message_line.h"
+#include "turn/command_control.h"
+#include "turn/confirm.h"
+#include "turn/pause.h"
+
+// 兵農分離 and 郷士制度: a question, the reform, and the command ends.
+
+namespace {
+
+constexpr int kMostMobilisation = 100;
+
+void Reformed(const char* format, const DaimData& d) {
+    ShowMessage(Printed(format, d.mobilisation));
+    RefreshDaimPalette();
+    ShowPause(20);
+}
+
+}  // namespace
+
+void RunMobilizationRaise() {
+    std::strcpy(Game.messagePrefix, "［軍備：兵農分離］");
+    if (ConfirmDeclined("兵農分離を行ないますか(CP 5)") == 0) {
+        DaimData& d = PlayerDaim();
+        d.cp = d.cp < 5 ? 0 : uint8_t(d.cp - 5);
+        d.reformDone = 1;
+        const int mobilisation = d.mobilisation + d.mobilisationStep;
+        d.mobilisation =
+            uint8_t(mobilisation > kMostMobilisation ? kMostMobilisation : mobilisation);
+        Reformed("動員率が、%3d％に上がりました", d);
+    }
+    LeaveCommand();
+}
+
+void RunMobilizationCut() {
+    if (ConfirmDeclined("郷士制度を行ないますか(CP 2)") == 0) {
+        DaimData& d = PlayerDaim();
+        d.cp = d.cp < 2 ? 0 : uint8_t(d.cp - 2);
+        d.reformDone = 1;
+        d.mobilisation = d.mobilisation < 10 ? 0 : uint8_t(d.mobilisation - 10);
+        Reformed("動員率が、%3d％に下がりました", d);
+    }
+    LeaveCommand();
+}

@@ -1,0 +1,148 @@
+#include "rules/poaching_command.h"
+
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "data/game_records.h"
+#include "media/sound_cues.h"
+#include "rules/command_list_marks.h"
+#include "rules/house_corps.h"
+#include "rules/mission_rules.h"
+#include "rules/player_command_effects.h"
+#include "rules/political_step_messages.h"
+#include "rules/season_announcement.h"
+#include "rules/two_step_start.h"
+#include "screen/command_list_second_step.h"
+#include "screen/list_rows.h"
+#include "screen/list_selection.h"
+#include "screen/message_line.h"
+#include "turn/confirm.h"
+#include "turn/pause.h"
+
+namespace {
+
+constexpr int kPoachingCp = 3;
+constexpr uint8_t kStatusHeadOrHeir = 1;
+constexpr uint8_t kStatusMonto = 2;
+constexpr uint8_t kStatusMontoLeader = 9;
+
+ListPalette* MakeCorpsList(TWindow* parent, const char* caption) {
+    return new Com40ListPalette(parent, caption, new Com40ListClient);
+}
+
+Com40bListClient* GeneralList() {
+    return dynamic_cast<Com40bListClient*>(CommandListClient());
+}
+
+uint16_t PickedGeneral(int index) {
+    const int id = ListEntryId(index);
+    return id >= 0 && id < kBusyoCount ? uint16_t(id) : kNoGeneral;
+}
+
+}  // namespace
+
+void BeginPoaching(TZmMDIClient&) {
+    StartTwoStepCommand({40, "［政略：武将引抜］", "軍団一覧(武将引抜)", MakeCorpsList, 0,
+                         kPoachingCp, "どの軍団に実行させますか"},
+                        {.pick = PickPoachingCorps,
+                         .unpick = UnpickPoachingCorps,
+                         .follow = OpenPoachingGeneralList,
+                         .secondPick = PickPoachingGeneral,
+                         .secondUnpick = UnpickPoachingGeneral,
+                         .confirm = ConfirmPoaching});
+}
+
+int PickPoachingCorps(TZmMDIClient&, int index) {
+    const int id = ListEntryId(index);
+    if (id < 0 || id >= kGunCount) return 1;
+    const GunData& corps = Gun[id];
+    if (corps.flags & kCorpsActed) {
+        ShowErrorMessage("行動済みです");
+        return 1;
+    }
+    // A commander won over brings his corps into the acting corps' castle.
+    if (corps.castle < kSiroCount && Siro[corps.castle].garrison[2] != kNoCorps) {
+        ShowErrorMessage("城に３軍団います");
+        return 1;
+    }
+    if (corps.members[0] == Daim[SysDat.playerHouse].head) {
+        ShowErrorMessage("当主のいる軍団です");
+        return 1;
+    }
+    MarkListEntry(index);
+    RedrawCorpsList();
+    return 0;
+}
+
+int UnpickPoachingCorps(TZmMDIClient&, int) {
+    return 1;
+}
+
+void OpenPoachingGeneralList(TZmMDIClient&) {
+    const uint16_t acting = MarkedActingCorps();
+    BuildGeneralSelection();
+    Display.ListAltColumns = 0;
+    Game.cmdTally = 0;
+    Game.cmdCost = kPoachingCp;
+    ShowGeneralList();
+    ShowMessage("どの武将を引抜きますか");
+    if (Com40bListClient* list = GeneralList()) list->SetActingCorps(acting);
+}
+
+int PickPoachingGeneral(TZmMDIClient&, int index) {
+    const uint16_t g = PickedGeneral(index);
+    if (g == kNoGeneral) return 1;
+    const BusyoData& b = Busyo[g];
+    if (b.status == kStatusHeadOrHeir) {
+        ShowErrorMessage("当主・世継は引抜けません");
+        return 1;
+    }
+    if (b.status == kStatusMonto || b.status == kStatusMontoLeader) {
+        ShowErrorMessage("特殊な独立勢力は引抜けません");
+        return 1;
+    }
+    if (b.corps < kGunCount && Gun[b.corps].lentBy != kNoHouse) {
+        ShowErrorMessage("援軍は引抜けません");
+        return 1;
+    }
+    MarkListEntry(index);
+    FillGeneralRows();
+    return 0;
+}
+
+int UnpickPoachingGeneral(TZmMDIClient&, int) {
+    return 1;
+}
+
+int ConfirmPoaching(TZmMDIClient& client) {
+    Com40bListClient* list = GeneralList();
+    const int index = FirstMarkedListEntry();
+    const uint16_t g = PickedGeneral(index);
+    if (!list || g == kNoGeneral) return 1;
+    const uint16_t acting = uint16_t(list->GetActingCorps());
+    if (acting >= kGunCount) return 1;
+    if (ConfirmDeclinedOn(&client, FormatText("%12sを引抜きます", BusyoNameText(g).c_str()), "決定",
+                          "中止")) {
+        UnmarkListEntry(index);
+        FillGeneralRows();
+        return 1;
+    }
+    ExecutePoaching(acting, g);
+    // One chance to grow per general of the corps he belongs to now.
+    const int members = CountCorpsMembers(Busyo[g].corps);
+    for (int i = 0; i < members; ++i) GrowCorpsAbilities(acting, MissionIntellect, 50);
+    LowerLoyaltyAfterMission(acting, MissionLoyalty);
+    Gun[acting].flags |= kCorpsActed;
+    return 0;
+}
+
+bool ExecutePoaching(uint16_t actingCorps, uint16_t general) {
+    const uint16_t castle = Gun[actingCorps].castle;
+    PayHouse(castle < kSiroCount ? Siro[castle].owner : kNoHouse, kPoachingCp, 0);
+    const std::string name = BusyoNameText(general);
+    const bool won = ResolvePoaching(actingCorps, general);
+    ShowMessage(FormatText("%12sの引き抜きに %4s しました", name.c_str(), won ? "成功" : "失敗"));
+    FillGeneralRows();
+    PlaySoundEffect(won ? 1 : 2);
+    ShowPause(20);
+    return won;
+}
