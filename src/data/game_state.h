@@ -39,6 +39,8 @@ struct GameState {
     int16_t cmdTallyStep;
     int16_t cmdCost;
     int16_t cmdCostStep;
+    // Operations: origin castle and corps of the campaign order being given.
+    uint16_t campaignPick[2];
 };
 
 // Drawing state shared by all windows.

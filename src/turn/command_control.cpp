@@ -16,6 +16,7 @@
 #include "rules/domain_move_command.h"
 #include "rules/domestic_commands.h"
 #include "rules/military_commands.h"
+#include "rules/operation_commands.h"
 #include "rules/poaching_command.h"
 #include "screen/daimyo_info.h"
 #include "screen/intel_commands.h"
@@ -99,6 +100,11 @@ const CommandStart kCommandStarts[] = {
     {40, BeginPoaching},
     {41, BeginAgitation},
     {42, BeginCourtEnvoy},
+    {44, [](TZmMDIClient&) { BeginCampaign(); }},
+    {48, [](TZmMDIClient&) { RunGeneralMobilization(); }},
+    {52, [](TZmMDIClient&) { BeginSabotage(); }},
+    {53, [](TZmMDIClient&) { BeginProvisionBurning(); }},
+    {54, [](TZmMDIClient&) { BeginEnemyConfusion(); }},
     {56, [](TZmMDIClient&) { ShowOwnProvinces(); }},
     {57, [](TZmMDIClient&) { ShowAlliedProvinces(); }},
     {58, [](TZmMDIClient&) { ShowVassalProvinces(); }},

@@ -1,0 +1,136 @@
+#include <cstdio>
+
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
+#include "data/game_records.h"
+#include "media/sound_cues.h"
+#include "rules/operation_command_common.h"
+#include "rules/operation_commands.h"
+#include "rules/plot_rules.h"
+#include "rules/season_announcement.h"
+#include "screen/command_list_functions.h"
+#include "screen/command_list_second_step.h"
+#include "screen/list_rows.h"
+#include "screen/list_selection.h"
+#include "screen/message_line.h"
+#include "turn/confirm.h"
+#include "turn/pause.h"
+#include "turn/view_refresh.h"
+
+namespace {
+
+constexpr int kEffectSuccess = 1;
+constexpr int kEffectFailure = 2;
+
+using PlotCastleClient = SecondStepListClient<CSListClient>;
+
+void SetPlotCounters() {
+    Game.cmdTally = int16_t(PlotGoldCost(SysDat.playerHouse));
+    Game.cmdCost = kPlotCp;
+    Display.ListAltColumns = 0;
+}
+
+template <class Palette, class Client>
+void BeginPlot(uint8_t number, const char* title, const char* caption) {
+    if (Settings.ListPaletteOpen) return;
+    CommandListFunctions& f = CommandListTable[number];
+    f.pick = PickPlotCorps;
+    f.unpick = IgnorePlotAltPick;
+    f.follow = OpenPlotCastleList;
+    f.secondPick = PickPlotCastle;
+    f.secondUnpick = IgnorePlotAltPick;
+    f.confirm = ConfirmPlot;
+    auto* palette = new Palette(Settings.TheMdiClient, caption, new Client);
+    WindowSlots[SlotCommandList] = palette;
+    SetOperationCommand(number, title);
+    palette->Client()->SetListKind(ListKindCorps);
+    BuildCorpsSelection();
+    SetPlotCounters();
+    palette->Create();
+    ShowCorpsList();
+    ShowMessage("どの軍団に実行させますか");
+    RefreshPalettes();
+}
+
+}  // namespace
+
+void BeginSabotage() {
+    BeginPlot<Com52ListPalette, Com52ListClient>(52, "［作戦：城の破壊］", "軍団一覧(城の破壊)");
+}
+
+void BeginProvisionBurning() {
+    BeginPlot<Com53ListPalette, Com53ListClient>(53, "［作戦：兵糧減少］", "軍団一覧(兵糧減少)");
+}
+
+void BeginEnemyConfusion() {
+    BeginPlot<Com54ListPalette, Com54ListClient>(54, "［作戦：敵の混乱］", "軍団一覧(敵の混乱)");
+}
+
+int PickPlotCorps(TZmMDIClient&, int index) {
+    ListEntry& row = Game.ListBuffer[index];
+    const std::string refusal = PlotCorpsRefusal(uint16_t(row.id), row.type & ~kListRowMarked);
+    if (!refusal.empty()) {
+        ShowErrorMessage(refusal);
+        return 1;
+    }
+    row.type |= kListRowMarked;
+    FillCorpsRows();
+    return 0;
+}
+
+void OpenPlotCastleList(TZmMDIClient&) {
+    const int marked = FirstMarkedListEntry();
+    if (marked < 0) return;
+    const uint16_t corps = uint16_t(Game.ListBuffer[marked].id);
+    BuildNeighbourCastleSelection(Gun[corps].castle);
+    SetPlotCounters();
+    ShowCastleList();
+    char text[80];
+    std::snprintf(text, sizeof text, "%12s軍団に、どの城を工作させますか",
+                  BusyoNameText(Gun[corps].members[0]).c_str());
+    ShowMessage(text);
+    static_cast<PlotCastleClient*>(CommandListClient())->SetActingCorps(corps);
+}
+
+int PickPlotCastle(TZmMDIClient&, int index) {
+    ListEntry& row = Game.ListBuffer[index];
+    const std::string refusal =
+        PlotCastleRefusal(Game.commandNumber, uint16_t(row.id), row.type & ~kListRowMarked);
+    if (!refusal.empty()) {
+        ShowErrorMessage(refusal);
+        return 1;
+    }
+    row.type |= kListRowMarked;
+    FillCastleRows();
+    return 0;
+}
+
+int ConfirmPlot(TZmMDIClient&) {
+    const int marked = FirstMarkedListEntry();
+    if (marked < 0) return 1;
+    const uint16_t castle = uint16_t(Game.ListBuffer[marked].id);
+    char text[80];
+    std::snprintf(text, sizeof text, "%6s城に工作します", CastleText(castle).c_str());
+    if (ConfirmDeclined(text, "決定", "中止") != 0) {
+        Game.ListBuffer[marked].type &= uint8_t(~kListRowMarked);
+        FillCastleRows();
+        return 1;
+    }
+    const auto* list = static_cast<PlotCastleClient*>(CommandListClient());
+    const PlotOutcome out = ResolvePlot(Game.commandNumber, uint16_t(list->GetActingCorps()),
+                                        castle, SysDat.playerHouse, Game.cmdTally);
+    ShowMessage(out.lines[0]);
+    FillCastleRows();
+    PlaySoundEffect(out.success ? kEffectSuccess : kEffectFailure);
+    ShowPause(20);
+    for (size_t i = 1; i < out.lines.size(); ++i) {
+        ShowMessage(out.lines[i]);
+        ShowPause(20);
+    }
+    RefreshPalettes();
+    return 0;
+}
+
+int IgnorePlotAltPick(TZmMDIClient&, int) {
+    return 1;
+}
