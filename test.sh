@@ -8,7 +8,7 @@ build=build
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
     build=build-asan
-    flags=(-DCMAKE_BUILD_TYPE=Debug -DORVANTI_SANITIZE=ON)
+    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTI_SANITIZE=ON)
 fi
 cmake -S . -B "$build" -G Ninja "${flags[@]}"
 cmake --build "$build"

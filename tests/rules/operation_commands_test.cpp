@@ -144,8 +144,9 @@ TEST_F(OperationCommands, CampaignOrderFromListToMap) {
         SCOPED_TRACE(r.castle);
         Answer(r.answer);
         ClickCastle(r.castle);
-        if (!r.message.empty())
+        if (!r.message.empty()) {
             EXPECT_NE(MessageText.find(r.message), std::string::npos) << MessageText;
+        }
         EXPECT_EQ(uint16_t(Gun[0].targetCastle), kNoCastle);
         EXPECT_EQ(list->ListKindValue(), ListKindAwaitCastle);
     }
@@ -202,7 +203,9 @@ TEST_F(OperationCommands, PlotsFromCorpsToCastle) {
         questions.clear();
         Answer(2);
         PickRow(castles, 1);
-        if (command == 54) EXPECT_EQ(MessageText, "敵軍団がいません");
+        if (command == 54) {
+            EXPECT_EQ(MessageText, "敵軍団がいません");
+        }
         PickRow(castles, 0);
         if (command != 54) {
             ASSERT_EQ(questions.size(), 2u) << "far, then hi";
@@ -224,9 +227,15 @@ TEST_F(OperationCommands, PlotsFromCorpsToCastle) {
         EXPECT_EQ(uint32_t(Daim[0].gold), 940u);
         EXPECT_TRUE(Gun[0].flags & kCorpsActed);
         EXPECT_EQ(Siro[hi].actionFlag, 1);
-        if (command == 52) EXPECT_LE(Siro[hi].level, level);
-        if (command == 53) EXPECT_LE(Siro[hi].provisions, provisions);
-        if (command != 54) EXPECT_EQ(Siro[far].actionFlag, 0) << "the declined pick left no mark";
+        if (command == 52) {
+            EXPECT_LE(Siro[hi].level, level);
+        }
+        if (command == 53) {
+            EXPECT_LE(Siro[hi].provisions, provisions);
+        }
+        if (command != 54) {
+            EXPECT_EQ(Siro[far].actionFlag, 0) << "the declined pick left no mark";
+        }
         backend->SetPassHook({});
     }
 }
