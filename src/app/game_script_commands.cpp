@@ -146,11 +146,16 @@ bool AnswerQuestion(HeadlessBackend& backend) {
     TWindowManager& wm = Platform::Get().Windows();
     if (wm.ModalStack().empty()) return false;
     TWindow* target = wm.InputTarget();
-    // The player's field turn: 命令終了.
-    if (BattleClient* battle = BattleWindow();
-        battle && Battle.playerTurn == 1 && target == battle->GetParent()) {
-        battle->EvCommand(IdEndOrders, 0, 0);
-        return true;
+    // The player's field turn: 命令終了; his siege order: the attackers give up.
+    if (BattleClient* battle = BattleWindow(); battle && target == battle->GetParent()) {
+        if (Battle.playerTurn == 1) {
+            battle->EvCommand(IdEndOrders, 0, 0);
+            return true;
+        }
+        if (battle->siegeOrder == -1 && battle->Button(IdSiegeRetreat)->IsWindowEnabled()) {
+            battle->EvCommand(IdSiegeRetreat, 0, 0);
+            return true;
+        }
     }
     if (AnswerBattleChooser(backend, target) ||
         (target && target->GetParent() && AnswerBattleChooser(backend, target->GetParent()))) {

@@ -40,7 +40,7 @@ class OperationCommands : public CastleMapTest {
         const std::pair<int, uint8_t> owners[] = {{lo, 0}, {hi, 1}, {far, 1}, {ally, 2}};
         for (auto [c, owner] : owners) {
             Records::Castle(uint16_t(c), owner, 3);
-            std::snprintf(Siro[c].name, sizeof Siro[c].name, "Siro%02d", c % 100);
+            std::snprintf(Siro[c].name, sizeof Siro[c].name, "Siro%02u", unsigned(c) % 100);
             Siro[c].provisions = 50;
         }
         for (int c : {hi, far, ally}) Records::LinkBoth(uint16_t(lo), uint16_t(c), 2);
@@ -48,7 +48,8 @@ class OperationCommands : public CastleMapTest {
         Records::Corps(3, 1, uint16_t(hi), {120});
         Records::Corps(4, 2, uint16_t(ally), {130});
         for (int g : {100, 101, 120, 130}) {
-            std::snprintf(Busyo[g].name, sizeof Busyo[g].name, "Fami%02dGiv%02d", g % 100, g % 100);
+            std::snprintf(Busyo[g].name, sizeof Busyo[g].name, "Fami%02uGiv%02u", unsigned(g) % 100,
+                          unsigned(g) % 100);
             Busyo[g].soldiers = 50;
             Busyo[g].military = Busyo[g].intellect = Busyo[g].politics = 60;
             Busyo[g].loyalty = 80;
