@@ -21,8 +21,11 @@ constexpr int kClientHeight = 20;
 const TColor kErrorColour(255, 0, 0);
 const BackgroundFile kBackground{".\\GF\\MsgBg.bmp", "GF\\MsgBg.bmp", "No file find!!"};
 
+// A message that begins with one of the two long family names' codes shows the long name.
 std::string Bounded(const std::string& s) {
-    return std::string(CutToBytes(s, kPartBytes));
+    std::string shown = s;
+    if (IsLongFamilyName(shown)) FormatBusyoName(shown);
+    return std::string(CutToBytes(shown, kPartBytes));
 }
 
 std::string CommandLabel() {

@@ -78,6 +78,16 @@ TEST_F(MessageLineTest, StateIsBounded) {
     EXPECT_EQ(MessageText, std::string(158, 'b'));
 }
 
+// A house's message that begins with a long family name's code shows the four-character name.
+TEST_F(MessageLineTest, LongFamilyNamesAreWidened) {
+    ShowMessage("\xEB\xA2\xEB\xA0\xEB\xA1家で、御家騒動がありました");
+    EXPECT_EQ(MessageText, "高千穂野家で、御家騒動がありました");
+    ShowErrorMessage("\xEB\x9F\xEB\xA0\xEB\xA1家は、滅亡しました");
+    EXPECT_EQ(MessageText, "大河内原家は、滅亡しました");
+    ShowMessage("Fami01家の政略思考中");
+    EXPECT_EQ(MessageText, "Fami01家の政略思考中");
+}
+
 // A refusal sounds whether the palette is open or not; an open palette shows it after the
 // command label, one opened later alone; ClearMessage leaves an empty white line.
 TEST_F(MessageLineTest, RefusalsSoundAndShowInRed) {
