@@ -4,6 +4,7 @@
 #include "rules/gun_supply_table.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
+#include "rules/player_command_effects.h"
 #include "screen/message_line.h"
 #include "turn/command_control.h"
 
@@ -18,9 +19,7 @@ void BuyGuns(KuniData& k) {
     const GunSupplyRow& row = GunSupplyTable[k.gunLevel <= kGunLevelMax ? k.gunLevel : 0];
     ShowMessage(Printed("鉄砲は、%d0丁購入可能です", row.guns));
     k.gunsBoughtFlag = 1;
-    DaimData& d = PlayerDaim();
-    d.cp = row.cp >= d.cp ? 0 : uint8_t(d.cp - row.cp);
-    d.gold = row.gold >= d.gold ? 0 : d.gold - row.gold;
+    PayPlayerCommand(row.cp, int(row.gold));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/game_records.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
+#include "rules/player_command_effects.h"
 #include "screen/daim_palette.h"
 #include "screen/message_line.h"
 #include "turn/command_control.h"
@@ -27,7 +28,7 @@ void RunMobilizationRaise() {
     std::strcpy(Game.messagePrefix, "［軍備：兵農分離］");
     if (ConfirmDeclined("兵農分離を行ないますか(CP 5)") == 0) {
         DaimData& d = PlayerDaim();
-        d.cp = d.cp < 5 ? 0 : uint8_t(d.cp - 5);
+        PayPlayerCommand(5, 0);
         d.reformDone = 1;
         const int mobilisation = d.mobilisation + d.mobilisationStep;
         d.mobilisation =
@@ -40,7 +41,7 @@ void RunMobilizationRaise() {
 void RunMobilizationCut() {
     if (ConfirmDeclined("郷士制度を行ないますか(CP 2)") == 0) {
         DaimData& d = PlayerDaim();
-        d.cp = d.cp < 2 ? 0 : uint8_t(d.cp - 2);
+        PayPlayerCommand(2, 0);
         d.reformDone = 1;
         d.mobilisation = d.mobilisation < 10 ? 0 : uint8_t(d.mobilisation - 10);
         Reformed("動員率が、%3d％に下がりました", d);

@@ -169,16 +169,17 @@ int Com32ListClient::OnPick(int index) {
 
 int Com32ListClient::OnAltPick(int index) {
     Functions().unpick(Mdi(), index);
-    Functions().restoreFocus(Mdi());
-    Functions().reset(Mdi());
-    readyForCorps = true;
-    SetListMapLink(true);
+    AwaitCorps();
     return 1;
 }
 
 void Com32ListClient::OnMapPick(int castle) {
     SetListKind(ListKindMapIdle);
     Functions().mapPick(Mdi(), castle);
+    AwaitCorps();
+}
+
+void Com32ListClient::AwaitCorps() {
     Functions().restoreFocus(Mdi());
     Functions().reset(Mdi());
     readyForCorps = true;

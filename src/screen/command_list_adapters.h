@@ -156,6 +156,8 @@ class Com32ListClient : public ComListClient<CGListClient> {
     void OnMapPick(int castle) override;
 
   private:
+    // Back to the corps choice, the list's rows linked to the map again.
+    void AwaitCorps();
     bool readyForCorps = true;
 };
 
