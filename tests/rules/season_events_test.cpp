@@ -495,6 +495,27 @@ TEST_F(SeasonEvents, SentimentAndYearGateTheBlocks) {
     }
 }
 
+// The Ikko gate draws RU(49), RU(49) and RU(119) in that order: strength 4 in 1566 gives
+// 130, so province 15 at sentiment 20 rises when the three dice sum to 110 or less.
+TEST_F(SeasonEvents, IkkoGateDrawsItsThreeDiceInOrder) {
+    int risen = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        World();
+        SysDat.year = 1566;
+        Castle(30, kLord, 20);
+        Castle(31, kLord, 20);
+        Kuni[15].sentiment = 20;
+        SeedRandom(seed);
+        const int first = RandomUpTo(49), second = RandomUpTo(49), third = RandomUpTo(119);
+        SeedRandom(seed);
+        RunIkkoIkki();
+        const bool rose = Kuni[15].sentiment != 20;
+        EXPECT_EQ(rose, first + second + third <= 110) << seed;
+        risen += rose;
+    }
+    EXPECT_TRUE(In(risen, 40, 160)) << risen;
+}
+
 // The player's provinces raise a local leader half the time, a computer house's a quarter.
 TEST_F(SeasonEvents, LocalLeadersRiseMoreOftenAgainstThePlayer) {
     int risen[2] = {0, 0}, uprisings[2] = {0, 0};
