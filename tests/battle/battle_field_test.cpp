@@ -346,6 +346,76 @@ TEST_F(FieldBattleTest, RoutAfterAWithdrawalWoundsTheAttackersGenerals) {
     EXPECT_EQ(hurt(11), 0);  // 22 against 100: withdrew in order
 }
 
+// A rout replayed from the seed: first every unhurt general may be wounded, then every
+// wounded one may die, then the survivors lose troops, each pass over the slots in order.
+TEST_F(FieldBattleTest, RoutWoundsKillsAndCostsTroopsInThreePasses) {
+    const struct {
+        int general, status, tenth, fate;  // 軍 = 知 = tenth x 10
+    } generals[] = {{10, 1, 0, 0}, {11, 0, 0, 0}, {12, 2, 0, 0}, {13, 0, 3, 1}, {14, 1, 1, 0}};
+    int wounded = 0, killed = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        std::memset(&HistoryRecordBuffer, 0, sizeof HistoryRecordBuffer);
+        for (int slot = 0; slot < 5; ++slot) {
+            const auto& g = generals[slot];
+            BusyoData& b = Busyo[g.general];
+            std::snprintf(b.name, sizeof b.name, "General%02d", g.general);
+            b.status = uint8_t(g.status);
+            b.military = b.intellect = uint8_t(g.tenth * 10 + 9);
+            BattleUnit& u = Battle.units[0][slot];
+            u.general = int16_t(g.general);
+            u.soldiers = 100;
+            u.guns = 40;
+            u.fate = uint8_t(g.fate);
+        }
+        int fate[5], soldiers[5], guns[5];
+        SeedRandom(seed);
+        for (int slot = 0; slot < 5; ++slot) {
+            fate[slot] = generals[slot].fate;
+            if (fate[slot] == 0 &&
+                RandomUpTo(199) + 2 * generals[slot].tenth < (generals[slot].status == 0 ? 40 : 30))
+                fate[slot] = 1;
+        }
+        std::vector<std::string> fallen;
+        for (int slot = 0; slot < 5; ++slot) {
+            if (fate[slot] != 1) continue;
+            ++wounded;
+            const int base = generals[slot].status == 1 ? 250 : 150;
+            if (RandomUpTo(999) < base - 4 * generals[slot].tenth) {
+                fate[slot] = 2;
+                ++killed;
+                if (generals[slot].status != 2)
+                    fallen.push_back(Busyo[generals[slot].general].name);
+            }
+        }
+        for (int slot = 0; slot < 5; ++slot) {
+            soldiers[slot] = 100;
+            guns[slot] = 40;
+            if (fate[slot] == 2) continue;
+            const int v = 1 + RandomUpTo(99), k = 3 * generals[slot].tenth;
+            soldiers[slot] = 100 - std::max(1, v > k ? (v - k) / 2 : 0);
+            const int gunLoss = 40 * ((25 - generals[slot].tenth) * (51 + RandomUpTo(99))) / 10000;
+            guns[slot] = std::max(0, 40 - gunLoss);
+        }
+        Battle.outcome = OutcomeAttackerRouted;
+        SeedRandom(seed);
+        DecideGeneralsFate(nullptr);
+        EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);
+        for (int slot = 0; slot < 5; ++slot) {
+            const BattleUnit& u = Battle.units[0][slot];
+            EXPECT_EQ(u.fate, fate[slot]) << slot;
+            EXPECT_EQ(u.soldiers, soldiers[slot]) << slot;
+            EXPECT_EQ(u.guns, guns[slot]) << slot;
+        }
+        // The fallen enter the chronicle's record in the order they fell; monto generals never.
+        ASSERT_EQ(HistoryRecordBuffer.attacker.fallenCount, fallen.size());
+        for (size_t i = 0; i < fallen.size(); ++i)
+            EXPECT_EQ(std::string(HistoryRecordBuffer.attacker.fallen[i]), fallen[i]);
+    }
+    EXPECT_GT(killed, 0);
+    EXPECT_GT(wounded, killed);
+}
+
 TEST_F(FieldBattleTest, KilledGeneralsLeaveTheirCorpsAfterTheBattle) {
     Battle.units[0][0].fate = 2;  // the commander of corps 64 falls
     RemoveFallenGenerals(nullptr);
