@@ -142,6 +142,23 @@ TEST_F(FieldBattleTest, GunfireByYearWeatherAndDistance) {
     EXPECT_EQ(Losses(OrderGunfire, 11).targetSoldiers, 0);
 }
 
+// Thousands of guns at full morale: the products need more than 32 bits, and the loss is
+// the whole formula capped at what the target has.
+TEST_F(FieldBattleTest, GreatVolleysDoNotWrap) {
+    Busyo[20].military = 100;
+    const auto d = Dice(11, 2);
+    for (int guns : {4000, 8000, 30000}) {
+        Put(1, 0, 0, 2, 30000, guns, 100);
+        Put(0, 0, 0, 6, 20000, 10, 90);
+        const uint64_t q = uint64_t(10 + 5) * ((guns - 20) * 5 + 900) * 100;
+        const uint64_t soldiers = (50 + d[0]) * q * 4 / 70000000 * 146 / 200;  // 1600
+        const uint64_t morale = ((50 + d[1]) * q * 4 / 175000000 + 8) * 146 / 200;
+        const AttackLosses l = Losses(OrderGunfire, 11);
+        EXPECT_EQ(l.targetSoldiers, int(std::min<uint64_t>(soldiers, 20000))) << guns;
+        EXPECT_EQ(l.targetMorale, int(std::min<uint64_t>(morale, 90))) << guns;
+    }
+}
+
 TEST_F(FieldBattleTest, GunlessTargetIsConfusedAndTakesAHalfVolleyMore) {
     Put(1, 0, 0, 2, 100, 60, 100);
     BattleUnit& withGuns = Put(0, 0, 0, 4, 200, 10, 100);
@@ -302,6 +319,24 @@ TEST_F(FieldBattleTest, ComputerUnitWithNothingAroundAdvances) {
     Battle.units[1][1].morale = 0;  // no reserve to bring in
     RunAiBattleTurn(nullptr, 1);
     EXPECT_EQ(PositionColumn(1, 0), 3);
+}
+
+// A computer unit facing a shaken target (morale 0) can take no morale from it, so all three
+// tries tie: gunfire wins the tie in clear weather, but in rain the unit charges instead.
+TEST_F(FieldBattleTest, ComputerNeverFiresInRain) {
+    for (uint8_t weather : {uint8_t(0), uint8_t(1)}) {
+        ClearBoard();
+        Battle.weatherClass = weather;
+        BattleUnit& acting = Put(1, 1, 0, 3, 200, 50, 100);
+        BattleUnit& shaken = Put(0, 1, 0, 4, 100, 0, 0);  // straight ahead
+        Put(0, 0, 1, 4, 100, 0, 60);                      // keeps the unit engaged
+        Battle.units[1][1].morale = 0;                    // no reserve to bring in
+        SeedRandom(3);
+        RunAiBattleTurn(nullptr, 1);
+        EXPECT_LT(shaken.soldiers, 100) << int(weather);
+        // Only a charge costs the charging unit soldiers.
+        EXPECT_EQ(acting.soldiers < 200, weather == 1) << int(weather);
+    }
 }
 
 TEST_F(FieldBattleTest, ComputerPlacesADetachedUnitOnlyWithoutFog) {
