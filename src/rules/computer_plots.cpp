@@ -178,23 +178,23 @@ void ExecutePoachingAI(uint16_t corps, uint16_t general) {
     const bool players = castle < kSiroCount && Siro[castle].owner == SysDat.playerHouse;
     const bool commanded = Gun[target].members[0] == general;
     const std::string name = BusyoNameText(general);
-    if (players) {
+    auto announce = [&](bool won) {
+        if (!players) return;
         ColourProvincesByMode(house, 3);
         HighlightProvince(GetCastleProvince(castle), ProvinceHeld);
-    }
-    GrowCorpsAbilities(corps, MissionIntellect, 50);
-    const bool won = ResolvePoaching(corps, general);
-    if (!players) return;
-    const std::string houseName = HouseNameText(house);
-    if (won) {
-        PlaySoundEffect(0);
-        ShowPoliticalNews(FormatText("当家の%s%sが、%s家に引抜かれました", name.c_str(),
-                                     commanded ? "軍団" : "", houseName.c_str()));
-    } else {
-        ShowPoliticalNews(
-            FormatText("%8s家の引き抜きで%14sが動揺しています", houseName.c_str(), name.c_str()));
-    }
-    ResumePoliticalThinking(house);
+        const std::string houseName = HouseNameText(house);
+        if (won) {
+            PlaySoundEffect(0);
+            ShowPoliticalNews(FormatText("当家の%s%sが、%s家に引抜かれました", name.c_str(),
+                                         commanded ? "軍団" : "", houseName.c_str()));
+        } else {
+            ShowPoliticalNews(FormatText("%8s家の引き抜きで%14sが動揺しています",
+                                         houseName.c_str(), name.c_str()));
+        }
+        ResumePoliticalThinking(house);
+    };
+    ResolvePoaching(corps, general,
+                    {[corps] { GrowCorpsAbilities(corps, MissionIntellect, 50); }, announce});
 }
 
 void PoachGeneralsAI() {

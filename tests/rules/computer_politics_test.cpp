@@ -30,6 +30,15 @@ class ComputerPoliticsTest : public PlannerFixture {
     static void Relation(uint8_t a, uint8_t b, uint8_t value) {
         Daim[a].relations[b] = Daim[b].relations[a] = value;
     }
+    // General 11 serves the rival's corps as a retainer of the given loyalty.
+    static void RivalRetainer(uint8_t loyalty) {
+        Generals({11}, 50);
+        Busyo[11].loyalty = loyalty;
+        Gun[kRivalCorps].members[1] = 11;
+        Busyo[11].corps = kRivalCorps;
+        UpdateDaimyoKokudaka(kHouse);
+        UpdateDaimyoKokudaka(kRival);
+    }
     // A second corps of the house in castle 0, so the head's corps need not go.
     static void EnvoyCorps() {
         Generals({4}, 50);
@@ -246,12 +255,7 @@ TEST_F(ComputerPoliticsTest, FloodControlAndMarketReformUseThePoliticalPool) {
 TEST_F(ComputerPoliticsTest, PoachingWinsADisloyalRetainerForThreePoolCp) {
     SysDat.difficulty = 1;
     H().level = 2;
-    Generals({11}, 50);
-    Busyo[11].loyalty = 1;
-    Gun[kRivalCorps].members[1] = 11;
-    Busyo[11].corps = kRivalCorps;
-    UpdateDaimyoKokudaka(kHouse);
-    UpdateDaimyoKokudaka(kRival);
+    RivalRetainer(1);
     EnvoyCorps();                          // the head's own corps does not poach
     EXPECT_EQ(PickPoachTargetAI(65), 11);  // the head of the rival is no retainer
 
@@ -269,6 +273,35 @@ TEST_F(ComputerPoliticsTest, PoachingWinsADisloyalRetainerForThreePoolCp) {
     EXPECT_EQ(Gun[kRivalCorps].members[1], kNoGeneral);
     EXPECT_LT(Daim[kRival].relations[kHouse], 50);
     ExpectConsistent();
+}
+
+// The dice of one attempt in order: the target's loyalty loss, then the acting corps' chance
+// of 知, then the roll. Equal prestige and kokudaka add 10 + 10 to the roll.
+TEST_F(ComputerPoliticsTest, PoachingGrowsIntellectBetweenLoyaltyLossAndRoll) {
+    int won = 0, grown = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        TearDown();
+        SetUp();
+        RivalRetainer(60);
+        ASSERT_EQ(H().kokudaka, Daim[kRival].kokudaka);
+        EnvoyCorps();
+        const int intellect = Busyo[4].intellect, I = GetCorpsIntellect(65);
+        SeedRandom(seed);
+        const int loyalty = 60 - (I + RandomUpTo(uint16_t(I)));
+        const bool grows = RandomUpTo(99) < 50;
+        const bool wins = loyalty < RandomUpTo(80) + 10 + 10;
+        SeedRandom(seed);
+        ExecutePoachingAI(65, 11);
+        EXPECT_EQ(Busyo[4].intellect, intellect + grows);
+        EXPECT_EQ(Busyo[11].corps != kRivalCorps, wins);
+        EXPECT_EQ(Busyo[11].loyalty == loyalty, !wins);
+        won += wins;
+        grown += grows;
+    }
+    EXPECT_GT(won, 0);
+    EXPECT_LT(won, 40);
+    EXPECT_GT(grown, 0);
 }
 
 TEST_F(ComputerPoliticsTest, AgitationOnlyAtTheHardestLevel) {
