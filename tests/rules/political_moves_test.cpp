@@ -148,15 +148,18 @@ TEST_F(PoliticalMovesTest, ByProvinceValue) {
     Kuni[3].kokudakaMax = 400;
     H().aiCpPools[kCpPolitical] = 2;
     Start();
+    H().gold = MoveGold();  // just enough: the move takes it all
     MoveCorpsByProvinceValueAI();
     EXPECT_EQ(Gun[kMover].castle, 5);
     EXPECT_EQ(H().aiCpPools[kCpPolitical], 1);
+    EXPECT_EQ(uint32_t(H().gold), 0u);
     EXPECT_EQ(Gun[kCorps].castle, 0);  // province 0 is served by it
     ExpectConsistent();
 
     MoveCorpsBetweenCastles(kMover, 5, 6);
     Gun[kMover].flags = 0;
     Siro[5].level = Siro[5].levelMax;
+    H().gold = MoveGold();
     MoveCorpsByProvinceValueAI();
     EXPECT_EQ(Gun[kMover].castle, 6);
 }
