@@ -91,8 +91,8 @@ void FreeMarketAI() {
     });
     while (PoliticalPool(house) > 1 && d.gold >= 2) {
         const auto best = std::max_element(score.begin(), score.end());
-        // Taken to the letter the walk would keep picking scoreless castles, none of which
-        // has a town to grow or a fresh worker left: it would never end, so it stops here.
+        // Taken to the letter the walk would go on taking scoreless castles, each already
+        // tried or with nothing to grow, and never end: it stops here instead.
         if (*best <= 0) return;
         *best = 0;
         const uint16_t castle = uint16_t(best - score.begin());
