@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rules/computer_political_steps.h"
 #include "rules/house_corps.h"
 #include "rules/house_relations.h"
@@ -206,9 +208,11 @@ TEST_F(ComputerPoliticsTest, BrokenAlliancesByRelation) {
     }
 }
 
+// The rival is listed after an entry the political step emptied earlier in the season.
 TEST_F(ComputerPoliticsTest, EnvoysSpendCpAndGoldAndRaiseRelations) {
     EnvoyCorps();
-    H().aiDiplomacyHouses[0] = kRival;
+    H().aiDiplomacyHouses[0] = kNoHouse;
+    H().aiDiplomacyHouses[1] = kRival;
     H().cp = 1;
     H().gold = 100;
     Relation(kHouse, kRival, 50);
@@ -224,6 +228,28 @@ TEST_F(ComputerPoliticsTest, EnvoysSpendCpAndGoldAndRaiseRelations) {
     H().cp = 1;
     SendEnvoysAI();
     EXPECT_EQ(H().cp, 1);
+}
+
+// gain = (P + head 政 / 10 + prestige) x 10 / (RandomUpTo(30) + 30), kept within 1-20.
+TEST_F(ComputerPoliticsTest, EnvoyRelationGainBetweenItsLimits) {
+    EnvoyCorps();
+    const struct {
+        uint8_t headPolitics, prestige;
+    } cases[] = {{100, 5}, {200, 20}, {0, 0}};
+    for (const auto& c : cases) {
+        Busyo[0].politics = c.headPolitics;
+        H().prestige = c.prestige;
+        const int worth = GetCorpsPolitics(65) + c.headPolitics / 10 + c.prestige;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            Relation(kHouse, kRival, 50);
+            SeedRandom(seed);
+            const int gain = std::clamp(worth * 10 / (RandomUpTo(30) + 30), 1, 20);
+            SeedRandom(seed);
+            ImproveRelationByEnvoy(kHouse, kRival, 65);
+            EXPECT_EQ(Daim[kRival].relations[kHouse], 50 + gain) << worth << " " << seed;
+            EXPECT_EQ(H().relations[kRival], 50 + gain);
+        }
+    }
 }
 
 TEST_F(ComputerPoliticsTest, FloodControlAndMarketReformUseThePoliticalPool) {
