@@ -350,7 +350,10 @@ void RunMutiny() {
     if (house == kNoHouse) return;
     EventNews news(Mutiny, MusicBadNews);
     news.RestoreEvenWithoutHit();
-    const int mutinies = MutinyOfCorps(news, house) + MutinyOfMembers(news, house);
+    // The corps first, then the members: two statements, as the order of the operands of +
+    // is not fixed.
+    int mutinies = MutinyOfCorps(news, house);
+    mutinies += MutinyOfMembers(news, house);
     for (int h = 0; h < kDaimCount; ++h)
         if (h != house && HouseLives(h))
             ChangeRelation(house, static_cast<uint8_t>(h), -(mutinies / 2));
