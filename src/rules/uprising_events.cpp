@@ -320,6 +320,7 @@ void RaiseIkkoIkki(EventNews& news, uint8_t p, int row) {
     if (period < 0 || period >= 9) return;
     const int g = IkkoStrength[row][period];
     if (g == 0) return;
+    // Drawn one by one: within a sum the dice would fall in no fixed order.
     const int first = RandomUpTo(49), second = RandomUpTo(49), third = RandomUpTo(119);
     if (g * 10 + 90 < first + second + third + Kuni[p].sentiment) return;
     news.Hit(p, ProvinceHeld);
