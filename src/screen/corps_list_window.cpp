@@ -107,9 +107,14 @@ int GunListClient::HitTestCorpsListRow(int x, int y) {
 
 void GunListClient::RefreshCorpsListPage() {
     for (int row = 0; row < kCorpsListRows; ++row)
-        if (const ListEntry* e = EntryAt(row))
+        if (const ListEntry* e = EntryAt(row)) {
             FormatCorpsListRow(
                 row, Gun[uint16_t(e->id)].flags & kCorpsActed ? kActedColour : kPlainColour);
+        } else if (!rows[row].line[0].empty()) {
+            // Scrolled past the last corps: the row must not keep the texts it had.
+            for (std::string& line : rows[row].line) line.clear();
+            if (created) InvalidateRect(GetCorpsListRowRect(row), false);
+        }
 }
 
 void GunListClient::FormatCorpsListRow(int row, int colourType) {
