@@ -72,6 +72,7 @@ const ListEntry* EntryAt(int row) {
 GunListClient::GunListClient(TWindow* parent)
     : ZmClient(parent, kClientW, kClientH, nullptr),
       scrollBar(new MScrollBar(this, kScrollBarId, 648, 4, 20, 381, false)) {
+    HoveredCorpsRow = -1;  // the last list's row is not one of these
     try {
         for (int i = 0; i < 4; ++i) pictures[i] = std::make_unique<BitMap8>(kPictureFiles[i]);
     } catch (...) {

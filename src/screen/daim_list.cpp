@@ -30,6 +30,7 @@ const ClassButtonFace kClassButtons[6] = {
 }  // namespace
 
 DaimListClient::DaimListClient(TWindow* parent) : ZmClient(parent, kClientW, kClientH, nullptr) {
+    HotDaimListCell = -1;  // the last list's cell is not one of these
     for (int k = 0; k < 6; ++k) {
         const ClassButtonFace& b = kClassButtons[k];
         classButtons[k] =

@@ -125,6 +125,19 @@ TEST_F(CorpsListTest, RowsPastTheLastCorpsAfterScrolling) {
     EXPECT_EQ(Display.CurrentProvince, c) << "no corps shown";
 }
 
+// A new list starts without a hovered row, whatever the last list left.
+TEST_F(CorpsListTest, HoverStartsAfresh) {
+    HoveredCorpsRow = 1;
+    PressIntel(10);
+    Move(List()->ClientToScreen({300, 4 + 48 * 1 + 10}));
+    Settle();
+    EXPECT_TRUE(List()->RowHovered(1));
+    Move(List()->ClientToScreen({300, 4 + 48 * 2 + 10}));
+    Settle();
+    EXPECT_FALSE(List()->RowHovered(1));
+    EXPECT_TRUE(List()->RowHovered(2));
+}
+
 TEST_F(CorpsListTest, BadItemsAndHitTest) {
     PressIntel(10);
     List()->Item(8, 0, "x", 7);

@@ -169,6 +169,7 @@ TEST_F(DaimListTest, PickTestNamesTheRefusal) {
 }
 
 TEST_F(DaimListTest, HoverFollowsThePointer) {
+    HotDaimListCell = 2;  // left by a list before: the new one starts without
     Game.commandNumber = 8;
     DaimListClient* list = OpenHouseList<Com08DaimListPalette, Com08DaimListClient>(false);
     Move(CellPoint(*list, 2));
