@@ -181,8 +181,8 @@ struct NestingDaimListClient : DaimListClient {
 };
 
 TEST_F(DaimListTest, NoSecondPickWhileAnActionRuns) {
-    auto* list =
-        static_cast<NestingDaimListClient*>(OpenHouseList<DaimListPalette, NestingDaimListClient>(false));
+    auto* list = static_cast<NestingDaimListClient*>(
+        OpenHouseList<DaimListPalette, NestingDaimListClient>(false));
     Click(CellPoint(*list, 2));
     Click(CellPoint(*list, 2));
     Settle();
