@@ -77,24 +77,6 @@ class PlayerFieldBattleTest : public BattleTest {
         WritePicture("GF/FComBg1.bmp", Flat(144, 95, 2));
         WritePicture("GF/FComBg2.bmp", Flat(144, 164, 2));
     }
-    // A watched field battle laid out by hand in an open battle window, with its sprite grid.
-    BattleClient* OpenField() {
-        BattleClient* w = OpenWindow();
-        SetUpBattleSides(w);
-        MusterBattleArmies(w);
-        Battle.outcome = OutcomeFieldBattle;
-        Battle.watchMode = WatchAttacking;
-        Battle.weatherClass = 0;
-        w->BeginFieldOperations();
-        std::memset(Battle.board, kNoUnitCode, sizeof Battle.board);
-        for (auto& side : Battle.positions)
-            for (auto& p : side) std::memset(p, 0xFF, 4);
-        for (auto& side : Battle.units)
-            for (BattleUnit& u : side)
-                if (u.general != -1) u.position = kUnitReserve;
-        EXPECT_NE(w->Board(), nullptr);
-        return w;
-    }
     static std::vector<uint8_t> Enabled(std::initializer_list<MButton*> buttons) {
         std::vector<uint8_t> v;
         for (MButton* b : buttons) v.push_back(b->IsWindowEnabled());
