@@ -8,6 +8,7 @@
 #include "app/window_settings.h"
 #include "battle/battle_field_board.h"
 #include "battle/battle_field_combat.h"
+#include "battle/battle_field_orders.h"
 #include "battle/battle_field_setup.h"
 #include "battle/battle_history.h"
 #include "battle/battle_muster.h"
@@ -303,6 +304,47 @@ TEST_F(PlayerFieldBattleTest, PlayersSwapTakesThePickedGeneral) {
     EXPECT_EQ(Battle.units[0][0].position, kUnitReserve);
     EXPECT_EQ(Battle.units[0][1].position, 2);
     EXPECT_EQ(PositionColumn(0, 2), 7);  // one step behind
+}
+
+// While the player picks a target the field buttons are off, a press on 全軍進撃 does nothing,
+// and only a marked cell is taken: not his own unit of lane 4, whose code is the target mark's.
+TEST_F(PlayerFieldBattleTest, TargetPickTakesOnlyMarkedTargets) {
+    BattleClient* w = OpenField();
+    PlaceUnit(0, 2, 0, 3, 5);  // acting, lane 2
+    PlaceUnit(0, 4, 1, 5, 5);  // lane 4
+    PlaceUnit(1, 1, 0, 2, 4);  // two enemies ahead: the player picks
+    PlaceUnit(1, 2, 1, 3, 4);
+    RedrawBattleBoard(w, true);
+    w->GetParent()->Show(SW_SHOW);
+    w->ShowBattleButtonGroup(ButtonsField);
+    w->UpdateBattleButtons();
+    ASSERT_TRUE(w->Button(IdAllAdvance)->IsWindowEnabled());
+    uint8_t board[7][8];
+    std::memcpy(board, Battle.board, sizeof board);
+    std::vector<uint8_t> enabled;
+    int step = 0, target = -2;
+    const auto cellPoint = [&](int row, int column) {
+        const TPoint cell = w->Board()->GetBattleBoardCellPos(row, column);
+        return TPoint{cell.x + 20, cell.y + 40};
+    };
+    DuringModal(
+        [&](int) {
+            if (!w->leftCapture || ++step > 3) return;
+            if (step == 1) {
+                for (int id = IdAllAdvance; id <= IdEndOrders; ++id)
+                    enabled.push_back(w->Button(id)->IsWindowEnabled());
+                const TRect b = w->Button(IdAllAdvance)->GetWindowRect();
+                Click({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+            } else if (step == 2) {
+                w->leftPoint = cellPoint(5, 5);  // his own unit of lane 4
+            } else {
+                w->leftPoint = cellPoint(3, 4);
+            }
+        },
+        [&] { target = ChooseAttackTarget(w, 2, OrderAttack); }, 2000);
+    EXPECT_EQ(enabled, std::vector<uint8_t>(6, 0));
+    EXPECT_EQ(std::memcmp(board, Battle.board, sizeof Battle.board), 0) << "nobody advanced";
+    EXPECT_EQ(target, 2) << "the own unit (lane 4) was not taken";
 }
 
 // With two units the placement skips the rows the formation leaves empty and closes after
