@@ -59,6 +59,18 @@ void ClearPosition(int side, int position) {
     record[0] = record[1] = record[2] = 0xFF;
 }
 
+void ReturnDetachedUnit(BattleClient* window, int side) {
+    BattleUnit* u = UnitAt(side, kDetached);
+    if (!u) return;
+    if (Battle.watchMode != WatchNone && window) {
+        window->ClearBattleUnit(PositionRow(side, kDetached), PositionColumn(side, kDetached), 0);
+        window->AnimateDetachedWalkHome(side);
+    }
+    ClearPosition(side, kDetached);
+    u->position = kUnitReserve;
+    u->acted = 1;
+}
+
 void ShiftUnit(int side, int position, int columns) {
     uint8_t* record = Battle.positions[side][position];
     const int row = record[1], to = record[2] + columns;

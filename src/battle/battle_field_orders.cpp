@@ -126,9 +126,7 @@ void AfterUnitOrder(BattleClient* window, int p, int order) {
         u->morale = std::min(u->morale, u->maxMorale);
         UpdateUnitPanel(window, 0, p);
     } else if (order == OrderCharge) {
-        ClearPosition(0, p);
-        u->position = kUnitReserve;
-        u->acted = 1;
+        ReturnDetachedUnit(window, 0);
     }
 }
 

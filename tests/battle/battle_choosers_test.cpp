@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/inform.h"
 #include "app/widgets/mbutton.h"
 #include "app/window_settings.h"
+#include "battle/battle_field_ai.h"
 #include "battle/battle_field_board.h"
 #include "battle/battle_field_combat.h"
 #include "battle/battle_field_orders.h"
@@ -345,6 +347,47 @@ TEST_F(PlayerFieldBattleTest, TargetPickTakesOnlyMarkedTargets) {
     EXPECT_EQ(enabled, std::vector<uint8_t>(6, 0));
     EXPECT_EQ(std::memcmp(board, Battle.board, sizeof Battle.board), 0) << "nobody advanced";
     EXPECT_EQ(target, 2) << "the own unit (lane 4) was not taken";
+}
+
+// After its charge the detached unit walks home one column at a time, for the player (to column
+// 7) and for the computer (to column 0), and goes back to the reserve.
+TEST_F(PlayerFieldBattleTest, DetachedUnitWalksHomeAfterItsCharge) {
+    const struct {
+        int side, column;
+        std::vector<int> walk;
+    } cases[] = {{0, 4, {4, 5, 6, 7}}, {1, 2, {2, 1, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        BattleClient* w = OpenField();
+        SysDat.battlePictures = 0;
+        const int enemy = 1 - c.side, row = c.side == 0 ? 0 : 6;
+        PlaceUnit(c.side, kDetached, 0, row, c.column);
+        PlaceUnit(enemy, 1, 0, 2, c.column);  // alone in its column, shaken: the target
+        Battle.units[enemy][0].morale = 30;
+        for (int slot = 1; slot < kUnitSlots; ++slot) Battle.units[c.side][slot].morale = 0;
+        RedrawBattleBoard(w, true);
+        const uint8_t code = UnitCode(c.side, kDetached);
+        std::vector<int> walk;
+        DuringModal(
+            [&](int) {
+                if (McComWinT2* panel = RunningModal<McComWinT2>()) {
+                    panel->PostMessage(WM_COMMAND, 100 + OrderCharge);
+                    return;
+                }
+                if (!RunningModal<WaitWindow>()) return;
+                for (int col = 0; col < kBoardColumns; ++col)
+                    if (w->Board()->Cell(0, row, col).unit == code &&
+                        (walk.empty() || walk.back() != col))
+                        walk.push_back(col);
+            },
+            [&] { c.side == 0 ? HandleUnitClick(w, code) : RunAiBattleTurn(w, 1); }, 20000);
+        EXPECT_EQ(walk, c.walk);
+        for (int col = 0; col < kBoardColumns; ++col)
+            EXPECT_NE(w->Board()->Cell(0, row, col).unit, code) << col;
+        EXPECT_EQ(Battle.units[c.side][0].position, kUnitReserve);
+        EXPECT_EQ(Battle.units[c.side][0].acted, 1);
+        EXPECT_EQ(Battle.positions[c.side][kDetached][0], 0xFF);
+    }
 }
 
 // With two units the placement skips the rows the formation leaves empty and closes after
