@@ -12,6 +12,7 @@
 #include "data/game_records.h"
 #include "support/generated_scenario.h"
 #include "support/headless_test.h"
+#include "support/new_game_script.h"
 #include "support/program_dir.h"
 #include "support/record_images.h"
 
@@ -45,7 +46,6 @@ std::map<std::string, std::string> Listing(const fs::path& dir) {
     }
     return out;
 }
-
 
 class DataDirectoryTest : public HeadlessTest {
   protected:
@@ -94,24 +94,7 @@ TEST_F(DataDirectoryTest, SavedSlotOutlivesTheDataGenerator) {
 TEST_F(DataDirectoryTest, HeadlessRunWritesOnlyIntoTheDataDirectory) {
     const fs::path game = fs::path(ORVANTI_BUILD_DIR) / "game";
     const fs::path data = dir.Path() / "data";
-    // The script is UTF-8, whatever the game's own texts are.
-    const char8_t script[] =
-        u8"seed 3\n"
-        u8"wait-window \"Orvanti ～Zemlora～  ゲーム開始\"\n"
-        u8"click-button 101\n"
-        u8"wait-window 新規シナリオ\n"
-        u8"click-button 101\n"
-        u8"wait-window 全国地図\n"
-        u8"click-province 33\n"
-        u8"wait-window 大名家の選択\n"
-        u8"click-button 101\n"
-        u8"wait-window 確認\n"
-        u8"click-button 100\n"
-        u8"wait-window 難易度\n"
-        u8"click-button 102\n"
-        u8"advance 20000\n"
-        u8"autoplay 1\n";
-    std::ofstream("season.script").write(reinterpret_cast<const char*>(script), sizeof script - 1);
+    std::ofstream("season.script") << NewGameScript(3) << "autoplay 1\n";
     const auto before = Listing(game);
     const std::string command = "cd '" + game.string() + "' && ORVANTI_DATA_DIR='" + data.string() +
                                 "' '" ORVANTI_BUILD_DIR "/orvanti-script' '" +
