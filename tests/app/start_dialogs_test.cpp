@@ -155,9 +155,8 @@ TEST_F(StartDialogsTest, HouseDialogRowsWithoutAHouseAreDisabled) {
 TEST_F(StartDialogsTest, ContinueLoadsTheChosenSlot) {
     namespace fs = std::filesystem;
     const fs::path game = fs::path(ORVANTI_BUILD_DIR) / "game";
-    for (const char* d :
-         {"DA", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "DP2", "DP3", "DP4"})
-        fs::copy(game / d, programDir.Path() / d, fs::copy_options::recursive);
+    fs::copy(game / "DA", programDir.Path() / "DA", fs::copy_options::recursive);
+    MakeEmptySlots();
     {
         // A scenario whose house is already chosen, so loading it asks nothing.
         std::fstream sysdat("DA/SYSDAT.BIN", std::ios::in | std::ios::out | std::ios::binary);
