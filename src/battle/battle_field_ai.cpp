@@ -256,6 +256,8 @@ void ActLane(BattleClient* window, int side, int lane) {
         InvalidateUnitPanel(window, UnitCode(side, lane));
         InvalidateUnitPanel(window, UnitCode(l.enemy, c.target));
         ShowBattlePause(window);
+        InvalidateUnitPanel(window, UnitCode(side, lane));
+        InvalidateUnitPanel(window, UnitCode(l.enemy, c.target));
     }
     ResolveAttack(window, side, lane, l.enemy, c.target, c.order);
     u.acted = 1;
@@ -308,10 +310,10 @@ void ActDetached(BattleClient* window, int side) {
     ShowUnitMessage(window, side, Battle.positions[side][kDetached][0], "%12sの突撃");
     InvalidateUnitPanel(window, UnitCode(enemy, target));
     ShowBattlePause(window);
+    InvalidateUnitPanel(window, UnitCode(enemy, target));
     ResolveAttack(window, side, kDetached, enemy, target, OrderCharge);
     d->acted = 1;
-    ClearPosition(side, kDetached);
-    d->position = kUnitReserve;
+    ReturnDetachedUnit(window, side);
     RedrawBattleBoard(window, true);
 }
 

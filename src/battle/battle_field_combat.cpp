@@ -168,10 +168,9 @@ void ResolveStrike(BattleClient* window, int side, int position, int enemy, int 
         ShowUnitMessage(window, enemy, targetSlot, "%12sは、%4sしました", word);
     }
     if (hit && t.fate == 2) AddBattleReportName(enemy, uint16_t(t.general));
-    if (t.morale == 0) {
-        if (pictures) RestoreBattlePanels(window);
-        RoutUnit(window, enemy, target);
-    }
+    // The unit panels come back after the combatants, also when the target holds.
+    if (pictures) RestoreBattlePanels(window);
+    if (t.morale == 0) RoutUnit(window, enemy, target);
     a.acted = 1;
 }
 

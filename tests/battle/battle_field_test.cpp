@@ -32,14 +32,6 @@ class FieldBattleTest : public BattleTest {
         SysDat.soldierCap = 400;
         ClearBoard();
     }
-    static void ClearBoard() {
-        std::memset(Battle.board, kNoUnitCode, sizeof Battle.board);
-        for (auto& side : Battle.positions)
-            for (auto& p : side) std::memset(p, 0xFF, 4);
-        for (auto& side : Battle.units)
-            for (BattleUnit& u : side)
-                if (u.general != -1) u.position = kUnitReserve;
-    }
     // A unit of the given strength on the board.
     static BattleUnit& Put(int side, int p, int slot, int column, int soldiers, int guns,
                            int morale) {
