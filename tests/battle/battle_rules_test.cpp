@@ -172,8 +172,8 @@ TEST_F(BattleRulesTest, ComputerSortieThreshold) {
             // Nothing doubles the defender here: it can withdraw and keeps within its limit.
             ASSERT_GE(CountRetreatSlots(Battle.castle), 1);
             ASSERT_LE(SumDaimyoSoldiers(2), uint32_t(ComputeDaimyoSoldierLimit(2)));
-            const int ratio = RateBattleSide(Battle.attackerSide) * 100 /
-                              RateBattleSide(Battle.defenderSide);
+            const int ratio =
+                RateBattleSide(Battle.attackerSide) * 100 / RateBattleSide(Battle.defenderSide);
             SeedRandom(seed);
             const bool stay = 125 + RandomUpTo(75) < ratio;
             SeedRandom(seed);

@@ -234,9 +234,7 @@ TEST_F(ComputerPoliticsTest, EnvoysSpendCpAndGoldAndRaiseRelations) {
 // gain = (P + head 政 / 10 + prestige) x 10 / (RandomUpTo(30) + 30), kept within 1-20.
 TEST_F(ComputerPoliticsTest, EnvoyRelationGainBetweenItsLimits) {
     EnvoyCorps();
-    const struct {
-        uint8_t headPolitics, prestige;
-    } cases[] = {{100, 5}, {200, 20}, {0, 0}};
+    const struct { uint8_t headPolitics, prestige; } cases[] = {{100, 5}, {200, 20}, {0, 0}};
     for (const auto& c : cases) {
         Busyo[0].politics = c.headPolitics;
         H().prestige = c.prestige;
