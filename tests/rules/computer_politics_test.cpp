@@ -8,6 +8,7 @@
 #include "rules/house_relations.h"
 #include "rules/military_planner.h"
 #include "rules/planner_fixture.h"
+#include "screen/message_line.h"
 
 namespace {
 
@@ -338,6 +339,25 @@ TEST_F(ComputerPoliticsTest, PoachingGrowsIntellectBetweenLoyaltyLossAndRoll) {
     EXPECT_GT(won, 0);
     EXPECT_LT(won, 40);
     EXPECT_GT(grown, 0);
+}
+
+// The player hears of a general won away while he still serves in the player's corps.
+TEST_F(ComputerPoliticsTest, PlayerHearsOfPoachingBeforeTheGeneralLeaves) {
+    Land(3, 5, 0, 10);
+    Generals({20, 21}, 50);
+    Corps(0, 0, 5, {20, 21});
+    Busyo[21].loyalty = 1;
+    UpdateDaimyoKokudaka(kHouse);
+    UpdateDaimyoKokudaka(0);  // the power term alone beats any roll
+    EnvoyCorps();
+    uint16_t corpsDuringNews = kNoCorps;
+    headless->SetPassHook([&] {
+        if (MessageText.find("引抜かれました") != std::string::npos)
+            corpsDuringNews = Busyo[21].corps;
+    });
+    ExecutePoachingAI(65, 21);
+    EXPECT_EQ(corpsDuringNews, 0);
+    EXPECT_TRUE(IsHouseCorps(kHouse, Busyo[21].corps));
 }
 
 TEST_F(ComputerPoliticsTest, AgitationOnlyAtTheHardestLevel) {
