@@ -143,7 +143,9 @@ Choice ChooseAttackKind(const Lane& l) {
         target = l.lane;
     Choice best{OrderNone, target};
     int bestLoss = -1;
-    for (int kind = OrderAttack; kind <= OrderGunfire; ++kind) {
+    // Never gunfire in rain, not even on the tie of three empty tries.
+    const int last = Battle.weatherClass == 1 ? OrderCharge : OrderGunfire;
+    for (int kind = OrderAttack; kind <= last; ++kind) {
         const int loss = ComputeAttackLosses(kind, l.side, l.lane, l.enemy, target).targetMorale;
         if (loss >= bestLoss) best.order = kind, bestLoss = loss;
     }

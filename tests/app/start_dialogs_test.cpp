@@ -155,9 +155,8 @@ TEST_F(StartDialogsTest, HouseDialogRowsWithoutAHouseAreDisabled) {
 TEST_F(StartDialogsTest, ContinueLoadsTheChosenSlot) {
     namespace fs = std::filesystem;
     const fs::path game = fs::path(ORVANTI_BUILD_DIR) / "game";
-    for (const char* d :
-         {"DA", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "DP2", "DP3", "DP4"})
-        fs::copy(game / d, programDir.Path() / d, fs::copy_options::recursive);
+    fs::copy(game / "DA", programDir.Path() / "DA", fs::copy_options::recursive);
+    MakeEmptySlots();
     {
         // A scenario whose house is already chosen, so loading it asks nothing.
         std::fstream sysdat("DA/SYSDAT.BIN", std::ios::in | std::ios::out | std::ios::binary);
@@ -210,7 +209,7 @@ TEST_F(NewGameTest, CorpsRenumbering) {
     Busyo[8].corps = Busyo[9].corps = 250;
     Siro[20].garrison[1] = 100;
     Siro[21].garrison[0] = 250;
-    ASSERT_TRUE(RenumberPlayerCorps(4));
+    RenumberPlayerCorps(4);
     EXPECT_EQ(Daim[4].corpsList[0], 0);
     EXPECT_EQ(Daim[4].corpsList[3], 1);
     EXPECT_EQ(Busyo[7].corps, 0);
@@ -222,13 +221,36 @@ TEST_F(NewGameTest, CorpsRenumbering) {
     EXPECT_EQ(Gun[100].castle, kNoCastle);  // the old ids are free
     EXPECT_EQ(Gun[250].members[0], kNoGeneral);
 
-    // An id of the player's range in use is reported and nothing moves.
-    Daim[5].corpsList[0] = 300;
+    // Then house 5 takes over the player's range, whose ids 0 and 1 house 4 holds now: the
+    // corps trade ids, every list follows, and nothing is reported.
+    Daim[5].corpsList[2] = 300;
+    Daim[5].corpsList[5] = 301;
+    Gun[300].members[0] = 12;
     Gun[300].castle = 30;
+    Gun[301].members[0] = 13;
+    Gun[301].castle = 31;
+    Busyo[12].corps = 300;
+    Busyo[13].corps = 301;
+    Siro[30].garrison[0] = 300;
+    Siro[31].garrison[0] = 301;
     MessageBoxLog().clear();
-    EXPECT_FALSE(RenumberPlayerCorps(5));
-    EXPECT_EQ(Daim[5].corpsList[0], 300);
-    EXPECT_EQ(MessageBoxLog().size(), 1u);
+    RenumberPlayerCorps(5);
+    EXPECT_TRUE(MessageBoxLog().empty());
+    EXPECT_EQ(Daim[5].corpsList[2], 0);
+    EXPECT_EQ(Daim[5].corpsList[5], 1);
+    EXPECT_EQ(Busyo[12].corps, 0);
+    EXPECT_EQ(Busyo[13].corps, 1);
+    EXPECT_EQ(Siro[30].garrison[0], 0);
+    EXPECT_EQ(Siro[31].garrison[0], 1);
+    EXPECT_EQ(Gun[0].members[0], 12);
+    // House 4's corps of general 7 (castle 20) and of 8 and 9 (castle 21) moved out.
+    EXPECT_EQ(Daim[4].corpsList[0], 300);
+    EXPECT_EQ(Daim[4].corpsList[3], 301);
+    EXPECT_EQ(Busyo[7].corps, 300);
+    EXPECT_EQ(Busyo[9].corps, 301);
+    EXPECT_EQ(Siro[20].garrison[1], 300);
+    EXPECT_EQ(Siro[21].garrison[0], 301);
+    EXPECT_EQ(Gun[301].members[1], 9);
 }
 
 }  // namespace
