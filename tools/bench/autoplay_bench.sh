@@ -1,7 +1,8 @@
-#!/bin/sh
-# Seasons per second of the scripted player on the headless backend.
-# Usage: autoplay_bench.sh BUILD_DIR [SEASONS]
-set -eu
+#!/usr/bin/env bash
+# CPU milliseconds per season of the scripted player on the headless backend: every season's
+# time, read from the scheduler as each season's state line appears, then the median.
+# Usage: autoplay_bench.sh BUILD_DIR [SEASONS]   (ORVANTI_SEED, when set, fixes the game)
+set -euo pipefail
 build=$(cd "$1" && pwd)
 seasons=${2:-40}
 dir=$(mktemp -d)
@@ -24,8 +25,25 @@ advance 20000
 autoplay $seasons
 SCRIPT
 cd "$dir"
+mkfifo out
 start=$(date +%s.%N)
-"$build/orvanti-script" bench.script > run.log
+stdbuf -oL "$build/orvanti-script" bench.script > out &
+pid=$!
+last=
+: > ms.txt
+while IFS= read -r line; do
+    case $line in
+        state*)
+            read -r ns _ < "/proc/$pid/schedstat" || break
+            if [ -n "$last" ]; then echo "$(( (ns - last) / 1000 ))" >> ms.txt; fi
+            last=$ns
+            echo "$line" >> states.txt
+            ;;
+    esac
+done < out
+wait $pid
 end=$(date +%s.%N)
-played=$(grep -c '^state ' run.log || true)
-echo "$played seasons in $(echo "$end - $start" | bc) s: $(echo "scale=2; $played / ($end - $start)" | bc) seasons/s"
+played=$(wc -l < ms.txt)
+median=$(sort -n ms.txt | awk '{v[NR] = $1} END {if (NR) printf "%.1f", (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1000}')
+echo "$played seasons timed; CPU per season: median $median ms; wall $(echo "$end - $start" | bc) s in all"
+if [ -n "${BENCH_STATES:-}" ]; then cp states.txt "$BENCH_STATES"; fi

@@ -93,10 +93,6 @@ bool TApplication::DispatchOne() {
         Dispatch(m);
         return true;
     }
-    if (p.Windows().PaintPending()) {
-        p.Windows().PaintAll();
-        return true;
-    }
     if (auto t = p.Timers().TakeDue(p.Now())) {
         Dispatch(*t);
         return true;

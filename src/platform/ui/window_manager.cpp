@@ -359,7 +359,9 @@ void TWindowManager::InvalidateArea(TWindow* w, const TRect& windowRect) {
     if (!w->IsWindowVisible()) return;
     TWindow* top = w->TopLevel();
     const TRect r = windowRect.Offset(OriginInTopLevel(w)).Intersect(WindowAreaInTopLevel(w));
+    if (r.IsEmpty()) return;
     top->dirty = top->dirty.Union(r);
+    desktopChanged = true;
 }
 
 void TWindowManager::InvalidateUnder(TWindow* p, const TRect& r) {
@@ -377,17 +379,6 @@ void TWindowManager::NoteKey(const Message& m) {
     const bool down = m.code == WM_KEYDOWN || m.code == WM_SYSKEYDOWN;
     const bool up = m.code == WM_KEYUP || m.code == WM_SYSKEYUP;
     if ((down || up) && m.wParam < keyDown.size()) keyDown[m.wParam] = down;
-}
-
-bool TWindowManager::PaintPending() const {
-    for (TWindow* w : topLevels)
-        if (w->IsShown() && !w->dirty.IsEmpty()) return true;
-    return false;
-}
-
-void TWindowManager::PaintAll() {
-    for (TWindow* w : std::vector<TWindow*>(topLevels))
-        if (w->IsWindow() && w->IsShown() && !w->dirty.IsEmpty()) PaintTopLevel(w);
 }
 
 void TWindowManager::PaintTopLevel(TWindow* top) {
@@ -435,7 +426,7 @@ void TWindowManager::Compose() {
     desktop.Fill(desktop.Bounds(), kDesktopColour);
     for (TWindow* w : topLevels) {
         if (!w->IsShown()) continue;
-        if (!w->dirty.IsEmpty()) PaintTopLevel(w);
+        PaintTopLevel(w);  // a window whose size changed gets its buffer at that size first
         desktop.Blit(w->buffer, w->buffer.Bounds(), {w->Attr.X, w->Attr.Y});
     }
 }

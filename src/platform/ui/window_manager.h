@@ -55,9 +55,8 @@ class TWindowManager {
 
     // Marks a rectangle of w for repainting, in w's window coordinates (the frame included).
     void InvalidateArea(TWindow* w, const TRect& windowRect);
-    // Painting: windows paint into their top-level's buffer; the desktop is composed from those.
-    bool PaintPending() const;
-    void PaintAll();
+    // Painting: windows paint into their top-level's buffer, what is dirty of it when the
+    // desktop is composed from those buffers (or when a window asks to be drawn at once).
     void PaintTopLevel(TWindow* top);
     void Compose();
     bool TakeDesktopChanged();  // true once after anything visible changed
