@@ -51,12 +51,13 @@ class TApplication {
     TWindow* mainWindow = nullptr;
 
   private:
+    enum class Handled { Nothing, Message, Timer };
     void PollInput();
-    bool DispatchOne();
+    Handled DispatchOne();
     void Dispatch(Message& m);
     bool RunIdleHooks();
     void Pass();
-    void AfterPass(bool dispatched, bool moreIdle);
+    void AfterPass(Handled handled, bool moreIdle);
 
     std::string name;
     bool quitRequested = false;
