@@ -22,7 +22,9 @@
 #include "battle/sel_b_palette.h"
 #include "battle/sel_unit.h"
 #include "battle/sel_zin.h"
+#include "data/game_files.h"
 #include "data/game_records.h"
+#include "data/record_digest.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
 #include "platform/script/script_runner.h"
@@ -77,14 +79,15 @@ void InjectClick(HeadlessBackend& backend, TPoint screen, int button) {
 std::string StateLine() {
     const uint8_t player = SysDat.playerHouse;
     const DaimData* house = player < kDaimCount ? &Daim[player] : nullptr;
-    char buf[200];
+    char buf[240];
     std::snprintf(buf, sizeof buf,
                   "state year=%u season=%u phase=%u step=%s player=%u house=%u command=%d gold=%u "
-                  "cp=%u\n",
+                  "cp=%u seed=%u digest=%08X\n",
                   unsigned(SysDat.year), unsigned(SysDat.season), unsigned(SysDat.phase),
                   Hex(uint32_t(Settings.TheMdiClient->MainCommand.Code())).c_str(),
                   unsigned(player), unsigned(Game.currentHouse), int(Settings.CurrentCommand),
-                  house ? unsigned(uint32_t(house->gold)) : 0u, house ? unsigned(house->cp) : 0u);
+                  house ? unsigned(uint32_t(house->gold)) : 0u, house ? unsigned(house->cp) : 0u,
+                  unsigned(RunningGameSeed()), unsigned(RecordDigest(SysDat)));
     return buf;
 }
 

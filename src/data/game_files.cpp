@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 #include "app/new_game.h"
@@ -20,6 +19,7 @@
 #include "data/random.h"
 #include "data/title_file.h"
 #include "media/sound_cues.h"
+#include "platform/core/game_seed.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/message_box.h"
 #include "rules/target_provinces.h"
@@ -30,6 +30,8 @@
 SlotHeader SlotHeaderCache[kGameDirectoryCount];
 
 namespace {
+
+uint16_t runningGameSeed = 0;
 
 const char kChronicle[] = ".\\KANIME.BIN";
 
@@ -219,7 +221,7 @@ void LoadGameData(int index) {
         for (int i = 0; i < kDaimCount; ++i) SysDat.houseOrder[i] = uint8_t(i);
         for (int i = 0; i < 256; ++i)
             SysDat.independentOrder[i] = uint16_t(kIndependentCorpsFirst + i);
-        SysDat.randomSeed = uint16_t(std::time(nullptr));
+        SysDat.randomSeed = NewGameSeed();
         RedrawMainMap();
         for (int h = 0; h < kDaimCount; ++h) ShuffleTargetProvinces(uint8_t(h));
         AskDifficulty();
@@ -229,7 +231,12 @@ void LoadGameData(int index) {
 
     Game.currentHouse = SysDat.playerHouse;
     Display.CurrentProvince = CurrentProvinceOfPlayer();
+    runningGameSeed = SysDat.randomSeed;
     SeedRandom(SysDat.randomSeed);
+}
+
+uint16_t RunningGameSeed() {
+    return runningGameSeed;
 }
 
 int RunSaveDialog() {

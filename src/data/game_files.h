@@ -22,6 +22,8 @@ void CheckScenarioFiles();
 int NewOrOpenGame(TZmMDIClient* client, int choice);
 // Loads directory `index` into the records.
 void LoadGameData(int index);
+// The seed the running game started or was loaded with.
+uint16_t RunningGameSeed();
 // 0 when the game was saved; -1 when cancelled or the save failed (which said so).
 int RunSaveDialog();
 // Saves into directory 0-10. A failed save warns, keeps what the slot held
