@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # CPU milliseconds per season of the scripted player on the headless backend: every season's
 # time, read from the scheduler as each season's state line appears, then the median.
-# Usage: autoplay_bench.sh BUILD_DIR [SEASONS]   (ORVANTI_SEED, when set, fixes the game)
+# Usage: autoplay_bench.sh BUILD_DIR [SEASONS]
+# The game is seeded (ORVANTI_SEED, 7 unless set); BENCH_STATES=FILE keeps the state lines, whose
+# record digests tell whether two builds played the same game.
 set -euo pipefail
+export ORVANTI_SEED=${ORVANTI_SEED:-7}
 build=$(cd "$1" && pwd)
 seasons=${2:-40}
 dir=$(mktemp -d)
