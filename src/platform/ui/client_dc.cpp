@@ -22,7 +22,7 @@ TPoint ClientOriginInTopLevel(TWindow& w) {
 }  // namespace
 
 TClientDC::TClientDC(TWindow& w)
-    : TDC(w.TopLevel()->buffer, ClientOriginInTopLevel(w),
+    : TDC(Platform::Get().Windows().SizedBuffer(w.TopLevel()), ClientOriginInTopLevel(w),
           w.IsWindowVisible() ? ClientAreaInTopLevel(w) : TRect{}),
       window(w) {}
 

@@ -84,8 +84,9 @@ void TWindowManager::Unregister(TWindow* w) {
 }
 
 void TWindowManager::AddTopLevel(TWindow* w) {
+    // The buffer waits for the first paint: a window never shown (a battle nobody watches)
+    // never has one.
     topLevels.push_back(w);
-    w->buffer.Resize(w->Attr.W, w->Attr.H);
     w->dirty = {0, 0, w->Attr.W, w->Attr.H};
 }
 
@@ -381,12 +382,17 @@ void TWindowManager::NoteKey(const Message& m) {
     if ((down || up) && m.wParam < keyDown.size()) keyDown[m.wParam] = down;
 }
 
-void TWindowManager::PaintTopLevel(TWindow* top) {
-    if (!top->IsWindow()) return;
+Surface& TWindowManager::SizedBuffer(TWindow* top) {
     if (top->buffer.Width() != top->Attr.W || top->buffer.Height() != top->Attr.H) {
         top->buffer.Resize(top->Attr.W, top->Attr.H);
         top->dirty = {0, 0, top->Attr.W, top->Attr.H};
     }
+    return top->buffer;
+}
+
+void TWindowManager::PaintTopLevel(TWindow* top) {
+    if (!top->IsWindow()) return;
+    SizedBuffer(top);
     const TRect dirty = top->dirty;
     top->dirty = {};
     if (dirty.IsEmpty()) return;
@@ -426,7 +432,7 @@ void TWindowManager::Compose() {
     desktop.Fill(desktop.Bounds(), kDesktopColour);
     for (TWindow* w : topLevels) {
         if (!w->IsShown()) continue;
-        PaintTopLevel(w);  // a window whose size changed gets its buffer at that size first
+        PaintTopLevel(w);
         desktop.Blit(w->buffer, w->buffer.Bounds(), {w->Attr.X, w->Attr.Y});
     }
 }

@@ -72,6 +72,8 @@ class TWindowManager {
     void InvalidateUnder(TWindow* parentOrNull,
                          const TRect& r);  // area of a parent's client, or of the desktop
     void PaintWindow(TWindow* w, TPoint windowOrigin, TRect clip);
+    // The top-level window's buffer at its size; a new or resized one is dirty all over.
+    Surface& SizedBuffer(TWindow* top);
     void PostMouse(uint32_t code, TWindow* target, TPoint desktopPt, bool ignoreCapture);
     void MarkDesktopChanged() { desktopChanged = true; }
     void PushModal(TWindow* w) { modalStack.push_back(w->GetHandle()); }
