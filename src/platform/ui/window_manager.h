@@ -72,6 +72,8 @@ class TWindowManager {
     void InvalidateUnder(TWindow* parentOrNull,
                          const TRect& r);  // area of a parent's client, or of the desktop
     void PaintWindow(TWindow* w, TPoint windowOrigin, TRect clip);
+    // Paints the dirty parts of a top-level window outside `covered` (window coordinates).
+    void PaintDirty(TWindow* top, const std::vector<TRect>& covered);
     // The top-level window's buffer at its size; a new or resized one is dirty all over.
     Surface& SizedBuffer(TWindow* top);
     void PostMouse(uint32_t code, TWindow* target, TPoint desktopPt, bool ignoreCapture);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "platform/gfx/dc.h"
@@ -99,4 +100,50 @@ TEST_F(PaintTest, ClientDrawingKeepsItsPlaceAmongPendingPaints) {
     { TClientDC idle(*below); }
     Settle();
     EXPECT_TRUE(above->painted.empty());
+}
+
+// Changes far apart are painted apart, not with everything between them; overlapping ones are
+// painted once, as their union.
+TEST_F(PaintTest, DirtyAreasStayApart) {
+    Plain w(kRed, {0, 0, 200, 200});
+    w.Create();
+    Settle();
+    struct Case {
+        std::vector<TRect> invalidated, painted;
+    };
+    const Case cases[] = {
+        {{{0, 0, 10, 10}, {180, 180, 190, 190}}, {{0, 0, 10, 10}, {180, 180, 190, 190}}},
+        {{{0, 0, 10, 10}, {5, 5, 20, 20}}, {{0, 0, 20, 20}}},
+        // The third meets neither alone, but the union of the first two.
+        {{{0, 0, 10, 10}, {20, 0, 30, 10}, {15, 5, 16, 6}, {5, 2, 25, 3}}, {{0, 0, 30, 10}}},
+    };
+    for (const Case& c : cases) {
+        w.painted.clear();
+        for (const TRect& r : c.invalidated) w.InvalidateRect(r);
+        Settle();
+        std::vector<TRect> painted = w.painted;
+        const auto byCorner = [](const TRect& a, const TRect& b) {
+            return std::make_pair(a.top, a.left) < std::make_pair(b.top, b.left);
+        };
+        std::sort(painted.begin(), painted.end(), byCorner);
+        EXPECT_EQ(painted, c.painted) << c.invalidated.size();
+    }
+}
+
+// What a window above hides is not painted; it stays dirty and is painted once it shows.
+TEST_F(PaintTest, CoveredPartsWaitUntilTheyShow) {
+    Plain below(kRed, {0, 0, 100, 100});
+    Plain above(kBlue, {50, 0, 150, 100});
+    below.Create();
+    above.Create();
+    Settle();
+    below.painted.clear();
+    below.BkgndColor = TColor::White();
+    below.Invalidate();
+    EXPECT_EQ(At({70, 50}), kBlue);
+    EXPECT_EQ(below.painted, (std::vector<TRect>{{0, 0, 50, 100}}));
+    below.painted.clear();
+    above.Show(SW_HIDE);
+    EXPECT_EQ(At({70, 50}), TColor::White());
+    EXPECT_EQ(below.painted, (std::vector<TRect>{{50, 0, 100, 100}}));
 }
