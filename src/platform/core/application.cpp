@@ -155,14 +155,14 @@ void TApplication::AfterPass(Handled handled, bool moreIdle) {
         if (!dispatched) b.Wait(moreIdle ? 1 : (deadline ? untilTimer : 1));
         return;
     }
+    // The desktop is composed (and so painted) at most once a display frame, however many
+    // passes change it: computer turns are not bound by painting. No wait lasts longer than a
+    // frame, so a change shows within one.
     TWindowManager& wm = p.Windows();
-    const bool due = now - lastPresent >= kPresentIntervalMs;
-    if (due || !dispatched) {
-        if (wm.TakeDesktopChanged()) {
-            wm.Compose();
-            b.Present(wm.Desktop());
-            lastPresent = now;
-        }
+    if (now - lastPresent >= kPresentIntervalMs && wm.TakeDesktopChanged()) {
+        wm.Compose();
+        b.Present(wm.Desktop());
+        lastPresent = now;
     }
     // A timer's tick (a popup's countdown) is no sign of work: it does not end a quiet streak.
     if (handled == Handled::Message) quietSince = 0;
