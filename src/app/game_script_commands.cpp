@@ -258,6 +258,15 @@ void AddGameScriptCommands(ScriptRunner& runner) {
         runner.Out() << StateLine();
         return ScriptRunner::Done();
     });
+    // seed N: the seed of the next new game, as ORVANTI_SEED gives it, so that a script that
+    // plays seasons plays the same game every run.
+    runner.Add("seed", [](ScriptRunner::Call& c) {
+        char* end = nullptr;
+        const long n = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;
+        if (!end || *end || n < 0 || n > 0xFFFF) return ScriptRunner::Fail("seed N (0-65535)");
+        setenv("ORVANTI_SEED", std::to_string(n).c_str(), 1);
+        return ScriptRunner::Done();
+    });
     runner.Add("command", [](ScriptRunner::Call& c) {
         char* end = nullptr;
         const long n = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;

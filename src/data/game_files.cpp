@@ -21,6 +21,7 @@
 #include "media/sound_cues.h"
 #include "platform/core/game_seed.h"
 #include "platform/files/file_io.h"
+#include "platform/files/game_path.h"
 #include "platform/ui/message_box.h"
 #include "rules/target_provinces.h"
 #include "screen/main_map.h"
@@ -142,6 +143,19 @@ bool FormatSlotLine(int index, std::string& line) {
                   NameOrBlank(SeasonNames, h.season), title.c_str());
     line = buf;
     return true;
+}
+
+void MakeEmptySlots() {
+    for (int i = 0; i < kFirstScenario; ++i) {
+        // A slot with a save under way beside it is left to the recovery of that save.
+        const std::string dir =
+            std::string(GameDirectories[i]).substr(0, strlen(GameDirectories[i]) - 1);
+        if (GameFileExists(dir) || GameFileExists(dir + ".new") || GameFileExists(dir + ".old"))
+            continue;
+        SlotHeader empty{};
+        empty.year = kEmptySlotYear;
+        if (MakeDirectory(dir)) WriteDataFile(InDir(i, "SYSTEM.BIN"), &empty, sizeof empty);
+    }
 }
 
 void CheckScenarioFiles() {

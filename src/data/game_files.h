@@ -16,6 +16,8 @@ inline constexpr int kPlayerSlots = 8;
 // The headers the slot dialogs show, indexed like the directories.
 extern SlotHeader SlotHeaderCache[kGameDirectoryCount];
 
+// Gives every save slot that is missing an empty header, as the dialogs expect.
+void MakeEmptySlots();
 // Checks that the scenario files are there.
 void CheckScenarioFiles();
 // Starts a new game (choice 0) or loads a saved one (1); 1 when the player cancelled.
