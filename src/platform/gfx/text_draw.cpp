@@ -57,19 +57,26 @@ bool FixedLayout(const TFont& f) {
     return IsFixedPitchFace(f.FaceName(), f.FixedPitch());
 }
 
+// Fixed-pitch faces lay text out in half cells of half the height, a
+// full-width character in two, so the columns of fixed-width formats line up;
+// their glyphs are drawn at the em of two half cells.
+int HalfCell(const TFont& f) {
+    return f.Height() / 2;
+}
+
 GlyphFace& FaceOf(const TFont& f) {
     TFont::Impl* impl = f.GetImpl();
-    if (!impl->face)
-        impl->face = &GlyphFace::Get(FontFileFor(f.FaceName(), f.FixedPitch()), f.Height(),
+    if (!impl->face) {
+        const int em = FixedLayout(f) ? 2 * HalfCell(f) : f.Height();
+        impl->face = &GlyphFace::Get(FontFileFor(f.FaceName(), f.FixedPitch()), em, f.Height(),
                                      f.Weight() >= 600);
+    }
     return *impl->face;
 }
 
-// A character's advance along the line: fixed-pitch faces use exact half and
-// full cells, so columns of fixed-width formats line up.
+// A character's advance along the line.
 int AdvanceOf(const TFont& f, const Char& c) {
-    const int h = f.Height();
-    if (FixedLayout(f)) return c.halfWidth ? h / 2 : h;
+    if (FixedLayout(f)) return c.halfWidth ? HalfCell(f) : 2 * HalfCell(f);
     return FaceOf(f).Advance(c.code);
 }
 
@@ -84,7 +91,7 @@ TSize TDC::GetTextExtent(std::string_view s) const {
 
 int TDC::GetAverageCharWidth() const {
     const TFont& f = GetFont();
-    return FixedLayout(f) ? f.Height() / 2 : FaceOf(f).Advance(U'x');
+    return FixedLayout(f) ? HalfCell(f) : FaceOf(f).Advance(U'x');
 }
 
 void TDC::TextOut(int x, int y, std::string_view s) {
@@ -92,14 +99,17 @@ void TDC::TextOut(int x, int y, std::string_view s) {
     GlyphFace& face = FaceOf(f);
     const int h = f.Height();
     const std::vector<Char> chars = Split(s);
+    auto draw = [&](const GlyphMask& g, auto plot) {
+        for (int gy = 0; gy < g.height; ++gy)
+            for (int gx = 0; gx < g.width; ++gx)
+                if (g.ink[size_t(gy) * g.width + gx]) plot(gx, gy);
+    };
     if (!f.Vertical()) {
         if (bkMode == OPAQUE) FillRect(TRect::FromSize(x, y, GetTextExtent(s).cx, h), bkColor);
         for (const Char& c : chars) {
             const int adv = AdvanceOf(f, c);
-            const GlyphMask& g = face.Glyph(c.code, adv);
-            for (int gy = 0; gy < g.height; ++gy)
-                for (int gx = 0; gx < g.width; ++gx)
-                    if (g.ink[size_t(gy) * g.width + gx]) PlotLogical(x + gx, y + gy, textColor);
+            draw(face.Glyph(c.code, adv),
+                 [&](int gx, int gy) { PlotLogical(x + gx, y + gy, textColor); });
             x += adv;
         }
         return;
@@ -110,15 +120,12 @@ void TDC::TextOut(int x, int y, std::string_view s) {
     if (bkMode == OPAQUE) FillRect(TRect::FromSize(x - h, y, h, GetTextExtent(s).cx), bkColor);
     for (const Char& c : chars) {
         const int adv = AdvanceOf(f, c);
-        const GlyphMask& g = face.Glyph(c.code, adv);
-        for (int gy = 0; gy < g.height; ++gy)
-            for (int gx = 0; gx < g.width; ++gx) {
-                if (!g.ink[size_t(gy) * g.width + gx]) continue;
-                if (c.halfWidth)
-                    PlotLogical(x - 1 - gy, y + gx, textColor);
-                else
-                    PlotLogical(x - h + gx, y + gy, textColor);
-            }
+        draw(face.Glyph(c.code, adv), [&](int gx, int gy) {
+            if (c.halfWidth)
+                PlotLogical(x - 1 - gy, y + gx, textColor);
+            else
+                PlotLogical(x - h + gx, y + gy, textColor);
+        });
         y += adv;
     }
 }

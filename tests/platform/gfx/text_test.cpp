@@ -1,10 +1,81 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/gfx/dc.h"
 #include "platform/gfx/font.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/ui_fixture.h"
 #include "support/golden.h"
 
 namespace {
+
+// The ink of what was drawn into s in colour c.
+TRect InkBox(const Surface& s, TColor c) {
+    TRect box{s.Width(), s.Height(), -1, -1};
+    for (int y = 0; y < s.Height(); ++y)
+        for (int x = 0; x < s.Width(); ++x)
+            if (TColor::FromPixel(s.At(x, y)) == c) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x + 1);
+                box.bottom = std::max(box.bottom, y + 1);
+            }
+    return box;
+}
+
+class GameFontsTest : public UiTest {};
+
+// Every fixed-pitch font the game draws with: the dialogs' FixedSys, the screens'
+// three Gothic sizes, the ending's bold and vertical ones, the button faces' label
+// sizes; and an odd height, whose half cell is rounded down. A full-width character
+// is exactly two half cells wide, so a row of n bytes is n half cells, and its glyph
+// fills those two cells without being cut at any edge.
+TEST_F(GameFontsTest, FullWidthIsTwoHalfCellsInEveryFixedFont) {
+    const TDialogItemRes noItems[1] = {};
+    const TDialogRes rowDialog{164, 76, "", "FixedSys", 8, true, std::span(noItems, 0)};
+    TDialog dialog(nullptr, rowDialog);
+    std::vector<std::unique_ptr<TFont>> fonts;
+    for (int h : {12, 16, 20}) fonts.push_back(std::make_unique<TFont>("ＭＳ ゴシック", h, 400, true));
+    for (int h : {16, 20, 24}) fonts.push_back(std::make_unique<TFont>("ＭＳ ゴシック", h, 700, true));
+    for (int w : {600, 700}) fonts.push_back(std::make_unique<TFont>("@ＭＳ ゴシック", 18, w, true));
+    for (int h : {12, 16, 20, 24}) fonts.push_back(std::make_unique<TFont>("@ＭＳ ゴシック", h, 700, true));
+    fonts.push_back(std::make_unique<TFont>("ＭＳ ゴシック", 11, 400, true));
+    std::vector<const TFont*> all{&dialog.GetDialogFont()};
+    for (const auto& f : fonts) all.push_back(f.get());
+    for (const TFont* f : all) {
+        SCOPED_TRACE(f->FaceName() + " " + std::to_string(f->Height()) + " " +
+                     std::to_string(f->Weight()));
+        Surface s(64, 64, TColor::White());
+        TDC dc(s, {0, 0}, s.Bounds());
+        dc.SelectFont(*f);
+        const int half = dc.GetAverageCharWidth();
+        EXPECT_EQ(half, f->Height() / 2);
+        EXPECT_EQ(dc.GetTextExtent("A").cx, half);
+        EXPECT_EQ(dc.GetTextExtent("国").cx, 2 * half);
+        const std::string row = "大河内原家 実重    74万6千石 戦国大名";
+        EXPECT_EQ(dc.GetTextExtent(row).cx, int(row.size()) * half);
+        // The glyphs fill their cells and are centred in them: a cut side shows as
+        // a margin of 0 against a wider one opposite. A vertical face's glyphs are
+        // those of its horizontal twin.
+        const TFont across(f->Vertical() ? f->FaceName().substr(1) : f->FaceName(), f->Height(),
+                           f->Weight(), true);
+        dc.SelectFont(across);
+        dc.SetBkMode(TRANSPARENT);
+        for (const char* c : {"国", "A"}) {
+            SCOPED_TRACE(c);
+            s.Fill(s.Bounds(), TColor::White());
+            dc.TextOut(0, 0, c);
+            const TRect ink = InkBox(s, TColor::Black());
+            const int cell = dc.GetTextExtent(c).cx;
+            EXPECT_GE(ink.left, 0);
+            EXPECT_LE(ink.right, cell);
+            EXPECT_LE(std::abs(ink.left - (cell - ink.right)), 1) << ink.left << ".." << ink.right;
+            EXPECT_GT(ink.Width(), cell * 2 / 3);
+        }
+    }
+}
 
 TEST(Text, FixedPitchCellsAreHalfAndFullHeight) {
     Surface s(4, 4);
