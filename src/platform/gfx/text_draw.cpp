@@ -1,3 +1,4 @@
+#include <optional>
 #include <unordered_map>
 
 #include "platform/gfx/dc.h"
@@ -5,6 +6,7 @@
 #include "platform/gfx/font_files.h"
 #include "platform/gfx/glyph_raster.h"
 #include "platform/text/cp932.h"
+#include "platform/text/long_family_names.h"
 
 struct TFont::Impl {
     GlyphFace* face = nullptr;  // opened on first use
@@ -43,11 +45,27 @@ char32_t Decode(std::string_view bytes) {
     return it->second;
 }
 
+// A long-name code stands for a character of its name: the codes show the
+// first three characters of the name in their 6-byte cell. The two names share
+// their last two codes, which belong to the name whose first code came last.
+std::optional<char32_t> LongNameChar(std::string_view c, int& name) {
+    for (int n : {name, 1 - name})
+        for (int k = 0; k < 3; ++k)
+            if (c == std::string_view(kLongFamilyCode[n] + 2 * k, 2)) {
+                name = n;
+                return Decode(std::string_view(kLongFamilyName[n] + 2 * k, 2));
+            }
+    return std::nullopt;
+}
+
 std::vector<Char> Split(std::string_view s) {
     std::vector<Char> out;
+    int longName = 0;
     for (size_t i = 0; i < s.size();) {
         const size_t n = IsCp932LeadByte(uint8_t(s[i])) && i + 1 < s.size() ? 2 : 1;
-        out.push_back({Decode(s.substr(i, n)), n == 1});
+        const std::string_view c = s.substr(i, n);
+        const std::optional<char32_t> game = n == 2 ? LongNameChar(c, longName) : std::nullopt;
+        out.push_back({game ? *game : Decode(c), n == 1});
         i += n;
     }
     return out;

@@ -123,6 +123,36 @@ TEST(Text, MissingGlyphIsABox) {
     EXPECT_EQ(TColor::FromPixel(s.At(7, 7)), TColor::White());
 }
 
+// The records' codes of the two long family names are drawn as the names' first three
+// characters in the same cells, in any font; the shared last two codes follow the name of
+// the first code before them.
+TEST(Text, LongFamilyNameCodesDrawTheirNames) {
+    const std::string first = "\xEB\x9F\xEB\xA0\xEB\xA1", second = "\xEB\xA2\xEB\xA0\xEB\xA1";
+    const struct {
+        std::string coded;
+        const char* drawn;
+    } cases[] = {
+        {first + "家", "大河内家"},
+        {second + "家", "高千穂家"},
+        {"寄せ手 " + second + "家 " + first + "家", "寄せ手 高千穂家 大河内家"},
+        {"\xEB\xA0\xEB\xA1", "河内"},  // without a first code: the first name's
+    };
+    TFont gothic("ＭＳ ゴシック", 16, 400, true);
+    TFont bold("ＭＳ ゴシック", 20, 700, true);
+    TFont proportional("ＭＳ Ｐゴシック", 12);
+    for (const TFont* f : {&gothic, &bold, &proportional})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.drawn);
+            Surface coded(240, 24, TColor::White()), plain(240, 24, TColor::White());
+            for (auto [s, text] : {std::pair{&coded, c.coded}, std::pair{&plain, std::string(c.drawn)}}) {
+                TDC dc(*s, {0, 0}, s->Bounds());
+                dc.SelectFont(*f);
+                dc.TextOut(0, 0, text);
+            }
+            EXPECT_TRUE(std::equal(coded.Row(0), coded.Row(0) + 240 * 24, plain.Row(0)));
+        }
+}
+
 // A small sample: mixed widths at 16, opaque and transparent, clipped at the right.
 TEST(Text, SampleMatchesGolden) {
     Surface s(200, 40, TColor(0, 0, 128));
