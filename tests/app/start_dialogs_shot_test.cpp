@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "app/game_screen_fixture.h"
 #include "app/new_game.h"
 #include "app/start_dialogs.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
+#include "support/generated_scenario.h"
 #include "support/golden.h"
 
 namespace {
@@ -20,17 +19,9 @@ class StartDialogsShotTest : public GameScreenTest {
   protected:
     void SetUp() override {
         GameScreenTest::SetUp();
-        namespace fs = std::filesystem;
-        const fs::path game = fs::path(ORVANTI_BUILD_DIR) / "game";
-        for (const char* d : {"GF", "RES", "DD"})
-            fs::copy(game / d, programDir.Path() / d,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        // The last scenario, with a player house so loading asks nothing.
-        std::fstream sysdat(programDir.Path() / "DD" / "SYSDAT.BIN",
-                            std::ios::in | std::ios::out | std::ios::binary);
-        sysdat.seekp(8);
-        sysdat.put(char(kLongHouse));
-        sysdat.close();
+        // The last scenario.
+        CopyGeneratedDirs(programDir.Path(), {"GF", "RES", "DD"});
+        SetScenarioPlayer(programDir.Path() / "DD", kLongHouse);
         LoadGameData(kFirstScenario + 3);
     }
     // The dialog that takes input, as the player sees it, once `run` has opened it.

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "data/game_files.h"
 #include "data/name_text.h"
 #include "screen/list_fixture.h"
 #include "screen/list_selection.h"
 #include "screen/siro_data_palette.h"
+#include "support/generated_scenario.h"
 #include "support/golden.h"
 
 namespace {
@@ -18,16 +16,8 @@ class LongFamilyNameShotTest : public ListTest {
   protected:
     void SetUp() override {
         ListTest::SetUp();
-        namespace fs = std::filesystem;
-        const fs::path game = fs::path(ORVANTI_BUILD_DIR) / "game";
-        for (const char* d : {"GF", "RES", "DA"})
-            fs::copy(game / d, programDir.Path() / d,
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        std::fstream sysdat(programDir.Path() / "DA" / "SYSDAT.BIN",
-                            std::ios::in | std::ios::out | std::ios::binary);
-        sysdat.seekp(8);
-        sysdat.put(char(kPlayer));
-        sysdat.close();
+        CopyGeneratedDirs(programDir.Path(), {"GF", "RES", "DA"});
+        SetScenarioPlayer(programDir.Path() / "DA", kPlayer);
         LoadGameData(kFirstScenario);
         ASSERT_TRUE(IsLongFamilyName(Busyo[Daim[kLongHouse].head].name));
     }
