@@ -5,6 +5,7 @@
 #include "platform/gfx/font.h"
 #include "platform/gfx/font_files.h"
 #include "platform/gfx/glyph_raster.h"
+#include "platform/gfx/vertical_forms.h"
 #include "platform/text/cp932.h"
 #include "platform/text/long_family_names.h"
 
@@ -98,6 +99,22 @@ int AdvanceOf(const TFont& f, const Char& c) {
     return FaceOf(f).Advance(c.code);
 }
 
+// The offset that moves a glyph's ink from where it sits to the mirrored place
+// across the cell's centre (lower left to upper right), keeping its margins.
+TPoint MirroredPlace(const GlyphMask& g) {
+    int left = g.width, right = -1, top = g.height, bottom = -1;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (g.ink[size_t(y) * g.width + x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return {g.width - 1 - right - left, g.height - 1 - bottom - top};
+}
+
 }  // namespace
 
 TSize TDC::GetTextExtent(std::string_view s) const {
@@ -133,17 +150,21 @@ void TDC::TextOut(int x, int y, std::string_view s) {
         return;
     }
     // Vertical faces: the line runs down from (x, y) and its cells lie to the
-    // left of x, as rotated text does; full-width characters stand upright,
-    // half-width ones are turned a quarter clockwise.
+    // left of x, as rotated text does; full-width characters stand upright in
+    // their vertical forms, half-width ones are turned a quarter clockwise.
     if (bkMode == OPAQUE) FillRect(TRect::FromSize(x - h, y, h, GetTextExtent(s).cx), bkColor);
     for (const Char& c : chars) {
         const int adv = AdvanceOf(f, c);
-        draw(face.Glyph(c.code, adv), [&](int gx, int gy) {
-            if (c.halfWidth)
-                PlotLogical(x - 1 - gy, y + gx, textColor);
-            else
-                PlotLogical(x - h + gx, y + gy, textColor);
-        });
+        const GlyphMask& g = face.Glyph(c.code, adv);
+        const VerticalForm form = c.halfWidth ? VerticalForm::Turned : VerticalFormOf(c.code);
+        if (form == VerticalForm::Turned) {
+            draw(g, [&](int gx, int gy) { PlotLogical(x - 1 - gy, y + gx, textColor); });
+        } else {
+            const TPoint at = form == VerticalForm::UpperRight ? MirroredPlace(g) : TPoint{};
+            draw(g, [&](int gx, int gy) {
+                PlotLogical(x - h + gx + at.x, y + gy + at.y, textColor);
+            });
+        }
         y += adv;
     }
 }

@@ -153,6 +153,53 @@ TEST(Text, LongFamilyNameCodesDrawTheirNames) {
         }
 }
 
+// Vertical text sets its marks in their vertical forms: the long vowel, dashes, brackets and
+// ellipses turned a quarter (their ink runs along the column), the comma and full stop in the
+// upper right of their cells.
+TEST(Text, VerticalFormsInVerticalText) {
+    TFont vertical("@ＭＳ ゴシック", 18, 600, true);
+    const struct {
+        const char* c;
+        bool alongColumn;  // ink taller than wide
+    } turned[] = {{"ー", true}, {"―", true}, {"～", true}, {"…", true},
+                  {"（", false}, {"）", false}, {"「", false}, {"』", false}};
+    for (const auto& t : turned) {
+        Surface s(18, 18, TColor::White());
+        TDC dc(s, {0, 0}, s.Bounds());
+        dc.SelectFont(vertical);
+        dc.SetBkMode(TRANSPARENT);
+        dc.TextOut(18, 0, t.c);
+        const TRect ink = InkBox(s, TColor::Black());
+        EXPECT_EQ(ink.Height() > ink.Width(), t.alongColumn) << t.c;
+        EXPECT_GT(std::max(ink.Width(), ink.Height()), 12) << t.c;
+    }
+    for (const char* c : {"、", "。"}) {
+        Surface s(18, 18, TColor::White());
+        TDC dc(s, {0, 0}, s.Bounds());
+        dc.SelectFont(vertical);
+        dc.SetBkMode(TRANSPARENT);
+        dc.TextOut(18, 0, c);
+        const TRect ink = InkBox(s, TColor::Black());
+        EXPECT_GE(ink.left, 9) << c;
+        EXPECT_LE(ink.bottom, 9) << c;
+    }
+}
+
+// The ending's chronicle columns in its vertical font, with the marks' vertical forms.
+TEST(Text, VerticalColumnsMatchGolden) {
+    Surface s(96, 250, TColor::Black());
+    TDC dc(s, {0, 0}, s.Bounds());
+    TFont f("@ＭＳ ゴシック", 18, 600, true);
+    dc.SelectFont(f);
+    dc.SetTextColor(TColor::White());
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(92, 4, "天正十年（一五八二）秋");
+    dc.TextOut(70, 4, "桶狭間の戦い、落城。");
+    dc.TextOut(48, 4, "寄せ手 高千穂 勝利");
+    dc.TextOut(26, 4, "「ー」『―』～…ｷｬﾝｾﾙ");
+    ExpectMatchesGolden(s, "platform/gfx/golden/vertical_columns");
+}
+
 // A small sample: mixed widths at 16, opaque and transparent, clipped at the right.
 TEST(Text, SampleMatchesGolden) {
     Surface s(200, 40, TColor(0, 0, 128));
