@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 
 struct GlyphFace::Font {
@@ -34,6 +35,22 @@ GlyphFace::GlyphFace(const std::string& path, int em, int h, bool bold)
         TTF_SetFontStyle(font->ttf, TTF_STYLE_BOLD);
         boldOverhang = (em > 0 ? em : 1) / 10;
     }
+    // Rendered lines are ascent + descent high with the baseline at the ascent,
+    // centred on the cell. The fonts' descenders and brackets reach below their
+    // declared descent, past the cell's bottom: the baseline goes up by that
+    // much, as far as the tallest glyphs leave room above.
+    const int ascent = TTF_FontAscent(font->ttf);
+    int deepest = 0, headroom = cellHeight;
+    auto measure = [&](char32_t c) {
+        int minx, maxx, miny, maxy, adv;
+        if (TTF_GlyphMetrics32(font->ttf, c, &minx, &maxx, &miny, &maxy, &adv) != 0) return;
+        deepest = std::max(deepest, -miny);
+        headroom = std::min(headroom, ascent - maxy);
+    };
+    for (char32_t c = U'!'; c <= U'~'; ++c) measure(c);
+    for (char32_t c : std::u32string_view(U"国（）「」")) measure(c);
+    lineTop = (cellHeight - TTF_FontHeight(font->ttf)) / 2 -
+              std::clamp(deepest + TTF_FontDescent(font->ttf), 0, std::max(0, headroom));
 }
 
 GlyphFace::~GlyphFace() = default;
@@ -71,9 +88,7 @@ const GlyphMask& GlyphFace::Glyph(char32_t c, int cellWidth) {
                     x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1;
         return g;
     }
-    // The rendered line is ascent + descent high with the baseline at the ascent;
-    // centre it on the cell.
-    const int dy = (cellHeight - s->h) / 2;
+    const int dy = lineTop;
     SDL_LockSurface(s);
     auto pixel = [s](int x, int y) {
         return static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x] != 0;

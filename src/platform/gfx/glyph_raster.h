@@ -36,6 +36,7 @@ class GlyphFace {
     std::string file;
     int cellHeight;
     int boldOverhang = 0;  // pixels emboldening adds to the right
+    int lineTop = 0;       // where a rendered line's top goes in the cell
     std::map<std::pair<char32_t, int>, GlyphMask> glyphs;
     std::map<char32_t, int> advances;
 };

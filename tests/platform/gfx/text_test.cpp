@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "platform/gfx/dc.h"
 #include "platform/gfx/font.h"
+#include "platform/gfx/font_files.h"
+#include "platform/gfx/glyph_raster.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui_fixture.h"
 #include "support/golden.h"
@@ -121,6 +124,29 @@ TEST(Text, MissingGlyphIsABox) {
     for (TPoint p : {TPoint{0, 0}, TPoint{15, 0}, TPoint{0, 15}, TPoint{15, 15}, TPoint{7, 0}})
         EXPECT_EQ(TColor::FromPixel(s.At(p.x, p.y)), TColor::Black()) << p.x << "," << p.y;
     EXPECT_EQ(TColor::FromPixel(s.At(7, 7)), TColor::White());
+}
+
+// No glyph loses ink at its cell's top or bottom: each is drawn whole in a cell of the
+// font's height, as in one eight rows taller.
+TEST(Text, GlyphsFitTheCellHeight) {
+    const struct {
+        const char* face;
+        int height;
+        bool bold;
+    } faces[] = {{"ＭＳ ゴシック", 12, false}, {"ＭＳ ゴシック", 16, false}, {"ＭＳ ゴシック", 20, false},
+                 {"ＭＳ ゴシック", 16, true},  {"ＭＳ ゴシック", 18, true},  {"ＭＳ ゴシック", 24, true},
+                 {"ＭＳ Ｐゴシック", 10, false}, {"ＭＳ Ｐゴシック", 12, false}, {"ＭＳ Ｐゴシック", 16, false}};
+    auto inkOf = [](const GlyphMask& g) { return std::count(g.ink.begin(), g.ink.end(), 1); };
+    for (const auto& f : faces) {
+        const std::string file = FontFileFor(f.face, true);
+        GlyphFace& cell = GlyphFace::Get(file, f.height, f.height, f.bold);
+        GlyphFace& taller = GlyphFace::Get(file, f.height, f.height + 8, f.bold);
+        std::u32string chars = U"国（）「」、。";
+        for (char32_t c = U'!'; c <= U'~'; ++c) chars += c;
+        for (char32_t c : chars)
+            EXPECT_EQ(inkOf(cell.Glyph(c, f.height)), inkOf(taller.Glyph(c, f.height)))
+                << f.face << " " << f.height << " U+" << std::hex << unsigned(c);
+    }
 }
 
 // The records' codes of the two long family names are drawn as the names' first three
