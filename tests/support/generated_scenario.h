@@ -23,9 +23,9 @@ inline void CopyGeneratedDirs(const std::filesystem::path& to,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
-// Copies the generated scenario and slot directories into `to` and makes `house` the player's
-// in the scenario's SYSDAT.BIN, ready for LoadGameData(kFirstScenario) there.
+// Copies the generated scenario DA into `to` and makes `house` the player's in its SYSDAT.BIN,
+// ready for LoadGameData(kFirstScenario) there.
 inline void CopyGeneratedScenario(const std::filesystem::path& to, uint8_t house) {
-    CopyGeneratedDirs(to, {"DA", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "DP2", "DP3", "DP4"});
+    CopyGeneratedDirs(to, {"DA"});
     SetScenarioPlayer(to / "DA", house);
 }
