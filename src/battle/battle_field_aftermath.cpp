@@ -5,9 +5,9 @@
 
 #include "battle/battle_field_board.h"
 #include "battle/battle_history.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_retreat.h"
 #include "battle/battle_state.h"
+#include "battle/battle_view.h"
 #include "data/corps_removal.h"
 #include "data/game_records.h"
 #include "data/random.h"
@@ -26,11 +26,11 @@ bool IsMonto(uint8_t status) {
     return status == 2 || status == 9;
 }
 
-void ShowFateMessage(BattleClient* window, int side, int slot, const char* format) {
+void ShowFateMessage(BattleView* view, int side, int slot, const char* format) {
     if (Battle.watchMode == WatchNone) return;
     char text[160];
     std::snprintf(text, sizeof text, format, FormatUnitName(side, slot).c_str());
-    ShowBattleSideMessage(window, side, text);
+    view->ShowBattleSideMessage(side, text);
 }
 
 void LoseTroops(BattleUnit& u) {
@@ -47,7 +47,7 @@ void LoseTroops(BattleUnit& u) {
 
 }  // namespace
 
-void DecideGeneralsFate(BattleClient* window) {
+void DecideGeneralsFate(BattleView* view) {
     const int attacker = Battle.attackerSide, defender = Battle.defenderSide;
     if (Battle.outcome == OutcomeAttackerWithdrew &&
         SideSoldiers(attacker) * 5 <= SideSoldiers(defender))
@@ -74,11 +74,11 @@ void DecideGeneralsFate(BattleClient* window) {
         if (u.fate != 1) return;
         if (RandomUpTo(999) < (b.status == 1 ? 250 : 150) - 2 * skill(b)) {
             u.fate = 2;
-            ShowFateMessage(window, losing, slot,
+            ShowFateMessage(view, losing, slot,
                             IsMonto(b.status) ? "%12sは、退散しました" : "%12s様、討ち死に");
             AddBattleReportName(losing, uint16_t(u.general));
         } else if (!IsMonto(b.status)) {
-            ShowFateMessage(window, losing, slot, "%12sは、負傷しました");
+            ShowFateMessage(view, losing, slot, "%12sは、負傷しました");
         }
     });
     forLosing([](BattleUnit& u, const BusyoData&, int) {
@@ -87,7 +87,7 @@ void DecideGeneralsFate(BattleClient* window) {
     if (Battle.outcome == OutcomeAttackerRouted) Battle.outcome = OutcomeAttackerWithdrew;
 }
 
-void GainBattleExperience(BattleClient*) {
+void GainBattleExperience(BattleView*) {
     for (int side = 0; side < 2; ++side) {
         for (const BattleUnit& u : Battle.units[side]) {
             if (u.general == -1 || u.fate == 2) continue;
@@ -106,7 +106,7 @@ void GainBattleExperience(BattleClient*) {
     }
 }
 
-void RemoveFallenGenerals(BattleClient*) {
+void RemoveFallenGenerals(BattleView*) {
     for (int side : {int(Battle.attackerSide), int(Battle.defenderSide)}) {
         for (int k = 0; k < 3; ++k) {
             BattleUnit* group = &Battle.units[side][4 * k];

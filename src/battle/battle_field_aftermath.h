@@ -1,10 +1,10 @@
 #pragma once
 
-class BattleClient;
+class BattleView;
 
 // After the rounds: the losing side's generals may be wounded or killed and its units lose
 // troops; a routed attacker withdraws.
-void DecideGeneralsFate(BattleClient* window);
-void GainBattleExperience(BattleClient* window);
+void DecideGeneralsFate(BattleView* view);
+void GainBattleExperience(BattleView* view);
 // The killed generals leave their corps; a corps without commander is disbanded.
-void RemoveFallenGenerals(BattleClient* window);
+void RemoveFallenGenerals(BattleView* view);

@@ -8,8 +8,8 @@
 #include "battle/battle_field_combat.h"
 #include "battle/battle_field_rounds.h"
 #include "battle/battle_field_setup.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_state.h"
+#include "battle/battle_view.h"
 #include "data/game_records.h"
 #include "data/random.h"
 
@@ -195,14 +195,14 @@ Choice ChooseOrder(const Lane& l) {
     return advance;
 }
 
-void ShowUnitMessage(BattleClient* window, int side, int slot, const char* format) {
+void ShowUnitMessage(BattleView* view, int side, int slot, const char* format) {
     if (Battle.watchMode == WatchNone) return;
     char text[160];
     std::snprintf(text, sizeof text, format, FormatUnitName(side, slot).c_str());
-    ShowBattleSideMessage(window, side, text);
+    view->ShowBattleSideMessage(side, text);
 }
 
-void EnterReserves(BattleClient* window, int side) {
+void EnterReserves(BattleView* view, int side) {
     const int enemy = 1 - side;
     for (int lane : kLaneOrder) {
         if (Battle.positions[side][lane][0] != 0xFF) continue;
@@ -218,8 +218,8 @@ void EnterReserves(BattleClient* window, int side) {
         if (Battle.board[lane + 1][column] != kNoUnitCode) continue;
         PlaceUnit(side, lane, slot, lane + 1, column);
         Battle.units[side][slot].acted = 1;
-        UpdateUnitPanel(window, side, lane);
-        RedrawBattleBoard(window, false);
+        view->UpdateUnitPanel(side, lane);
+        view->RedrawBattleBoard(false);
     }
 }
 
@@ -241,7 +241,7 @@ void TreatmentOrder(int side, int (&order)[5], int& count) {
         }
 }
 
-void ActLane(BattleClient* window, int side, int lane) {
+void ActLane(BattleView* view, int side, int lane) {
     const Lane l(side, lane);
     if (!l.u || l.u->acted) return;
     BattleUnit& u = *l.u;
@@ -252,14 +252,14 @@ void ActLane(BattleClient* window, int side, int lane) {
     if (c.order <= OrderGunfire && (c.target < 0 || !UnitAt(l.enemy, c.target))) c = {};
     if (c.order <= OrderGunfire && Battle.watchMode != WatchNone) {
         static const char* const kTexts[3] = {"%12sの攻撃", "%12sの突撃", "%12sの鉄砲攻撃"};
-        ShowUnitMessage(window, side, Battle.positions[side][lane][0], kTexts[c.order]);
-        InvalidateUnitPanel(window, UnitCode(side, lane));
-        InvalidateUnitPanel(window, UnitCode(l.enemy, c.target));
-        ShowBattlePause(window);
-        InvalidateUnitPanel(window, UnitCode(side, lane));
-        InvalidateUnitPanel(window, UnitCode(l.enemy, c.target));
+        ShowUnitMessage(view, side, Battle.positions[side][lane][0], kTexts[c.order]);
+        view->InvalidateUnitPanel(UnitCode(side, lane));
+        view->InvalidateUnitPanel(UnitCode(l.enemy, c.target));
+        view->ShowBattlePause();
+        view->InvalidateUnitPanel(UnitCode(side, lane));
+        view->InvalidateUnitPanel(UnitCode(l.enemy, c.target));
     }
-    ResolveAttack(window, side, lane, l.enemy, c.target, c.order);
+    ResolveAttack(view, side, lane, l.enemy, c.target, c.order);
     u.acted = 1;
     if (c.order == OrderAdvance) u.morale = int16_t(u.morale + Busyo[u.general].military / 20);
     if (c.order == OrderPullBack || c.order == OrderNone) {
@@ -267,8 +267,8 @@ void ActLane(BattleClient* window, int side, int lane) {
         u.morale = int16_t(u.morale + (50 + RandomUpTo(100)) * u.moraleGain / divisor + 1);
     }
     u.morale = std::min(u.morale, u.maxMorale);
-    UpdateUnitPanel(window, side, lane);
-    RedrawBattleBoard(window, false);
+    view->UpdateUnitPanel(side, lane);
+    view->RedrawBattleBoard(false);
 }
 
 int WeakestFrontEnemy(int enemy, int column) {
@@ -281,7 +281,7 @@ int WeakestFrontEnemy(int enemy, int column) {
     return weakest;
 }
 
-void ActDetached(BattleClient* window, int side) {
+void ActDetached(BattleView* view, int side) {
     const int enemy = 1 - side;
     if (Battle.positions[side][kDetached][0] == 0xFF) {
         int slot = PickReserveUnit(side);
@@ -293,7 +293,7 @@ void ActDetached(BattleClient* window, int side) {
         const int row = side == 0 ? 0 : 6, column = side == 0 ? 7 : 0;
         if (Battle.board[row][column] != kNoUnitCode) return;
         PlaceUnit(side, kDetached, slot, row, column);
-        RedrawBattleBoard(window, false);
+        view->RedrawBattleBoard(false);
         return;
     }
     BattleUnit* d = UnitAt(side, kDetached);
@@ -307,14 +307,14 @@ void ActDetached(BattleClient* window, int side) {
         ShiftUnit(side, kDetached, targetColumn < column ? -1 : 1);
         return;
     }
-    ShowUnitMessage(window, side, Battle.positions[side][kDetached][0], "%12sの突撃");
-    InvalidateUnitPanel(window, UnitCode(enemy, target));
-    ShowBattlePause(window);
-    InvalidateUnitPanel(window, UnitCode(enemy, target));
-    ResolveAttack(window, side, kDetached, enemy, target, OrderCharge);
+    ShowUnitMessage(view, side, Battle.positions[side][kDetached][0], "%12sの突撃");
+    view->InvalidateUnitPanel(UnitCode(enemy, target));
+    view->ShowBattlePause();
+    view->InvalidateUnitPanel(UnitCode(enemy, target));
+    ResolveAttack(view, side, kDetached, enemy, target, OrderCharge);
     d->acted = 1;
-    ReturnDetachedUnit(window, side);
-    RedrawBattleBoard(window, true);
+    ReturnDetachedUnit(view, side);
+    view->RedrawBattleBoard(true);
 }
 
 }  // namespace
@@ -337,7 +337,7 @@ int CompareSideTotals(int a, int b) {
     return A > B ? 0 : A < B ? 2 : 1;
 }
 
-void ChooseFormation(BattleClient* window, int side) {
+void ChooseFormation(BattleView* view, int side) {
     int slots[kUnitSlots];
     uint32_t ratings[kUnitSlots];
     for (int s = 0; s < kUnitSlots; ++s) {
@@ -368,7 +368,7 @@ void ChooseFormation(BattleClient* window, int side) {
         char text[160];
         std::snprintf(text, sizeof text, "%6sは[%8s]を敷きました", Battle.sides[side].name,
                       FormationNames[formation]);
-        ShowBattleSideMessage(window, side, text);
+        view->ShowBattleSideMessage(side, text);
     }
     LayoutFormationSlots(formation, Battle.sides[side].unitCount);
     bool hasCell[5] = {};
@@ -416,24 +416,24 @@ void ChooseFormation(BattleClient* window, int side) {
     }
     for (int lane = 0; lane < 5; ++lane)
         if (hasCell[lane] && !UnitAt(side, lane)) ClearPosition(side, lane);
-    RedrawBattleBoard(window, true);
+    view->RedrawBattleBoard(true);
 }
 
-void RunAiBattleTurn(BattleClient* window, int side) {
+void RunAiBattleTurn(BattleView* view, int side) {
     if (Battle.watchMode != WatchNone) {
         char text[160];
         std::snprintf(text, sizeof text, "%6sの攻撃", Battle.sides[side].name);
-        ShowBattleSideMessage(window, side, text);
+        view->ShowBattleSideMessage(side, text);
     }
     ClearTurnMarks();
-    DrawBoardUnits(window);
-    UpdateFrontPanels(window);
-    EnterReserves(window, side);
+    view->DrawBoardUnits();
+    view->UpdateFrontPanels();
+    EnterReserves(view, side);
     int order[5], count;
     TreatmentOrder(side, order, count);
-    for (int i = 0; i < count; ++i) ActLane(window, side, order[i]);
-    ActDetached(window, side);
+    for (int i = 0; i < count; ++i) ActLane(view, side, order[i]);
+    ActDetached(view, side);
     for (BattleUnit& u : Battle.units[side])
         if (u.general != -1 && u.morale > 0 && !u.acted) RecoverUnitMorale(u, 100);
-    CheckFieldBattleEnd(window);
+    CheckFieldBattleEnd(view);
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class BattleClient;
+class BattleView;
 
 // (軍/10) x (soldiers + guns) x morale; 0 for an empty slot.
 uint32_t RateBattleUnit(int side, int slot);
@@ -11,5 +11,5 @@ int CompareBattleSides(int a, int b);
 // 0 when a's total rating is higher, 2 when lower, 1 when equal.
 int CompareSideTotals(int a, int b);
 // A computer side's formation and placement.
-void ChooseFormation(BattleClient* window, int side);
-void RunAiBattleTurn(BattleClient* window, int side);
+void ChooseFormation(BattleView* view, int side);
+void RunAiBattleTurn(BattleView* view, int side);

@@ -59,12 +59,12 @@ void ClearPosition(int side, int position) {
     record[0] = record[1] = record[2] = 0xFF;
 }
 
-void ReturnDetachedUnit(BattleClient* window, int side) {
+void ReturnDetachedUnit(BattleView* view, int side) {
     BattleUnit* u = UnitAt(side, kDetached);
     if (!u) return;
-    if (Battle.watchMode != WatchNone && window) {
-        window->ClearBattleUnit(PositionRow(side, kDetached), PositionColumn(side, kDetached), 0);
-        window->AnimateDetachedWalkHome(side);
+    if (Battle.watchMode != WatchNone && view) {
+        view->ClearBattleUnit(PositionRow(side, kDetached), PositionColumn(side, kDetached), 0);
+        view->AnimateDetachedWalkHome(side);
     }
     ClearPosition(side, kDetached);
     u->position = kUnitReserve;

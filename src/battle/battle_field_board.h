@@ -7,6 +7,7 @@
 #include "battle/mc_afp.h"
 
 class BattleClient;
+class BattleView;
 
 // A board cell holds a unit code: the side in bit 7 and the position 0-5 below it.
 inline constexpr uint8_t kNoUnitCode = 0xFF;
@@ -43,7 +44,7 @@ void PlaceUnit(int side, int position, int slot, int row, int column);
 void ClearPosition(int side, int position);
 // After its charge the detached unit leaves the board (walking home when watched) for the
 // reserve, acted.
-void ReturnDetachedUnit(BattleClient* window, int side);
+void ReturnDetachedUnit(BattleView* view, int side);
 // Moves the position's unit `columns` along its row when the cell there is free and on the board.
 void ShiftUnit(int side, int position, int columns);
 // Every unit of both sides may act again; no unit is confused.

@@ -4,13 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/window_settings.h"
 #include "battle/battle_field_board.h"
 #include "battle/battle_history.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_state.h"
-#include "battle/battle_window.h"
-#include "battle/sel_b_palette.h"
+#include "battle/battle_view.h"
 #include "data/game_records.h"
 #include "data/random.h"
 
@@ -97,33 +94,33 @@ void TakeLosses(BattleUnit& u, int soldiers, int morale) {
     CapGuns(u);
 }
 
-void ShowUnitMessage(BattleClient* window, int side, int slot, const char* format,
+void ShowUnitMessage(BattleView* view, int side, int slot, const char* format,
                      const char* word = nullptr) {
     if (Battle.watchMode == WatchNone) return;
     char text[160];
     std::snprintf(text, sizeof text, format, FormatUnitName(side, slot).c_str(), word);
-    ShowBattleSideMessage(window, side, text);
+    view->ShowBattleSideMessage(side, text);
 }
 
 // A routed unit leaves the line for the reserve and its fall shakes its whole side.
-void RoutUnit(BattleClient* window, int side, int position) {
+void RoutUnit(BattleView* view, int side, int position) {
     const int slot = Battle.positions[side][position][0];
     BattleUnit& u = Battle.units[side][slot];
-    ShowUnitMessage(window, side, slot, "%12s部隊は、敗走しました");
+    ShowUnitMessage(view, side, slot, "%12s部隊は、敗走しました");
     u.position = kUnitReserve;
     u.morale = 0;
     ClearPosition(side, position);
-    UpdateUnitPanel(window, side, position);
+    view->UpdateUnitPanel(side, position);
     int shock = Busyo[u.general].status == 1 ? 6 : 1;
     if (u.fate == 2) shock += 5;
     if (u.fate == 1) shock += 3;
     for (BattleUnit& other : Battle.units[side])
         if (other.general != -1 && other.morale > 19)
             other.morale = int16_t(std::max(0, other.morale - (RandomUpTo(9) + shock)));
-    for (int p = 0; p < 5; ++p) UpdateUnitPanel(window, side, p);
+    for (int p = 0; p < 5; ++p) view->UpdateUnitPanel(side, p);
 }
 
-void ResolveStrike(BattleClient* window, int side, int position, int enemy, int target, int order) {
+void ResolveStrike(BattleView* view, int side, int position, int enemy, int target, int order) {
     BattleUnit& a = *UnitAt(side, position);
     BattleUnit& t = *UnitAt(enemy, target);
     const int targetSlot = Battle.positions[enemy][target][0];
@@ -133,24 +130,24 @@ void ResolveStrike(BattleClient* window, int side, int position, int enemy, int 
     const int side1Slot = side == 0 ? targetSlot : actingSlot;
     const bool pictures = SysDat.battlePictures == 1;
     AttackLosses l = ComputeAttackLosses(order, side, position, enemy, target);
-    if (pictures) ShowCombatantsBeforeAttack(window, side0Slot, side1Slot);
-    PlayBattleSound(window, kSoundAttack + order);
+    if (pictures) view->ShowCombatantsBeforeAttack(side0Slot, side1Slot);
+    view->PlayBattleSound(kSoundAttack + order);
     if (pictures && Battle.watchMode != WatchNone)
-        window->AnimateBattleAttack(side, position, enemy, target, order);
+        view->AnimateBattleAttack(side, position, enemy, target, order);
     TakeLosses(t, l.targetSoldiers, l.targetMorale);
     TakeLosses(a, l.attackerSoldiers, l.attackerMorale);
     auto showLosses = [&] {
         if (!pictures) return;
-        ShowCombatantPanels(window, side0Slot, side1Slot);
-        ShowBattlePause(window);
+        view->ShowCombatantPanels(side0Slot, side1Slot);
+        view->ShowBattlePause();
     };
     showLosses();
     int lost = l.targetSoldiers;
     if (order == OrderGunfire && gunless && l.targetSoldiers + l.targetMorale > 0) {
         if (Battle.watchMode != WatchNone) {
-            ShowUnitMessage(window, enemy, targetSlot, "%12s部隊は、鉄砲攻撃で大混乱をおこした");
+            ShowUnitMessage(view, enemy, targetSlot, "%12s部隊は、鉄砲攻撃で大混乱をおこした");
             Battle.orders[enemy][target] = 2;
-            RedrawBattleBoard(window, true);
+            view->RedrawBattleBoard(true);
         }
         const AttackLosses again = ComputeAttackLosses(order, side, position, enemy, target);
         TakeLosses(t, again.targetSoldiers / 2, again.targetMorale / 2);
@@ -165,12 +162,12 @@ void ResolveStrike(BattleClient* window, int side, int position, int enemy, int 
     if (hit && Battle.watchMode != WatchNone) {
         const uint8_t status = Busyo[t.general].status;
         const char* word = status == 2 || status == 9 ? "退散" : t.fate == 2 ? "戦死" : "負傷";
-        ShowUnitMessage(window, enemy, targetSlot, "%12sは、%4sしました", word);
+        ShowUnitMessage(view, enemy, targetSlot, "%12sは、%4sしました", word);
     }
     if (hit && t.fate == 2) AddBattleReportName(enemy, uint16_t(t.general));
     // The unit panels come back after the combatants, also when the target holds.
-    if (pictures) RestoreBattlePanels(window);
-    if (t.morale == 0) RoutUnit(window, enemy, target);
+    if (pictures) view->RestoreBattlePanels();
+    if (t.morale == 0) RoutUnit(view, enemy, target);
     a.acted = 1;
 }
 
@@ -189,20 +186,16 @@ int FittestReserve(int side) {
 }
 
 // The player's side picks the incoming unit in the general chooser.
-int IncomingUnit(BattleClient* window, int side) {
+int IncomingUnit(BattleView* view, int side) {
     if (Battle.sides[side].house != SysDat.playerHouse) return FittestReserve(side);
     if (Battle.watchMode == WatchNone) return -1;
-    auto* chooser = new SelBPalette(window, "");
-    chooser->Client()->SetCardPickMode(6);
-    chooser->Execute();
-    delete chooser;
-    const int picked = Settings.PickResultCell;
+    const int picked = view->ChooseReserveUnit();
     return picked >= 0 && picked < kUnitSlots && IsFitReserve(Battle.units[side][picked]) ? picked
                                                                                           : -1;
 }
 
-void Swap(BattleClient* window, int side, int position) {
-    const int incoming = IncomingUnit(window, side);
+void Swap(BattleView* view, int side, int position) {
+    const int incoming = IncomingUnit(view, side);
     if (incoming < 0) return;
     BattleUnit& out = *UnitAt(side, position);
     out.position = kUnitReserve;
@@ -211,9 +204,9 @@ void Swap(BattleClient* window, int side, int position) {
     in.position = uint8_t(position);
     in.acted = 1;
     Battle.positions[side][position][0] = uint8_t(incoming);
-    UpdateUnitPanel(window, side, position);
+    view->UpdateUnitPanel(side, position);
     ShiftUnit(side, position, -AheadStep(side));
-    PlayBattleSound(window, kSoundSwap);
+    view->PlayBattleSound(kSoundSwap);
 }
 
 }  // namespace
@@ -234,7 +227,7 @@ AttackLosses ComputeAttackLosses(int kind, int side, int position, int enemy, in
     return {};
 }
 
-void ResolveAttack(BattleClient* window, int side, int position, int enemy, int target, int order) {
+void ResolveAttack(BattleView* view, int side, int position, int enemy, int target, int order) {
     BattleUnit* a = UnitAt(side, position);
     if (!a) return;
     switch (order) {
@@ -242,16 +235,16 @@ void ResolveAttack(BattleClient* window, int side, int position, int enemy, int 
         case OrderCharge:
         case OrderGunfire:
             if (target >= 0 && target < 6 && UnitAt(enemy, target))
-                ResolveStrike(window, side, position, enemy, target, order);
+                ResolveStrike(view, side, position, enemy, target, order);
             break;
         case OrderAdvance:
         case OrderPullBack:
             ShiftUnit(side, position, order == OrderAdvance ? AheadStep(side) : -AheadStep(side));
             a->acted = 1;
-            if (PerUnitEffects == 1) PlayBattleSound(window, kSoundMove);
+            if (PerUnitEffects == 1) view->PlayBattleSound(kSoundMove);
             break;
         case OrderSwap:
-            Swap(window, side, position);
+            Swap(view, side, position);
             break;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class BattleClient;
+class BattleView;
 
 enum FieldOrder : int {
     OrderAttack = 0,
@@ -25,7 +25,7 @@ struct AttackLosses {
 // (enemy side, target); each call draws its own dice.
 AttackLosses ComputeAttackLosses(int kind, int side, int position, int enemy, int target);
 // Carries out any order of either side; a swap of the player's side is chosen by the player.
-void ResolveAttack(BattleClient* window, int side, int position, int enemy, int target, int order);
+void ResolveAttack(BattleView* view, int side, int position, int enemy, int target, int order);
 // The general of the unit that has just lost `loss` soldiers may be wounded or killed; true
 // when he was hit.
 bool CheckGeneralHit(int side, int position, int loss);

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/window_settings.h"
 #include "battle/battle_field_board.h"
 #include "battle/battle_field_combat.h"
 #include "battle/battle_state.h"
-#include "battle/battle_window.h"
-#include "battle/mc_afp.h"
-#include "battle/mc_com_win.h"
+#include "battle/battle_view.h"
 #include "data/game_records.h"
 #include "data/random.h"
-#include "platform/core/application.h"
 
 namespace {
 
@@ -30,48 +26,37 @@ enum TargetMark : uint8_t {
 };
 
 // The player clicks a marked cell (its lane is the target) or cancels with the right button.
-int PickTargetCell(BattleClient* window) {
-    TApplication* app = TApplication::Current();
-    if (!window || !app) return -1;
-    window->Invalidate(false);
+int PickTargetCell(BattleView* view) {
+    view->InvalidateBattle();
     // The field buttons would act on the board under the marks; the pick keeps its own copy of
     // them, so that only a marked cell is ever taken.
-    window->DisableBattleButtons();
+    view->DisableBattleButtons();
     uint8_t marks[7][8];
     std::memcpy(marks, Battle.prevBoard, sizeof marks);
-    window->leftCapture = window->rightCapture = 1;
-    window->leftPoint = window->rightPoint = {};
+    view->leftCapture = view->rightCapture = 1;
+    view->leftPoint = view->rightPoint = {};
     int result = -1;
-    while (!app->QuitRequested()) {
-        app->Pump();
-        if (window->rightPoint != TPoint{}) break;
-        const BattleBoardCellRef cell =
-            window->Board()
-                ? window->Board()->CellAtBattleBoardPoint(window->leftPoint.x, window->leftPoint.y)
-                : BattleBoardCellRef{-1, -1};
+    while (view->PumpInput()) {
+        if (view->rightPoint != TPoint{}) break;
+        const BattleBoardCellRef cell = view->CellAtBoardPoint(view->leftPoint);
         const int row = cell.row, column = cell.column;
-        if (window->leftPoint != TPoint{} && row >= 0 && row < 6) {
+        if (view->leftPoint != TPoint{} && row >= 0 && row < 6) {
             const uint8_t mark = marks[row][column];
             if (mark == kMarkTarget || mark == kMarkBlind) {
                 result = row - 1;
                 break;
             }
         }
-        window->leftPoint = {};
+        view->leftPoint = {};
     }
-    window->DisableBattleButtons();
-    window->leftCapture = window->rightCapture = 0;
+    view->DisableBattleButtons();
+    view->leftCapture = view->rightCapture = 0;
     return result;
 }
 
-McAfp* WatchedBoard(BattleClient* window) {
-    return Battle.watchMode != WatchNone && window ? window->Board() : nullptr;
-}
-
 // Marker 0 on the acting unit, 1 on the targets, 2 on the blind targets.
-void ShowTargetMarkers(BattleClient* window) {
-    McAfp* board = WatchedBoard(window);
-    if (!board) return;
+void ShowTargetMarkers(BattleView* view) {
+    if (Battle.watchMode == WatchNone) return;
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 8; ++c) {
             const uint8_t mark = Battle.prevBoard[r][c];
@@ -79,14 +64,12 @@ void ShowTargetMarkers(BattleClient* window) {
                                : mark == kMarkTarget ? 1
                                : mark == kMarkBlind  ? 2
                                                      : -1;
-            if (marker >= 0)
-                window->InvalidateRect(board->SetBattleBoardMarker(0, r, c, marker), false);
+            if (marker >= 0) view->SetBoardMarker(r, c, marker);
         }
 }
 
-void ClearTargetMarkers(BattleClient* window) {
-    if (McAfp* board = WatchedBoard(window))
-        window->InvalidateRect(board->GetBattleBoardBounds(0, BoardPartMarker), false);
+void ClearTargetMarkers(BattleView* view) {
+    if (Battle.watchMode != WatchNone) view->ClearBoardMarkers();
 }
 
 // The 3 x 3 cells around the cell: 0 empty, 1 side 0, 2 side 1, 3 off the board.
@@ -115,18 +98,18 @@ bool HasFitReserve(int side) {
 }
 
 // A move steadies the unit; the detached unit goes back to the reserve after its charge.
-void AfterUnitOrder(BattleClient* window, int p, int order) {
+void AfterUnitOrder(BattleView* view, int p, int order) {
     BattleUnit* u = UnitAt(0, p);
     if (!u) return;
     if (p < kDetached) {
-        InvalidateUnitPanel(window, UnitCode(0, p));
+        view->InvalidateUnitPanel(UnitCode(0, p));
         if (order == OrderAdvance) u->morale = int16_t(u->morale + Busyo[u->general].military / 20);
         if (order == OrderPullBack)
             u->morale = int16_t(u->morale + (50 + RandomUpTo(100)) * u->moraleGain / 200 + 1);
         u->morale = std::min(u->morale, u->maxMorale);
-        UpdateUnitPanel(window, 0, p);
+        view->UpdateUnitPanel(0, p);
     } else if (order == OrderCharge) {
-        ReturnDetachedUnit(window, 0);
+        ReturnDetachedUnit(view, 0);
     }
 }
 
@@ -160,60 +143,44 @@ void GetUnitOrderOptions(uint8_t code) {
     if (!HasFitReserve(0)) allowed[OrderSwap] = 1;
 }
 
-// The panel stands beside the unit's cell; for an enemy unit none opens.
-static void ShowUnitOrderPanel(BattleClient* window, uint8_t code) {
+// The panel stands beside the unit's cell; for an enemy unit none opens. The order picked, -1
+// none.
+static int ChooseOrderFor(BattleView* view, uint8_t code) {
     const int p = CodePosition(code);
-    if (!UnitAt(CodeSide(code), p)) return;
-    InvalidateUnitPanel(window, code);
-    if (CodeSide(code) != 0) return;
+    if (!UnitAt(CodeSide(code), p)) return -1;
+    view->InvalidateUnitPanel(code);
+    if (CodeSide(code) != 0) return -1;
     GetUnitOrderOptions(code);
-    const TPoint cell = window->Board() ? window->Board()->GetBattleBoardCellPos(
-                                              PositionRow(0, p), PositionColumn(0, p))
-                                        : TPoint{};
-    const TPoint origin = window->GetWindowRect().TopLeft();
-    auto run = [&](McComWin& panel) {
-        panel.Attr.X = origin.x + cell.x + 20;
-        panel.Attr.Y = origin.y + cell.y + 50;
-        for (int k = 0; k < 6; ++k) panel.EnableCommand(k, Battle.orderEnabled[k] == 0);
-        panel.Execute();
-    };
-    if (p == kDetached) {
-        McComWinT2 panel(window);
-        run(panel);
-    } else {
-        McComWinT1 panel(window);
-        run(panel);
-    }
+    return view->ChooseUnitOrder(p == kDetached, PositionRow(0, p), PositionColumn(0, p),
+                                 Battle.orderEnabled);
 }
 
-void HandleUnitClick(BattleClient* window, uint8_t code) {
+void HandleUnitClick(BattleView* view, uint8_t code) {
     const int side = CodeSide(code), p = CodePosition(code);
     if (!UnitAt(side, p)) return;
     for (;;) {
-        Settings.PickResultCell = -1;
-        ShowUnitOrderPanel(window, code);
-        const int order = Settings.PickResultCell;
+        const int order = ChooseOrderFor(view, code);
         if (order < 0) return;
-        if (ExecuteUnitOrder(window, code, order) == 0) {
-            AfterUnitOrder(window, p, order);
+        if (ExecuteUnitOrder(view, code, order) == 0) {
+            AfterUnitOrder(view, p, order);
             break;
         }
     }
-    RedrawBattleBoard(window, true);
+    view->RedrawBattleBoard(true);
 }
 
-int ExecuteUnitOrder(BattleClient* window, uint8_t code, int order) {
+int ExecuteUnitOrder(BattleView* view, uint8_t code, int order) {
     const int p = CodePosition(code);
     int target = -1;
     if (order <= OrderGunfire) {
-        target = ChooseAttackTarget(window, p, order);
+        target = ChooseAttackTarget(view, p, order);
         if (target < 0) return 1;
     }
-    ResolveAttack(window, 0, p, 1, target, order);
+    ResolveAttack(view, 0, p, 1, target, order);
     return 0;
 }
 
-int ChooseAttackTarget(BattleClient* window, int p, int kind) {
+int ChooseAttackTarget(BattleView* view, int p, int kind) {
     uint8_t(&marks)[7][8] = Battle.prevBoard;
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 8; ++c) {
@@ -258,9 +225,9 @@ int ChooseAttackTarget(BattleClient* window, int p, int kind) {
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 8; ++c)
             if (marks[r][c] == kMarkTarget || marks[r][c] == kMarkBlind) ++targets, only = r;
-    ShowTargetMarkers(window);
-    int result = targets == 1 ? only - 1 : PickTargetCell(window);
-    ClearTargetMarkers(window);
+    ShowTargetMarkers(view);
+    int result = targets == 1 ? only - 1 : PickTargetCell(view);
+    ClearTargetMarkers(view);
     std::memcpy(Battle.prevBoard, Battle.board, sizeof Battle.board);
     return result;
 }

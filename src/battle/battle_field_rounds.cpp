@@ -7,22 +7,21 @@
 #include "battle/battle_field_board.h"
 #include "battle/battle_field_orders.h"
 #include "battle/battle_field_setup.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_state.h"
+#include "battle/battle_view.h"
 #include "battle/battle_window.h"
 #include "data/game_records.h"
 #include "data/random.h"
-#include "platform/core/application.h"
 
 namespace {
 
 constexpr int kRounds = 20;
 
-void ShowSideMessage(BattleClient* window, int side, const char* format) {
+void ShowSideMessage(BattleView* view, int side, const char* format) {
     if (Battle.watchMode == WatchNone) return;
     char text[160];
     std::snprintf(text, sizeof text, format, Battle.sides[side].name);
-    ShowBattleSideMessage(window, side, text);
+    view->ShowBattleSideMessage(side, text);
 }
 
 bool HasFrontUnit(int side) {
@@ -43,7 +42,7 @@ void EndField(int outcome) {
 }
 
 // 曇天 and 雨天 turn between fine and rain, 朝霧 lifts once; the others stay.
-void ChangeWeather(BattleClient* window) {
+void ChangeWeather(BattleView* view) {
     int chance = 0;
     if (Battle.weather == 1) chance = Battle.weatherClass == 0 ? 25 : 50;
     if (Battle.weather == 2) chance = Battle.weatherClass == 1 ? 25 : 50;
@@ -51,24 +50,24 @@ void ChangeWeather(BattleClient* window) {
     if (chance == 0 || RandomUpTo(100) >= chance) return;
     Battle.weatherClass = Battle.weather == 4 ? 0 : uint8_t(1 - Battle.weatherClass);
     if (Battle.watchMode == WatchNone) return;
-    LoadWeatherPicture(window, false, "ﾌｧｲﾙｴﾗｰ(天候2)");
-    window->Invalidate(false);
-    ShowBattleMessage(window, Battle.weatherClass == 0 ? "  晴れました" : "雨が降りました");
-    RedrawBattleBoard(window, true);
+    view->LoadWeatherPicture(false, "ﾌｧｲﾙｴﾗｰ(天候2)");
+    view->InvalidateBattle();
+    view->ShowBattleMessage(Battle.weatherClass == 0 ? "  晴れました" : "雨が降りました");
+    view->RedrawBattleBoard(true);
 }
 
-void ShowClosingMessage(BattleClient* window) {
+void ShowClosingMessage(BattleView* view) {
     const int outcome = Battle.outcome;
     const int side = outcome == OutcomeAttackerWithdrew || outcome == OutcomeAttackerRouted
                          ? Battle.attackerSide
                          : Battle.defenderSide;
     const bool routed = outcome == OutcomeAttackerRouted || outcome == OutcomeCastleFell;
-    ShowSideMessage(window, side, routed ? "%8sは、敗走します" : "%8sは、退却します");
+    ShowSideMessage(view, side, routed ? "%8sは、敗走します" : "%8sは、退却します");
 }
 
 // A click on a unit shown on the board or on a panel row: the unit code there, or none.
-uint8_t UnitCodeAtPoint(BattleClient* window, TPoint p) {
-    if (const uint8_t code = window->HitTestBattleBoard(p.x, p.y); code != kNoUnitCode) return code;
+uint8_t UnitCodeAtPoint(BattleView* view, TPoint p) {
+    if (const uint8_t code = view->HitTestBattleBoard(p.x, p.y); code != kNoUnitCode) return code;
     int side = -1;
     if (p.y < 44) side = 1;
     if (p.y > 352) side = 0;
@@ -92,88 +91,86 @@ void RunFieldBattle(BattleClient* window) {
     RemoveFallenGenerals(window);
 }
 
-void RunFieldRounds(BattleClient* window) {
+void RunFieldRounds(BattleView* view) {
     for (Battle.round = 0; Battle.round < kRounds; ++Battle.round) {
         if (Battle.watchMode != WatchNone) {
             char text[32];
             std::snprintf(text, sizeof text, "ＲＯＵＮＤ %2d", Battle.round + 1);
-            ShowBattleMessage(window, text);
+            view->ShowBattleMessage(text);
         }
         const int first = RandomUpTo(99) < 50 ? Battle.attackerSide : Battle.defenderSide;
         for (Battle.mover = 0; Battle.mover < 2; ++Battle.mover) {
-            RunSideTurn(window, Battle.mover == 0 ? first : 1 - first);
+            RunSideTurn(view, Battle.mover == 0 ? first : 1 - first);
             if (Battle.outcome != OutcomeFieldBattle) {
-                ShowClosingMessage(window);
+                ShowClosingMessage(view);
                 return;
             }
         }
-        if (Battle.round < kRounds - 1) ChangeWeather(window);
+        if (Battle.round < kRounds - 1) ChangeWeather(view);
     }
     Battle.outcome = OutcomeAttackerWithdrew;
-    ShowClosingMessage(window);
+    ShowClosingMessage(view);
 }
 
-void RunSideTurn(BattleClient* window, int side) {
+void RunSideTurn(BattleView* view, int side) {
     if (Battle.sides[side].house == SysDat.playerHouse)
-        RunPlayerBattleTurn(window, side);
+        RunPlayerBattleTurn(view, side);
     else
-        RunAiBattleTurn(window, side);
+        RunAiBattleTurn(view, side);
 }
 
-void CheckFieldBattleEnd(BattleClient* window) {
+void CheckFieldBattleEnd(BattleView* view) {
     const int attacker = Battle.attackerSide, defender = Battle.defenderSide;
     if (!HasFrontUnit(defender)) {
-        ShowSideMessage(window, defender, "%8sは、全部隊敗走しました");
+        ShowSideMessage(view, defender, "%8sは、全部隊敗走しました");
         EndField(OutcomeCastleFell);
     }
     if (!HasFrontUnit(attacker)) {
-        ShowSideMessage(window, attacker, "%8sは、全部隊敗走しました");
+        ShowSideMessage(view, attacker, "%8sは、全部隊敗走しました");
         EndField(OutcomeAttackerRouted);
     }
     if (FrontUnitInColumn(0, 0)) {
-        ShowSideMessage(window, 0, "%8sは、敵陣を突破しました");
+        ShowSideMessage(view, 0, "%8sは、敵陣を突破しました");
         EndField(attacker == 0 ? OutcomeCastleFell : OutcomeAttackerRouted);
     }
     if (FrontUnitInColumn(1, 7)) {
-        ShowSideMessage(window, 1, "%8sは、自陣を突破しました");
+        ShowSideMessage(view, 1, "%8sは、自陣を突破しました");
         EndField(attacker == 1 ? OutcomeCastleFell : OutcomeAttackerRouted);
     }
 }
 
-void RunPlayerBattleTurn(BattleClient* window, int side) {
-    ShowSideMessage(window, side, "%6sの攻撃");
+void RunPlayerBattleTurn(BattleView* view, int side) {
+    ShowSideMessage(view, side, "%6sの攻撃");
     ClearTurnMarks();
-    DrawBoardUnits(window);
-    UpdateFrontPanels(window);
-    window->UpdateBattleButtons();
-    window->leftCapture = 1;
-    window->leftPoint = {};
+    view->DrawBoardUnits();
+    view->UpdateFrontPanels();
+    view->UpdateBattleButtons();
+    view->leftCapture = 1;
+    view->leftPoint = {};
     Battle.playerTurn = 1;
-    TApplication* app = TApplication::Current();
     while (Battle.playerTurn == 1) {
-        if (!app || app->QuitRequested()) break;
-        app->Pump();
-        const TPoint point = window->leftPoint;
+        if (!view->PumpInput()) break;
+        const TPoint point = view->leftPoint;
         if (point == TPoint{}) continue;
-        const uint8_t code = UnitCodeAtPoint(window, point);
+        const uint8_t code = UnitCodeAtPoint(view, point);
         if (code != kNoUnitCode) {
-            window->DisableBattleButtons();
-            window->leftCapture = 0;
-            HandleUnitClick(window, code);
-            window->leftCapture = 1;
-            UpdateFrontPanels(window);
-            RedrawBattleBoard(window, true);
-            if (Battle.playerTurn == 1) CheckFieldBattleEnd(window);
-            window->UpdateBattleButtons();
+            view->DisableBattleButtons();
+            view->leftCapture = 0;
+            HandleUnitClick(view, code);
+            view->leftCapture = 1;
+            view->UpdateFrontPanels();
+            view->RedrawBattleBoard(true);
+            if (Battle.playerTurn == 1) CheckFieldBattleEnd(view);
+            view->UpdateBattleButtons();
         }
-        window->leftPoint = {};
+        view->leftPoint = {};
     }
     Battle.playerTurn = 0;
-    window->DisableBattleButtons();
-    window->leftCapture = 0;
+    view->DisableBattleButtons();
+    view->leftCapture = 0;
     for (BattleUnit& u : Battle.units[side]) {
         if (u.general == -1 || u.acted || u.morale == 0) continue;
         RecoverUnitMorale(u, u.position == kUnitReserve ? 100 : 300);
     }
-    UpdateFrontPanels(window);
+    view->UpdateFrontPanels();
 }

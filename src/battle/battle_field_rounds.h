@@ -1,12 +1,13 @@
 #pragma once
 
 class BattleClient;
+class BattleView;
 
 // The field battle, fought when the defenders came out (outcome 0), down to the removal of
 // the fallen.
 void RunFieldBattle(BattleClient* window);
-void RunFieldRounds(BattleClient* window);
-void RunSideTurn(BattleClient* window, int side);
+void RunFieldRounds(BattleView* view);
+void RunSideTurn(BattleView* view, int side);
 // Sets the outcome when a side has no unit left in the line or has broken through.
-void CheckFieldBattleEnd(BattleClient* window);
-void RunPlayerBattleTurn(BattleClient* window, int side);
+void CheckFieldBattleEnd(BattleView* view);
+void RunPlayerBattleTurn(BattleView* view, int side);

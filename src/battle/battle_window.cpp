@@ -371,11 +371,11 @@ void BattleClient::OrderAllMove(int order) {
         const int gain = order == OrderAdvance ? Busyo[u->general].military / 20
                                                : (50 + RandomUpTo(100)) * u->moraleGain / 200 + 1;
         u->morale = int16_t(std::min<int>(u->maxMorale, u->morale + gain));
-        UpdateUnitPanel(this, 0, p);
+        UpdateUnitPanel(0, p);
     }
     PerUnitEffects = 1;
-    RedrawBattleBoard(this, true);
-    PlayBattleSound(this, 6);
+    RedrawBattleBoard(true);
+    PlayBattleSound(6);
     if (Battle.playerTurn == 1) CheckFieldBattleEnd(this);
     UpdateBattleButtons();
 }
@@ -386,7 +386,7 @@ void BattleClient::SendReserveSortie() {
     auto* chooser = new SelUnit(this, "予備出陣");
     chooser->Execute();
     delete chooser;
-    if (Settings.PickResultCell != -1) RedrawBattleBoard(this, true);
+    if (Settings.PickResultCell != -1) RedrawBattleBoard(true);
     UpdateBattleButtons();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/widgets/zm_palette.h"
 #include "battle/battle_command.h"
+#include "battle/battle_view.h"
 #include "platform/gfx/color.h"
 #include "platform/ui/frame_window.h"
 
@@ -45,18 +46,12 @@ inline constexpr int kFieldButtonCount = 6;
 
 // The battle window's client: it owns the battle's sequencer, and its idle hook runs one
 // battle step per idle pass.
-class BattleClient : public ZmClient {
+class BattleClient : public ZmClient, public BattleView {
   public:
     explicit BattleClient(TWindow* parent);
     ~BattleClient() override;
 
     BattleCommand Command;
-
-    uint8_t leftCapture = 0;
-    TPoint leftPoint{};
-    uint8_t rightCapture = 0;
-    TPoint rightPoint{};
-    int32_t siegeOrder = -1;
 
     int32_t ViewMode() const { return viewMode; }
     int32_t ButtonGroup() const { return buttonGroup; }
@@ -74,20 +69,20 @@ class BattleClient : public ZmClient {
 
     // The unit's sprite by its turn mark and morale on a cell of a board of the grid.
     void DrawBattleUnit(int row, int column, uint8_t code, int boardIndex);
-    void ClearBattleUnit(int row, int column, int boardIndex);
+    void ClearBattleUnit(int row, int column, int boardIndex) override;
     // A direct placement, only for a unit the player can see.
     void DrawVisibleBattleUnit(int boardIndex, int row, int column, uint8_t code, int kind,
                                int level, int marker);
     // The unit code at a client point on board 0; 255 when none or without the grid.
-    uint8_t HitTestBattleBoard(int x, int y) const;
-    void AnimateBattleAttack(int sideA, int positionA, int sideB, int positionB, int kind);
+    uint8_t HitTestBattleBoard(int x, int y) const override;
+    void AnimateBattleAttack(int sideA, int positionA, int sideB, int positionB, int kind) override;
     // The detached unit walks from its cell to its side's edge column, a cell at a time.
-    void AnimateDetachedWalkHome(int side);
+    void AnimateDetachedWalkHome(int side) override;
 
     void SetBattleViewMode(int32_t mode);
     void ShowBattleButtonGroup(int32_t group);
-    void UpdateBattleButtons();
-    void DisableBattleButtons();
+    void UpdateBattleButtons() override;
+    void DisableBattleButtons() override;
     void SetUnitCaption(int panel, const std::string& text1, const std::string& text2,
                         const std::string& text3, TColor colour);
     void SetSideCaption(int panel, const std::string& text1, const std::string& text2,
@@ -97,6 +92,27 @@ class BattleClient : public ZmClient {
     void BeginFieldOperations();
     void FreeBattleBoard();
     void ShowSiegeView();
+
+    bool PumpInput() override;
+    void ShowBattleMessage(const std::string& text) override;
+    void ShowBattleSideMessage(int side, const std::string& text) override;
+    void ShowBattlePause() override;
+    void PlayBattleSound(int32_t effect) override;
+    void DrawBoardUnits() override;
+    void RedrawBattleBoard(bool force) override;
+    BattleBoardCellRef CellAtBoardPoint(TPoint p) const override;
+    void SetBoardMarker(int row, int column, int marker) override;
+    void ClearBoardMarkers() override;
+    void UpdateUnitPanel(int side, int position) override;
+    void UpdateFrontPanels() override;
+    void InvalidateUnitPanel(uint8_t code) override;
+    void ShowCombatantPanels(int side0Slot, int side1Slot) override;
+    void ShowCombatantsBeforeAttack(int side0Slot, int side1Slot) override;
+    void RestoreBattlePanels() override;
+    void InvalidateBattle() override;
+    void LoadWeatherPicture(bool announcement, const char* caption) override;
+    int ChooseUnitOrder(bool detached, int row, int column, const uint8_t* disabled) override;
+    int ChooseReserveUnit() override;
 
     void SetupWindow() override;
     bool IdleAction(long idleCount) override;

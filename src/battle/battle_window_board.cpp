@@ -76,7 +76,7 @@ void BattleClient::AnimateDetachedWalkHome(int side) {
 void BattleClient::AnimateBattleAttack(int sideA, int positionA, int sideB, int positionB,
                                        int kind) {
     if (!board || kind < 0 || kind > 2) {
-        ShowBattlePause(this);
+        ShowBattlePause();
         return;
     }
     const int ra = PositionRow(sideA, positionA), ca = PositionColumn(sideA, positionA);
@@ -116,5 +116,5 @@ void BattleClient::AnimateBattleAttack(int sideA, int positionA, int sideB, int 
             pause();
         }
     }
-    DrawBoardUnits(this);
+    DrawBoardUnits();
 }

@@ -15,11 +15,14 @@
 #include "battle/battle_sides.h"
 #include "battle_fixture.h"
 #include "data/random.h"
+#include "recording_battle_view.h"
 
 // Battles between the computer houses 1 and 2 of the fixture, set up by hand on the board:
-// nothing is shown, so the steps run without a window.
+// nothing is shown, so the steps run against a recording view.
 class FieldBattleTest : public BattleTest {
   protected:
+    RecordingBattleView view;
+
     void SetUp() override {
         BattleTest::SetUp();
         SetUpBattleSides(nullptr);
@@ -155,11 +158,11 @@ TEST_F(FieldBattleTest, GunlessTargetIsConfusedAndTakesAHalfVolleyMore) {
     Put(1, 0, 0, 2, 100, 60, 100);
     BattleUnit& withGuns = Put(0, 0, 0, 4, 200, 10, 100);
     SeedRandom(5);
-    ResolveAttack(nullptr, 1, 0, 0, 0, OrderGunfire);
+    ResolveAttack(&view, 1, 0, 0, 0, OrderGunfire);
     const int armedLoss = 200 - withGuns.soldiers;
     BattleUnit& gunless = Put(0, 0, 0, 4, 200, 0, 100);
     SeedRandom(5);
-    ResolveAttack(nullptr, 1, 0, 0, 0, OrderGunfire);
+    ResolveAttack(&view, 1, 0, 0, 0, OrderGunfire);
     EXPECT_GT(200 - gunless.soldiers, armedLoss);
     EXPECT_EQ(Battle.units[1][0].acted, 1);
 }
@@ -168,7 +171,7 @@ TEST_F(FieldBattleTest, RoutedUnitLeavesTheLineAndShakesItsSide) {
     Put(1, 0, 0, 3, 200, 0, 100);
     BattleUnit& target = Put(0, 0, 0, 4, 1, 0, 1);
     BattleUnit& neighbour = Put(0, 1, 1, 5, 50, 0, 60);
-    ResolveAttack(nullptr, 1, 0, 0, 0, OrderAttack);
+    ResolveAttack(&view, 1, 0, 0, 0, OrderAttack);
     EXPECT_EQ(target.soldiers, 1);  // none left: he keeps one
     EXPECT_EQ(target.morale, 0);
     EXPECT_EQ(target.position, kUnitReserve);
@@ -181,22 +184,22 @@ TEST_F(FieldBattleTest, RoutedUnitLeavesTheLineAndShakesItsSide) {
 
 TEST_F(FieldBattleTest, MovesAndSwapsOnTheBoard) {
     Put(1, 2, 0, 2, 50, 0, 50);
-    ResolveAttack(nullptr, 1, 2, 0, -1, OrderAdvance);
+    ResolveAttack(&view, 1, 2, 0, -1, OrderAdvance);
     EXPECT_EQ(PositionColumn(1, 2), 3);
     EXPECT_EQ(Battle.board[3][3], UnitCode(1, 2));
     EXPECT_EQ(Battle.board[3][2], kNoUnitCode);
-    ResolveAttack(nullptr, 1, 2, 0, -1, OrderPullBack);
+    ResolveAttack(&view, 1, 2, 0, -1, OrderPullBack);
     EXPECT_EQ(PositionColumn(1, 2), 2);
     // The fittest reserve unit comes in one column behind.
     Battle.units[1][1].morale = 40;
-    ResolveAttack(nullptr, 1, 2, 0, -1, OrderSwap);
+    ResolveAttack(&view, 1, 2, 0, -1, OrderSwap);
     EXPECT_EQ(Battle.positions[1][2][0], 1);
     EXPECT_EQ(Battle.units[1][1].position, 2);
     EXPECT_EQ(Battle.units[1][0].position, kUnitReserve);
     EXPECT_EQ(PositionColumn(1, 2), 1);
     // Nothing moves off the board.
     Put(0, 0, 0, 7, 50, 0, 50);
-    ResolveAttack(nullptr, 0, 0, 1, -1, OrderPullBack);
+    ResolveAttack(&view, 0, 0, 1, -1, OrderPullBack);
     EXPECT_EQ(PositionColumn(0, 0), 7);
 }
 
@@ -216,7 +219,7 @@ TEST_F(FieldBattleTest, EndTest) {
         Battle.outcome = OutcomeFieldBattle;
         if (c.side0Column >= 0) Put(0, 2, 0, c.side0Column, 50, 0, 50);
         if (c.side1Column >= 0) Put(1, 3, 0, c.side1Column, 50, 0, 50);
-        CheckFieldBattleEnd(nullptr);
+        CheckFieldBattleEnd(&view);
         EXPECT_EQ(Battle.outcome, c.outcome) << c.side0Column << " " << c.side1Column;
     }
 }
@@ -287,7 +290,7 @@ TEST_F(FieldBattleTest, WeakAttackerAnswersTheDefendersFormation) {
         Battle.units[0][0].soldiers = 100;
         Battle.units[0][1].soldiers = 1;
         ASSERT_EQ(CompareBattleSides(0, 1), 2);
-        ChooseFormation(nullptr, 0);
+        ChooseFormation(&view, 0);
         const int counter[] = {0, 2, 1, 4, 3};
         EXPECT_EQ(Battle.sides[0].formation, counter[d]);
     }
@@ -297,7 +300,7 @@ TEST_F(FieldBattleTest, EvenUnitsTakeOneOfTheFirstThreeFormations) {
     for (uint32_t seed = 1; seed < 20; ++seed) {
         ClearBoard();
         SeedRandom(seed);
-        ChooseFormation(nullptr, 0);
+        ChooseFormation(&view, 0);
         EXPECT_LE(Battle.sides[0].formation, 2);
         // Both defender units stand in the lanes 1 and 3, the stronger in lane 1 (side 0's order).
         EXPECT_NE(Battle.positions[0][1][0], 0xFF);
@@ -309,7 +312,7 @@ TEST_F(FieldBattleTest, ComputerUnitWithNothingAroundAdvances) {
     Put(1, 0, 0, 2, 50, 0, 60);
     Put(0, 4, 0, 6, 50, 0, 60);
     Battle.units[1][1].morale = 0;  // no reserve to bring in
-    RunAiBattleTurn(nullptr, 1);
+    RunAiBattleTurn(&view, 1);
     EXPECT_EQ(PositionColumn(1, 0), 3);
 }
 
@@ -324,7 +327,7 @@ TEST_F(FieldBattleTest, ComputerNeverFiresInRain) {
         Put(0, 0, 1, 4, 100, 0, 60);                      // keeps the unit engaged
         Battle.units[1][1].morale = 0;                    // no reserve to bring in
         SeedRandom(3);
-        RunAiBattleTurn(nullptr, 1);
+        RunAiBattleTurn(&view, 1);
         EXPECT_LT(shaken.soldiers, 100) << int(weather);
         // Only a charge costs the charging unit soldiers.
         EXPECT_EQ(acting.soldiers < 200, weather == 1) << int(weather);
@@ -341,7 +344,7 @@ TEST_F(FieldBattleTest, ComputerPlacesADetachedUnitOnlyWithoutFog) {
         Put(0, 2, 0, 5, 400, 0, 60);
         Battle.units[1][1].position = kUnitReserve;
         Battle.units[1][1].morale = 50;
-        RunAiBattleTurn(nullptr, 1);
+        RunAiBattleTurn(&view, 1);
         EXPECT_EQ(Battle.positions[1][kDetached][0] != 0xFF, weather == 0) << int(weather);
     }
 }
@@ -353,7 +356,7 @@ TEST_F(FieldBattleTest, RoutAfterAWithdrawalWoundsTheAttackersGenerals) {
         Busyo[10 + slot].status = 0;
         Battle.units[1][slot].soldiers = 50;
     }
-    auto hurt = [](int attackerSoldiers) {
+    auto hurt = [this](int attackerSoldiers) {
         int hurt = 0;
         for (uint32_t seed = 1; seed <= 30; ++seed) {
             for (int slot : {0, 1}) {
@@ -363,7 +366,7 @@ TEST_F(FieldBattleTest, RoutAfterAWithdrawalWoundsTheAttackersGenerals) {
             }
             Battle.outcome = OutcomeAttackerWithdrew;
             SeedRandom(seed);
-            DecideGeneralsFate(nullptr);
+            DecideGeneralsFate(&view);
             EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);
             for (int slot : {0, 1}) hurt += Battle.units[0][slot].fate != 0;
         }
@@ -427,7 +430,7 @@ TEST_F(FieldBattleTest, RoutWoundsKillsAndCostsTroopsInThreePasses) {
         }
         Battle.outcome = OutcomeAttackerRouted;
         SeedRandom(seed);
-        DecideGeneralsFate(nullptr);
+        DecideGeneralsFate(&view);
         EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);
         for (int slot = 0; slot < 5; ++slot) {
             const BattleUnit& u = Battle.units[0][slot];
@@ -446,7 +449,7 @@ TEST_F(FieldBattleTest, RoutWoundsKillsAndCostsTroopsInThreePasses) {
 
 TEST_F(FieldBattleTest, KilledGeneralsLeaveTheirCorpsAfterTheBattle) {
     Battle.units[0][0].fate = 2;  // the commander of corps 64 falls
-    RemoveFallenGenerals(nullptr);
+    RemoveFallenGenerals(&view);
     EXPECT_EQ(Busyo[10].corps, kNoCorps);
     EXPECT_EQ(Gun[64].members[0], 11);
     EXPECT_EQ(Battle.units[0][0].general, 11);
@@ -547,12 +550,12 @@ TEST_F(FieldBattleTest, PlayersTargetChoiceByKindAndFog) {
         Battle.weatherClass = c.weatherClass;
         Put(0, 2, 0, 5, 50, 10, 60);  // row 3
         Put(1, c.enemyPosition, 0, c.enemyColumn, 50, 0, 60);
-        EXPECT_EQ(ChooseAttackTarget(nullptr, 2, c.kind), c.target)
+        EXPECT_EQ(ChooseAttackTarget(&view, 2, c.kind), c.target)
             << c.kind << " " << c.enemyPosition << " " << c.enemyColumn;
         EXPECT_EQ(std::memcmp(Battle.prevBoard, Battle.board, sizeof Battle.board), 0);
     }
     // No target: nothing happens and the order panel opens again.
-    EXPECT_EQ(ExecuteUnitOrder(nullptr, UnitCode(0, 2), OrderCharge), 1);
+    EXPECT_EQ(ExecuteUnitOrder(&view, UnitCode(0, 2), OrderCharge), 1);
     EXPECT_EQ(Battle.units[0][0].acted, 0);
 }
 
@@ -588,7 +591,7 @@ TEST_F(FieldBattleTest, ShakenComputerUnitSwapsOnlyWithAReserve) {
         Put(0, 0, 1, 5, 100, 0, 100);  // keeps side 0 in the field after a swap
         Battle.units[1][1].position = kUnitReserve;
         Battle.units[1][1].morale = int16_t(reserveMorale);
-        RunAiBattleTurn(nullptr, 1);
+        RunAiBattleTurn(&view, 1);
         if (reserveMorale == 0) {
             EXPECT_EQ(Battle.positions[1][2][0], 0);
             EXPECT_EQ(PositionColumn(1, 2), 2);
@@ -609,7 +612,7 @@ TEST_F(FieldBattleTest, KilledGeneralIsRecordedAmongTheFallen) {
         BattleUnit& t = Put(1, 2, 0, 4, 20, 0, 100);
         HistoryRecordBuffer.defender = {};
         SeedRandom(seed);
-        ResolveAttack(nullptr, 0, 2, 1, 2, OrderAttack);
+        ResolveAttack(&view, 0, 2, 1, 2, OrderAttack);
         const int fallen = HistoryRecordBuffer.defender.fallenCount;
         EXPECT_EQ(fallen, t.fate == 2 ? 1 : 0) << seed;
         killed |= t.fate == 2;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "battle/mc_afp.h"
+#include "platform/core/geometry.h"
+
+// What the battle rules ask of the battle window: popups and pauses, the board's sprites and
+// panels, the choosers, and the mouse state the player's turn reads. The window implements it;
+// a test can run the rules against a recording one.
+class BattleView {
+  public:
+    virtual ~BattleView() = default;
+
+    // Set by the window's mouse handlers while the rules capture that button; the rules clear
+    // the point once they have read it.
+    uint8_t leftCapture = 0;
+    TPoint leftPoint{};
+    uint8_t rightCapture = 0;
+    TPoint rightPoint{};
+    int32_t siegeOrder = -1;
+
+    // One pass of the window's messages; false once there is no application or it quits.
+    virtual bool PumpInput() = 0;
+
+    virtual void ShowBattleMessage(const std::string& text) = 0;
+    virtual void ShowBattleSideMessage(int side, const std::string& text) = 0;
+    virtual void ShowBattlePause() = 0;
+    virtual void PlayBattleSound(int32_t effect) = 0;
+
+    virtual void DrawBoardUnits() = 0;
+    virtual void RedrawBattleBoard(bool force) = 0;
+    virtual void ClearBattleUnit(int row, int column, int boardIndex) = 0;
+    virtual void AnimateBattleAttack(int sideA, int positionA, int sideB, int positionB,
+                                     int kind) = 0;
+    virtual void AnimateDetachedWalkHome(int side) = 0;
+    // The unit code at a client point on the board; 255 when none.
+    virtual uint8_t HitTestBattleBoard(int x, int y) const = 0;
+    // The board cell under a client point, {-1, -1} off the board or without one.
+    virtual BattleBoardCellRef CellAtBoardPoint(TPoint p) const = 0;
+    virtual void SetBoardMarker(int row, int column, int marker) = 0;
+    virtual void ClearBoardMarkers() = 0;
+
+    virtual void UpdateUnitPanel(int side, int position) = 0;
+    virtual void UpdateFrontPanels() = 0;
+    virtual void InvalidateUnitPanel(uint8_t code) = 0;
+    virtual void ShowCombatantPanels(int side0Slot, int side1Slot) = 0;
+    virtual void ShowCombatantsBeforeAttack(int side0Slot, int side1Slot) = 0;
+    virtual void RestoreBattlePanels() = 0;
+    virtual void InvalidateBattle() = 0;
+    // The weather's picture as the field's background; `caption` titles the error box when it
+    // cannot be read.
+    virtual void LoadWeatherPicture(bool announcement, const char* caption) = 0;
+
+    virtual void UpdateBattleButtons() = 0;
+    virtual void DisableBattleButtons() = 0;
+
+    // The order panel beside the player's unit at the cell, with the orders whose entry in
+    // `disabled` is 0; the order picked, -1 none.
+    virtual int ChooseUnitOrder(bool detached, int row, int column, const uint8_t* disabled) = 0;
+    // The player's reserve unit picked to come into the line, -1 none.
+    virtual int ChooseReserveUnit() = 0;
+};
