@@ -9,7 +9,6 @@
 #include "battle/battle_field_setup.h"
 #include "battle/battle_state.h"
 #include "battle/battle_view.h"
-#include "battle/battle_window.h"
 #include "data/game_records.h"
 #include "data/random.h"
 
@@ -78,17 +77,17 @@ uint8_t UnitCodeAtPoint(BattleView* view, TPoint p) {
 
 }  // namespace
 
-void RunFieldBattle(BattleClient* window) {
+void RunFieldBattle(BattleView* view) {
     if (Battle.outcome != OutcomeFieldBattle) return;
     ApplyFieldBattleFeelings();
-    ChooseBattleWeather(window);
-    SplitLoneUnits(window);
-    DeployArmies(window);
-    RunFieldRounds(window);
+    ChooseBattleWeather(view);
+    SplitLoneUnits(view);
+    DeployArmies(view);
+    RunFieldRounds(view);
     RejoinSplitUnits();
-    DecideGeneralsFate(window);
-    GainBattleExperience(window);
-    RemoveFallenGenerals(window);
+    DecideGeneralsFate(view);
+    GainBattleExperience(view);
+    RemoveFallenGenerals(view);
 }
 
 void RunFieldRounds(BattleView* view) {

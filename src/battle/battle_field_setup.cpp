@@ -7,16 +7,10 @@
 
 #include "battle/battle_field_ai.h"
 #include "battle/battle_field_board.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_state.h"
-#include "battle/battle_window.h"
-#include "battle/mc_afp.h"
-#include "battle/post_b_palette.h"
-#include "battle/sel_zin.h"
+#include "battle/battle_view.h"
 #include "data/game_records.h"
 #include "data/random.h"
-#include "media/zm_bitmap.h"
-#include "platform/ui/message_box.h"
 
 const uint8_t FormationColumns[kFormationCount][5] = {
     {6, 6, 6, 6, 6}, {5, 6, 7, 6, 5}, {7, 6, 5, 6, 7}, {7, 7, 6, 5, 5}, {5, 5, 6, 7, 7},
@@ -31,10 +25,6 @@ namespace {
 constexpr uint8_t kWeatherClass[7] = {0, 0, 1, 1, 2, 2, 3};
 constexpr const char* kClassTexts[4] = {"晴れています", "雨が降っています", "霧が出ています",
                                         "雪が降っています"};
-constexpr const char* kAnnouncementPictures[4] = {".\\GF\\FOpPHBg.BMP", ".\\GF\\FOpPABg.BMP",
-                                                  ".\\GF\\FOpPKBg.BMP", ".\\GF\\FOpPYBg.BMP"};
-constexpr const char* kBattlePictures[4] = {".\\GF\\FOpHBg.BMP", ".\\GF\\FOpABg.BMP",
-                                            ".\\GF\\FOpKBg.BMP", ".\\GF\\FOpYBg.BMP"};
 constexpr uint8_t kWinterSnowProvinces[] = {0,  1,  2,  3,  4,  8,  9,  20, 21, 22, 23,
                                             24, 25, 26, 27, 28, 29, 30, 32, 33, 34, 40,
                                             41, 42, 43, 44, 45, 47, 53, 59, 61};
@@ -56,7 +46,7 @@ int OccupiedSlots() {
     return n;
 }
 
-void SplitLoneUnit(BattleClient* window, int side) {
+void SplitLoneUnit(BattleView* view, int side) {
     BattleSide& s = Battle.sides[side];
     BattleUnit* units = Battle.units[side];
     if (s.unitCount != 1 || units[0].general == -1 || units[1].general != -1) return;
@@ -70,7 +60,7 @@ void SplitLoneUnit(BattleClient* window, int side) {
     if (s.house != SysDat.playerHouse || Battle.watchMode == WatchNone) return;
     char text[160];
     std::snprintf(text, sizeof text, "%12sの部隊を分割します", FormatUnitName(side, 0).c_str());
-    ShowBattleSideMessage(window, side, text);
+    view->ShowBattleSideMessage(side, text);
 }
 
 void RejoinSplitUnit(int side) {
@@ -84,21 +74,18 @@ void RejoinSplitUnit(int side) {
     units[1].position = kNoPosition;
 }
 
-void DeploySide(BattleClient* window, int side) {
-    if (Battle.sides[side].house != SysDat.playerHouse) return ChooseFormation(window, side);
+void DeploySide(BattleView* view, int side) {
+    if (Battle.sides[side].house != SysDat.playerHouse) return ChooseFormation(view, side);
     if (Battle.watchMode == WatchNone) return;
-    SelZin chooser(window, side);
-    const int formation = chooser.Execute();
+    const int formation = view->ChoosePlayerFormation(side);
     if (formation < 0 || formation >= kFormationCount) return;
     Battle.sides[side].formation = uint8_t(formation);
-    auto* placement = new PostBPalette(window, side, formation);
-    placement->Execute();
-    delete placement;
-    RedrawBattleBoard(window, true);
+    view->PlacePlayerArmy(side, formation);
+    view->RedrawBattleBoard(true);
 }
 
-void SetBoardView(BattleClient* window, int view) {
-    if (Battle.watchMode != WatchNone && window->Board()) window->Board()->SetBattleBoardView(view);
+void SetBoardView(BattleView* view, int boardView) {
+    if (Battle.watchMode != WatchNone) view->SetBattleBoardView(boardView);
 }
 
 }  // namespace
@@ -112,13 +99,7 @@ void ApplyFieldBattleFeelings() {
     Daim[h1].relations[h0] = toward;
 }
 
-void LoadWeatherPicture(BattleClient* window, bool announcement, const char* caption) {
-    const int c = Battle.weatherClass;
-    if (!window->LoadFieldBackground(announcement ? kAnnouncementPictures[c] : kBattlePictures[c]))
-        MessageBox(nullptr, announcement ? "GF\\FOpPXBg.bmp" : "GF\\FOpXBg.bmp", caption, MB_OK);
-}
-
-void ChooseBattleWeather(BattleClient* window) {
+void ChooseBattleWeather(BattleView* view) {
     const uint16_t province = Battle.province;
     if ((SysDat.season == 3 && Contains(kWinterSnowProvinces, province)) ||
         (SysDat.season == 0 && Contains(kSpringSnowProvinces, province))) {
@@ -130,17 +111,17 @@ void ChooseBattleWeather(BattleClient* window) {
     }
     Battle.weatherClass = kWeatherClass[Battle.weather];
     if (Battle.watchMode == WatchNone) return;
-    LoadWeatherPicture(window, true, "ﾌｧｲﾙｴﾗｰ(天候1)");
-    window->GetParent()->Show(SW_SHOW);
+    view->LoadWeatherPicture(true, "ﾌｧｲﾙｴﾗｰ(天候1)");
+    view->ShowBattleWindow();
     char text[160];
     std::snprintf(text, sizeof text, "天候は、%4sです(%s)", WeatherNames[Battle.weather],
                   kClassTexts[Battle.weatherClass]);
-    ShowBattleMessage(window, text);
+    view->ShowBattleMessage(text);
 }
 
-void SplitLoneUnits(BattleClient* window) {
-    SplitLoneUnit(window, Battle.attackerSide);
-    SplitLoneUnit(window, Battle.defenderSide);
+void SplitLoneUnits(BattleView* view) {
+    SplitLoneUnit(view, Battle.attackerSide);
+    SplitLoneUnit(view, Battle.defenderSide);
 }
 
 void RejoinSplitUnits() {
@@ -157,24 +138,15 @@ void LayoutFormationSlots(int formation, int units) {
     }
 }
 
-void DeployArmies(BattleClient* window) {
+void DeployArmies(BattleView* view) {
     std::memset(Battle.board, kNoUnitCode, sizeof Battle.board);
     std::memset(Battle.prevBoard, kNoUnitCode, sizeof Battle.prevBoard);
-    SetBoardView(window, BoardViewDeployment);
-    ClearBoardUnits(window);
-    DeploySide(window, Battle.defenderSide);
-    DeploySide(window, Battle.attackerSide);
-    SetBoardView(window, BoardViewBattle);
+    SetBoardView(view, BoardViewDeployment);
+    view->ClearBoardUnits();
+    DeploySide(view, Battle.defenderSide);
+    DeploySide(view, Battle.attackerSide);
+    SetBoardView(view, BoardViewBattle);
     if (Battle.watchMode == WatchNone) return;
-    LoadWeatherPicture(window, false, "ﾌｧｲﾙｴﾗｰ(天候3)");
-    ZmBitMap* picture = window->Picture();
-    if (picture && window->FieldBackground()) {
-        picture->BlitKeyed(0, 0, *window->FieldBackground(), 0, 0, 634, 68, 0);
-        picture->BlitKeyed(0, 370, *window->FieldBackground(), 0, 370, 634, 68, 0);
-    }
-    UpdateFrontPanels(window);
-    window->SetBattleViewMode(ViewFieldWithPanels);
-    window->ShowBattleButtonGroup(ButtonsField);
-    window->DisableBattleButtons();
-    window->Invalidate(false);
+    view->LoadWeatherPicture(false, "ﾌｧｲﾙｴﾗｰ(天候3)");
+    view->ShowFieldBattle();
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class BattleClient;
+class BattleView;
 
 inline constexpr int kFormationCount = 5;
 // Board column of each lane for side 0; side 1 uses 7 - column.
@@ -12,12 +12,10 @@ extern const char WeatherNames[7][7];
 
 // A field battle between houses cools their relations by the number of generals in it.
 void ApplyFieldBattleFeelings();
-void ChooseBattleWeather(BattleClient* window);
+void ChooseBattleWeather(BattleView* view);
 // A side with one unit fights as two; the second part is joined again after the rounds.
-void SplitLoneUnits(BattleClient* window);
+void SplitLoneUnits(BattleView* view);
 void RejoinSplitUnits();
-void DeployArmies(BattleClient* window);
+void DeployArmies(BattleView* view);
 // The places of a formation for n units: 1 taken, 3 shown empty, by lane and depth.
 void LayoutFormationSlots(int formation, int units);
-// Loads the field picture of the weather class; a box names the file when it is missing.
-void LoadWeatherPicture(BattleClient* window, bool announcement, const char* caption);

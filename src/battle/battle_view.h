@@ -29,7 +29,14 @@ class BattleView {
     virtual void ShowBattlePause() = 0;
     virtual void PlayBattleSound(int32_t effect) = 0;
 
+    // The hidden battle window comes up.
+    virtual void ShowBattleWindow() = 0;
+    // The field with the unit panels and the field orders, once both sides stand.
+    virtual void ShowFieldBattle() = 0;
+
+    virtual void SetBattleBoardView(int boardView) = 0;
     virtual void DrawBoardUnits() = 0;
+    virtual void ClearBoardUnits() = 0;
     virtual void RedrawBattleBoard(bool force) = 0;
     virtual void ClearBattleUnit(int row, int column, int boardIndex) = 0;
     virtual void AnimateBattleAttack(int sideA, int positionA, int sideB, int positionB,
@@ -59,6 +66,9 @@ class BattleView {
     // The order panel beside the player's unit at the cell, with the orders whose entry in
     // `disabled` is 0; the order picked, -1 none.
     virtual int ChooseUnitOrder(bool detached, int row, int column, const uint8_t* disabled) = 0;
+    // The formation the player picks for the side, -1 none; then the player places its units.
+    virtual int ChoosePlayerFormation(int side) = 0;
+    virtual void PlacePlayerArmy(int side, int formation) = 0;
     // The player's reserve unit picked to come into the line, -1 none.
     virtual int ChooseReserveUnit() = 0;
 };

@@ -98,7 +98,11 @@ class BattleClient : public ZmClient, public BattleView {
     void ShowBattleSideMessage(int side, const std::string& text) override;
     void ShowBattlePause() override;
     void PlayBattleSound(int32_t effect) override;
+    void ShowBattleWindow() override;
+    void ShowFieldBattle() override;
+    void SetBattleBoardView(int boardView) override;
     void DrawBoardUnits() override;
+    void ClearBoardUnits() override;
     void RedrawBattleBoard(bool force) override;
     BattleBoardCellRef CellAtBoardPoint(TPoint p) const override;
     void SetBoardMarker(int row, int column, int marker) override;
@@ -112,6 +116,8 @@ class BattleClient : public ZmClient, public BattleView {
     void InvalidateBattle() override;
     void LoadWeatherPicture(bool announcement, const char* caption) override;
     int ChooseUnitOrder(bool detached, int row, int column, const uint8_t* disabled) override;
+    int ChoosePlayerFormation(int side) override;
+    void PlacePlayerArmy(int side, int formation) override;
     int ChooseReserveUnit() override;
 
     void SetupWindow() override;

@@ -2,13 +2,26 @@
 // draws it.
 #include "app/window_settings.h"
 #include "battle/battle_field_board.h"
-#include "battle/battle_field_setup.h"
 #include "battle/battle_popups.h"
+#include "battle/battle_state.h"
 #include "battle/battle_window.h"
 #include "battle/mc_afp.h"
 #include "battle/mc_com_win.h"
+#include "battle/post_b_palette.h"
 #include "battle/sel_b_palette.h"
+#include "battle/sel_zin.h"
+#include "media/zm_bitmap.h"
 #include "platform/core/application.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+constexpr const char* kAnnouncementPictures[4] = {".\\GF\\FOpPHBg.BMP", ".\\GF\\FOpPABg.BMP",
+                                                  ".\\GF\\FOpPKBg.BMP", ".\\GF\\FOpPYBg.BMP"};
+constexpr const char* kBattlePictures[4] = {".\\GF\\FOpHBg.BMP", ".\\GF\\FOpABg.BMP",
+                                            ".\\GF\\FOpKBg.BMP", ".\\GF\\FOpYBg.BMP"};
+
+}  // namespace
 
 bool BattleClient::PumpInput() {
     TApplication* app = TApplication::Current();
@@ -31,6 +44,30 @@ void BattleClient::ShowBattlePause() {
 
 void BattleClient::PlayBattleSound(int32_t effect) {
     ::PlayBattleSound(this, effect);
+}
+
+void BattleClient::ShowBattleWindow() {
+    GetParent()->Show(SW_SHOW);
+}
+
+void BattleClient::ShowFieldBattle() {
+    if (picture && fieldBackground) {
+        picture->BlitKeyed(0, 0, *fieldBackground, 0, 0, 634, 68, 0);
+        picture->BlitKeyed(0, 370, *fieldBackground, 0, 370, 634, 68, 0);
+    }
+    UpdateFrontPanels();
+    SetBattleViewMode(ViewFieldWithPanels);
+    ShowBattleButtonGroup(ButtonsField);
+    DisableBattleButtons();
+    Invalidate(false);
+}
+
+void BattleClient::SetBattleBoardView(int boardView) {
+    if (board) board->SetBattleBoardView(boardView);
+}
+
+void BattleClient::ClearBoardUnits() {
+    ::ClearBoardUnits(this);
 }
 
 void BattleClient::DrawBoardUnits() {
@@ -82,7 +119,9 @@ void BattleClient::InvalidateBattle() {
 }
 
 void BattleClient::LoadWeatherPicture(bool announcement, const char* caption) {
-    ::LoadWeatherPicture(this, announcement, caption);
+    const int c = Battle.weatherClass;
+    if (!LoadFieldBackground(announcement ? kAnnouncementPictures[c] : kBattlePictures[c]))
+        MessageBox(nullptr, announcement ? "GF\\FOpPXBg.bmp" : "GF\\FOpXBg.bmp", caption, MB_OK);
 }
 
 int BattleClient::ChooseUnitOrder(bool detached, int row, int column, const uint8_t* disabled) {
@@ -103,6 +142,17 @@ int BattleClient::ChooseUnitOrder(bool detached, int row, int column, const uint
         run(panel);
     }
     return Settings.PickResultCell;
+}
+
+int BattleClient::ChoosePlayerFormation(int side) {
+    SelZin chooser(this, side);
+    return chooser.Execute();
+}
+
+void BattleClient::PlacePlayerArmy(int side, int formation) {
+    auto* placement = new PostBPalette(this, side, formation);
+    placement->Execute();
+    delete placement;
 }
 
 int BattleClient::ChooseReserveUnit() {

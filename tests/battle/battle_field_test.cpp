@@ -249,7 +249,7 @@ TEST_F(FieldBattleTest, SnowProvincesAndWeatherDice) {
         Battle.province = c.province;
         SysDat.season = c.season;
         SeedRandom(1);
-        ChooseBattleWeather(nullptr);
+        ChooseBattleWeather(&view);
         EXPECT_EQ(Battle.weather == 6, c.snow) << c.province << " " << int(c.season);
         EXPECT_EQ(Battle.weatherClass == 3, c.snow);
     }
@@ -267,7 +267,7 @@ TEST_F(FieldBattleTest, LoneGeneralFightsAsTwoUnitsJoinedAfterwards) {
     Battle.sides[1].unitCount = 1;
     Put(1, 0, 0, 2, 51, 11, 50);
     Battle.units[1][0].position = kUnitReserve;
-    SplitLoneUnits(nullptr);
+    SplitLoneUnits(&view);
     EXPECT_EQ(Battle.sides[1].unitCount, 2);
     EXPECT_EQ(Battle.units[1][1].general, Battle.units[1][0].general);
     EXPECT_EQ(Battle.units[1][0].soldiers, 26);

@@ -18,6 +18,7 @@ class RecordingBattleView : public BattleView {
     std::deque<Click> clicks;
     std::deque<int> orders;
     std::deque<int> reserves;
+    std::deque<int> formations;
     // Where CellAtBoardPoint finds a cell: the point's x / 10 and y / 10 as column and row.
     bool hasBoard = true;
 
@@ -41,7 +42,11 @@ class RecordingBattleView : public BattleView {
     void ShowBattlePause() override { ++pauses; }
     void PlayBattleSound(int32_t effect) override { sounds.push_back(effect); }
 
+    void ShowBattleWindow() override { log.push_back("show window"); }
+    void ShowFieldBattle() override { log.push_back("show field"); }
+    void SetBattleBoardView(int) override {}
     void DrawBoardUnits() override { log.push_back("draw units"); }
+    void ClearBoardUnits() override { log.push_back("clear units"); }
     void RedrawBattleBoard(bool force) override {
         log.push_back(force ? "redraw board" : "refresh board");
     }
@@ -78,6 +83,10 @@ class RecordingBattleView : public BattleView {
     void DisableBattleButtons() override {}
 
     int ChooseUnitOrder(bool, int, int, const uint8_t*) override { return Next(orders); }
+    int ChoosePlayerFormation(int) override { return Next(formations); }
+    void PlacePlayerArmy(int side, int formation) override {
+        log.push_back("place " + std::to_string(side) + " in " + std::to_string(formation));
+    }
     int ChooseReserveUnit() override { return Next(reserves); }
 
   private:
