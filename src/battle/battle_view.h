@@ -63,12 +63,31 @@ class BattleView {
     virtual void UpdateBattleButtons() = 0;
     virtual void DisableBattleButtons() = 0;
 
+    virtual void DrawSiegeBoard() = 0;
+    virtual void InvalidateCastleStatusBox() = 0;
+    virtual void InvalidateSiegeMoneyBoxes() = 0;
+    virtual void PaintCorpsBoxBand(int x, int y, int side) = 0;
+    // Both message lines anew (line 1 may stay empty).
+    virtual void SetSiegeLines(const std::string& line0, const std::string& line1 = {}) = 0;
+    // The lines, then a pause.
+    virtual void TellSiege(const std::string& line0, const std::string& line1 = {}) = 0;
+    // The storm box of the attacker's group k goes dark once it has stormed.
+    virtual void ShadeStormCorpsBox(int k) = 0;
+    // The siege orders whose entry in `disabled` is 0 take a click; the give-up button reads
+    // 確認 once it is the only one.
+    virtual void EnableSiegeButtons(const uint8_t* disabled) = 0;
+    virtual void DisableSiegeButtons() = 0;
+
     // The order panel beside the player's unit at the cell, with the orders whose entry in
     // `disabled` is 0; the order picked, -1 none.
     virtual int ChooseUnitOrder(bool detached, int row, int column, const uint8_t* disabled) = 0;
     // The formation the player picks for the side, -1 none; then the player places its units.
     virtual int ChoosePlayerFormation(int side) = 0;
     virtual void PlacePlayerArmy(int side, int formation) = 0;
+    // The player's groups hold or retreat, at most `limit` of them retreating.
+    virtual void ChooseSiegeRetreats(int limit) = 0;
+    // A question with two picture buttons: 1 for yes.
+    virtual int AskYesNo(const char* text, int yes, int yesPressed, int no, int noPressed) = 0;
     // The player's reserve unit picked to come into the line, -1 none.
     virtual int ChooseReserveUnit() = 0;
 };

@@ -119,6 +119,17 @@ class BattleClient : public ZmClient, public BattleView {
     int ChoosePlayerFormation(int side) override;
     void PlacePlayerArmy(int side, int formation) override;
     int ChooseReserveUnit() override;
+    void DrawSiegeBoard() override;
+    void InvalidateCastleStatusBox() override;
+    void InvalidateSiegeMoneyBoxes() override;
+    void PaintCorpsBoxBand(int x, int y, int side) override;
+    void SetSiegeLines(const std::string& line0, const std::string& line1) override;
+    void TellSiege(const std::string& line0, const std::string& line1) override;
+    void ShadeStormCorpsBox(int k) override;
+    void EnableSiegeButtons(const uint8_t* disabled) override;
+    void DisableSiegeButtons() override;
+    void ChooseSiegeRetreats(int limit) override;
+    int AskYesNo(const char* text, int yes, int yesPressed, int no, int noPressed) override;
 
     void SetupWindow() override;
     bool IdleAction(long idleCount) override;

@@ -1,5 +1,7 @@
 // The battle window's side of BattleView: each request goes to the popup, board or chooser that
 // draws it.
+#include "app/widgets/mbutton.h"
+#include "app/widgets/mc_select_yn.h"
 #include "app/window_settings.h"
 #include "battle/battle_field_board.h"
 #include "battle/battle_popups.h"
@@ -8,8 +10,10 @@
 #include "battle/mc_afp.h"
 #include "battle/mc_com_win.h"
 #include "battle/post_b_palette.h"
+#include "battle/retreat_choice.h"
 #include "battle/sel_b_palette.h"
 #include "battle/sel_zin.h"
+#include "battle/siege_view.h"
 #include "media/zm_bitmap.h"
 #include "platform/core/application.h"
 #include "platform/ui/message_box.h"
@@ -161,4 +165,62 @@ int BattleClient::ChooseReserveUnit() {
     chooser->Execute();
     delete chooser;
     return Settings.PickResultCell;
+}
+
+void BattleClient::DrawSiegeBoard() {
+    ::DrawSiegeBoard(this);
+}
+
+void BattleClient::InvalidateCastleStatusBox() {
+    ::InvalidateCastleStatusBox(this);
+}
+
+void BattleClient::InvalidateSiegeMoneyBoxes() {
+    ::InvalidateSiegeMoneyBoxes(this);
+}
+
+void BattleClient::PaintCorpsBoxBand(int x, int y, int side) {
+    ::PaintCorpsBoxBand(this, x, y, side);
+}
+
+void BattleClient::SetSiegeLines(const std::string& line0, const std::string& line1) {
+    ::SetSiegeLines(this, line0, line1);
+}
+
+void BattleClient::TellSiege(const std::string& line0, const std::string& line1) {
+    ::TellSiege(this, line0, line1);
+}
+
+void BattleClient::ShadeStormCorpsBox(int k) {
+    const int top = 217 + 60 * k;
+    if (picture) picture->FillBaseColorRect(10, top, 367, 236 + 60 * k, 4);
+    InvalidateRect({10, top, 368, 237 + 60 * k}, false);
+}
+
+void BattleClient::EnableSiegeButtons(const uint8_t* disabled) {
+    Button(IdSiegeStorm)->EnableWindow(disabled[0] == 0);
+    Button(IdSiegeEncircle)->EnableWindow(disabled[1] == 0);
+    Button(IdSiegeTreachery)->EnableWindow(disabled[2] == 0);
+    MButton* giveUp = Button(IdSiegeRetreat);
+    giveUp->SetCaption(disabled[0] && disabled[1] && disabled[2] ? "確認" : "退却");
+    giveUp->EnableWindow(true);
+}
+
+void BattleClient::DisableSiegeButtons() {
+    for (int id = IdSiegeStorm; id <= IdSiegeRetreat; ++id) Button(id)->EnableWindow(false);
+}
+
+void BattleClient::ChooseSiegeRetreats(int limit) {
+    Retreat choice(GetParent(), "退却選択");
+    choice.SetRetreatLimit(limit);
+    choice.Execute();
+    choice.Destroy();
+}
+
+int BattleClient::AskYesNo(const char* text, int yes, int yesPressed, int no, int noPressed) {
+    McSelectYN question(this, "確認");
+    question.SetText(text, yes, yesPressed, no, noPressed);
+    const int answer = question.Execute();
+    question.Destroy();
+    return answer;
 }

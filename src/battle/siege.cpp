@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/widgets/mc_select_yn.h"
 #include "battle/battle_history.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_retreat.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
-#include "battle/battle_window.h"
-#include "battle/retreat_choice.h"
+#include "battle/battle_view.h"
 #include "battle/siege_groups.h"
 #include "battle/siege_rounds.h"
 #include "battle/siege_view.h"
@@ -126,21 +123,21 @@ void WithdrawGroup(int k) {
 
 }  // namespace
 
-void RunSiegeBattle(BattleClient* window) {
+void RunSiegeBattle(BattleView* view) {
     if (Battle.outcome != OutcomeSiege && Battle.outcome != OutcomeDefenderWithdrew &&
         Battle.outcome != OutcomeCastleFell)
         return;
     Battle.outcome = OutcomeSiege;
-    PrepareSiegeStrengths(window);
-    DrawSiegeBoard(window);
-    ChooseHoldOrRetreat(window);
-    RunSiegeRounds(window);
-    AwardSiegeExperience(window);
-    NegotiateOrSortie(window);
-    RestoreFallenMembers(window);
+    PrepareSiegeStrengths(view);
+    view->DrawSiegeBoard();
+    ChooseHoldOrRetreat(view);
+    RunSiegeRounds(view);
+    AwardSiegeExperience(view);
+    NegotiateOrSortie(view);
+    RestoreFallenMembers(view);
 }
 
-void PrepareSiegeStrengths(BattleClient*) {
+void PrepareSiegeStrengths(BattleView*) {
     for (int side = 0; side < 2; ++side)
         for (int k = 0; k < 3; ++k) {
             if (!GroupPresent(side, k)) continue;
@@ -162,7 +159,7 @@ void PrepareSiegeStrengths(BattleClient*) {
         }
 }
 
-void ChooseHoldOrRetreat(BattleClient* window) {
+void ChooseHoldOrRetreat(BattleView* view) {
     const int def = Battle.defenderSide;
     int present = 0, monto = 0;
     for (int k = 0; k < 3; ++k) {
@@ -175,10 +172,7 @@ void ChooseHoldOrRetreat(BattleClient* window) {
     if (present == 0 || present == monto) return;
     int limit = std::min(CountRetreatSlots(Battle.castle), present - monto);
     if (DefenderSide().house == SysDat.playerHouse) {
-        Retreat choice(window->GetParent(), "退却選択");
-        choice.SetRetreatLimit(limit);
-        choice.Execute();
-        choice.Destroy();
+        view->ChooseSiegeRetreats(limit);
     } else {
         if (limit == 0) return;
         const int stance = DefenderStance();
@@ -190,16 +184,16 @@ void ChooseHoldOrRetreat(BattleClient* window) {
     for (int k = 0; k < 3; ++k) {
         const int16_t state = Battle.holdOrRetreat[k];
         if (state != kHold && state != kRetreat) continue;
-        ShowBattleSideMessage(window, def,
-                              FormatFieldLine(kSiegeLineBytes, "%12s軍団は%4sしました",
-                                              BattleGeneralName(Group(def, k)[0].general).c_str(),
-                                              HoldStateWords[state]));
+        view->ShowBattleSideMessage(
+            def, FormatFieldLine(kSiegeLineBytes, "%12s軍団は%4sしました",
+                                 BattleGeneralName(Group(def, k)[0].general).c_str(),
+                                 HoldStateWords[state]));
         if (state == kRetreat) WithdrawGroup(k);
-        PaintCorpsBoxBand(window, CorpsBoxX(def), CorpsBoxY(def, k), def);
+        view->PaintCorpsBoxBand(CorpsBoxX(def), CorpsBoxY(def, k), def);
     }
 }
 
-void AwardSiegeExperience(BattleClient*) {
+void AwardSiegeExperience(BattleView*) {
     for (int side = 0; side < 2; ++side)
         for (int slot = 0; slot < kUnitSlots; ++slot) {
             const BattleUnit& u = Battle.units[side][slot];
@@ -243,15 +237,15 @@ int AttackerRejectsTerms() {
 namespace {
 
 // The starving garrison storms out: each of its generals strikes one attacker at random.
-void LastSortie(BattleClient* window) {
+void LastSortie(BattleView* view) {
     SiroData& siro = Siro[Battle.castle];
     siro.level = uint8_t((siro.level + 1) / 2);
     siro.levelMax = uint8_t(std::max(siro.levelMax - (RandomUpTo(2) + 1), 1));
     siro.level = std::min(siro.level, siro.levelMax);
-    TellSiege(window, PlayerAttacks()
-                          ? std::string(" 敵は城を開けて突撃してきました")
-                          : FormatFieldLine(kSiegeLineBytes, "%8sは城を開けて突撃しました",
-                                            DefenderSide().name));
+    view->TellSiege(
+        PlayerAttacks()
+            ? std::string(" 敵は城を開けて突撃してきました")
+            : FormatFieldLine(kSiegeLineBytes, "%8sは城を開けて突撃しました", DefenderSide().name));
     const int att = Battle.attackerSide;
     int n = 0;
     for (const BattleUnit& u : Battle.units[att])
@@ -271,37 +265,27 @@ void LastSortie(BattleClient* window) {
         striker.guns = int16_t(std::min<int>(striker.guns, 1));
         const int loss = std::min<int>(std::max(former - 1, 0) / 3, target->soldiers);
         target->soldiers = int16_t(target->soldiers - loss);
-        TellSiege(window,
-                  FormatFieldLine(kSiegeLineBytes,
-                                  PlayerAttacks() ? "%12sが突撃してきました" : "%12sが突撃しました",
-                                  BattleGeneralName(striker.general).c_str()),
-                  FormatFieldLine(kSiegeLineBytes, "%12sは兵%4dを失いました",
-                                  BattleGeneralName(target->general).c_str(), loss * 10));
+        view->TellSiege(
+            FormatFieldLine(kSiegeLineBytes,
+                            PlayerAttacks() ? "%12sが突撃してきました" : "%12sが突撃しました",
+                            BattleGeneralName(striker.general).c_str()),
+            FormatFieldLine(kSiegeLineBytes, "%12sは兵%4dを失いました",
+                            BattleGeneralName(target->general).c_str(), loss * 10));
         if (target->soldiers != 0) continue;
         target->fate = kFateKilled;
         TakeOutOfMembers(target->general);
         --n;
         const std::string name = BattleGeneralName(target->general);
-        TellSiege(window, FormatFieldLine(
-                              kSiegeLineBytes,
-                              IsMonto(target->general) ? "%12sは退散しました" : "%12s様、討ち死に",
-                              name.c_str()));
+        view->TellSiege(FormatFieldLine(
+            kSiegeLineBytes, IsMonto(target->general) ? "%12sは退散しました" : "%12s様、討ち死に",
+            name.c_str()));
         AddBattleReportName(att, target->general);
     }
 }
 
-int AskYesNo(BattleClient* window, const char* text, int yes, int yesPressed, int no,
-             int noPressed) {
-    McSelectYN question(window, "確認");
-    question.SetText(text, yes, yesPressed, no, noPressed);
-    const int answer = question.Execute();
-    question.Destroy();
-    return answer;
-}
-
 }  // namespace
 
-void NegotiateOrSortie(BattleClient* window) {
+void NegotiateOrSortie(BattleView* view) {
     const SiroData& siro = Siro[Battle.castle];
     if (siro.level == 0 || siro.provisions != 0) return;
     const int def = Battle.defenderSide;
@@ -317,11 +301,11 @@ void NegotiateOrSortie(BattleClient* window) {
     if (groups == 0 || CountRetreatSlots(Battle.castle) < groups) return;
     bool rejected;
     if (Battle.watchMode == WatchAttacking) {
-        rejected = AskYesNo(window, "敵は開城交渉をしてきました", 395, 396, 397, 398) != 1;
+        rejected = view->AskYesNo("敵は開城交渉をしてきました", 395, 396, 397, 398) != 1;
     } else if (Battle.watchMode == WatchDefending) {
-        if (AskYesNo(window, "開城交渉をしますか", 423, 424, 425, 426) != 1) return;
+        if (view->AskYesNo("開城交渉をしますか", 423, 424, 425, 426) != 1) return;
         rejected = AttackerRejectsTerms() != 0;
-        TellSiege(window, rejected ? "敵は開城交渉を拒否しました" : "敵は開城交渉を受けました");
+        view->TellSiege(rejected ? "敵は開城交渉を拒否しました" : "敵は開城交渉を受けました");
     } else {
         rejected = AttackerRejectsTerms() != 0;
     }
@@ -329,11 +313,11 @@ void NegotiateOrSortie(BattleClient* window) {
         Battle.outcome = OutcomeDefenderWithdrew;
         return;
     }
-    LastSortie(window);
+    LastSortie(view);
     Battle.outcome = OutcomeCastleFell;
 }
 
-void RestoreFallenMembers(BattleClient*) {
+void RestoreFallenMembers(BattleView*) {
     for (int side = 0; side < 2; ++side)
         for (int k = 0; k < 3; ++k) {
             if (!GroupPresent(side, k)) continue;

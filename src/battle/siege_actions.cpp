@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include "battle/battle_history.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
-#include "battle/battle_window.h"
+#include "battle/battle_view.h"
 #include "battle/siege_costs.h"
 #include "battle/siege_groups.h"
 #include "battle/siege_view.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/random.h"
-#include "media/zm_bitmap.h"
-#include "platform/core/application.h"
 #include "screen/palette_text.h"
 
 namespace {
@@ -36,18 +33,18 @@ std::string Name(int general) {
 }
 
 // A corps whose will is gone says so.
-void LoseWill(BattleClient* window, int side, int k, int64_t loss) {
+void LoseWill(BattleView* view, int side, int k, int64_t loss) {
     BattleUnit& commander = Group(side, k)[0];
     commander.morale = int16_t(std::max<int64_t>(commander.morale - loss, 0));
-    PaintCorpsBoxBand(window, CorpsBoxX(side), CorpsBoxY(side, k), side);
+    view->PaintCorpsBoxBand(CorpsBoxX(side), CorpsBoxY(side, k), side);
     if (commander.morale == 0)
-        TellSiege(window,
-                  FormatFieldLine(kSiegeLineBytes, "%12s軍団は、", Name(commander.general).c_str()),
-                  "戦意を失いました");
+        view->TellSiege(
+            FormatFieldLine(kSiegeLineBytes, "%12s軍団は、", Name(commander.general).c_str()),
+            "戦意を失いました");
 }
 
 // The storm order: the player's picks, else the willing corps in corps order.
-int StormOrder(BattleClient* window, int order[3]) {
+int StormOrder(BattleView* view, int order[3]) {
     const int att = Battle.attackerSide;
     int count = 0;
     if (PlayerAttacks()) {
@@ -57,10 +54,10 @@ int StormOrder(BattleClient* window, int order[3]) {
             if (eligible) ++count;
         }
         for (int i = 0; i < count; ++i) {
-            SetSiegeLines(window, "強襲の順番を決めます",
-                          FormatFieldLine(kSiegeLineBytes, "第%2s軍団は、どの軍団にしますか",
-                                          kPickNumerals[i]));
-            order[i] = PickStormCorps(window);
+            view->SetSiegeLines("強襲の順番を決めます",
+                                FormatFieldLine(kSiegeLineBytes, "第%2s軍団は、どの軍団にしますか",
+                                                kPickNumerals[i]));
+            order[i] = PickStormCorps(view);
             if (order[i] < 0) return i;
         }
         return count;
@@ -71,7 +68,7 @@ int StormOrder(BattleClient* window, int order[3]) {
 }
 
 // X soldiers go one at a time round the corps' slots; a slot left empty loses its general.
-void TakeStormLosses(BattleClient* window, int k, int64_t losses) {
+void TakeStormLosses(BattleView* view, int k, int64_t losses) {
     const int att = Battle.attackerSide;
     BattleUnit* group = Group(att, k);
     int m = 0;
@@ -91,23 +88,23 @@ void TakeStormLosses(BattleClient* window, int k, int64_t losses) {
         u.guns = std::min(u.guns, u.soldiers);
         if (u.soldiers != 0) continue;
         const int status = Busyo[u.general].status;
-        TellSiege(window, FormatFieldLine(kSiegeLineBytes,
-                                          status == 2 || status == 9 ? "%12sは、退散しました"
-                                                                     : "%12s様、討ち死に",
-                                          Name(u.general).c_str()));
+        view->TellSiege(FormatFieldLine(
+            kSiegeLineBytes,
+            status == 2 || status == 9 ? "%12sは、退散しました" : "%12s様、討ち死に",
+            Name(u.general).c_str()));
         u.fate = kFateKilled;
         TakeOutOfMembers(u.general);
         AddBattleReportName(att, u.general);
     }
 }
 
-void StormWith(BattleClient* window, int k, int slot) {
+void StormWith(BattleView* view, int k, int slot) {
     const int att = Battle.attackerSide, def = Battle.defenderSide;
     SiroData& siro = Siro[Battle.castle];
-    SetSiegeLines(window, FormatFieldLine(kSiegeLineBytes, "%12s軍団が、強襲しました",
-                                          Name(Group(att, k)[0].general).c_str()));
-    PlayBattleSound(window, kSoundStorm);
-    ShowBattlePause(window);
+    view->SetSiegeLines(FormatFieldLine(kSiegeLineBytes, "%12s軍団が、強襲しました",
+                                        Name(Group(att, k)[0].general).c_str()));
+    view->PlayBattleSound(kSoundStorm);
+    view->ShowBattlePause();
     int64_t sa = 0, ga = 0, na = 0, sd = 0, gd = 0;
     for (int m = 0; m < 4; ++m) {
         const BattleUnit& u = Group(att, k)[m];
@@ -136,41 +133,36 @@ void StormWith(BattleClient* window, int k, int slot) {
                                           (int64_t(siro.level + siro.terrain) * 10000000),
                                       siro.level);
     siro.level = uint8_t(siro.level - levelLost);
-    InvalidateCastleStatusBox(window);
-    TakeStormLosses(window, k, lost);
-    if (Group(att, k)[0].morale != 0) LoseWill(window, att, k, willLost);
+    view->InvalidateCastleStatusBox();
+    TakeStormLosses(view, k, lost);
+    if (Group(att, k)[0].morale != 0) LoseWill(view, att, k, willLost);
 }
 
 }  // namespace
 
-void StormCastle(BattleClient* window) {
+void StormCastle(BattleView* view) {
     int order[3];
-    const int count = StormOrder(window, order);
-    for (int slot = 0; slot < count; ++slot) StormWith(window, order[slot], slot);
+    const int count = StormOrder(view, order);
+    for (int slot = 0; slot < count; ++slot) StormWith(view, order[slot], slot);
 }
 
-int PickStormCorps(BattleClient* window) {
+int PickStormCorps(BattleView* view) {
     const int att = Battle.attackerSide;
-    TApplication* app = TApplication::Current();
-    window->leftCapture = 1;
-    window->leftPoint = {-1, -1};
+    view->leftCapture = 1;
+    view->leftPoint = {-1, -1};
     int picked = -1;
-    while (picked < 0 && app && !app->QuitRequested()) {
-        app->Pump();
-        const TPoint p = window->leftPoint;
-        window->leftPoint = {-1, -1};
+    while (picked < 0 && view->PumpInput()) {
+        const TPoint p = view->leftPoint;
+        view->leftPoint = {-1, -1};
         for (int k = 0; k < 3; ++k)
             if (p.x >= 10 && p.x <= 366 && p.y >= 217 + 60 * k && p.y <= 269 + 60 * k &&
                 Group(att, k)[0].acted == 0)
                 picked = k;
     }
-    window->leftCapture = 0;
+    view->leftCapture = 0;
     if (picked < 0) return -1;
     Group(att, picked)[0].acted = 1;
-    const int top = 217 + 60 * picked;
-    if (ZmBitMap* picture = window->Picture())
-        picture->FillBaseColorRect(10, top, 367, 236 + 60 * picked, 4);
-    window->InvalidateRect({10, top, 368, 237 + 60 * picked}, false);
+    view->ShadeStormCorpsBox(picked);
     return picked;
 }
 
@@ -195,46 +187,45 @@ Encirclement MeasureEncirclement() {
     return {pressure, baseLoss, std::max<int64_t>(resistance, 1)};
 }
 
-void EncircleCastle(BattleClient* window) {
+void EncircleCastle(BattleView* view) {
     const uint8_t house = AttackerSide().house;
     const bool player = PlayerAttacks();
     const uint16_t cost = SiegeCost(Battle.attackerSide);
     if (house < kDaimCount && Daim[house].gold < cost) {
-        if (player) TellSiege(window, "包囲費用が足りません");
+        if (player) view->TellSiege("包囲費用が足りません");
         return;
     }
-    SetSiegeLines(
-        window,
+    view->SetSiegeLines(
         player ? FormatFieldLine(kSiegeLineBytes, "%6s城を包囲しました", BattleCastleName())
                : FormatFieldLine(kSiegeLineBytes, "%8sは城を包囲しました", AttackerSide().name));
-    PlayBattleSound(window, kSoundEncircle);
-    ShowBattlePause(window);
+    view->PlayBattleSound(kSoundEncircle);
+    view->ShowBattlePause();
     if (house < kDaimCount) {
         Daim[house].gold -= std::min(uint32_t(cost), uint32_t(Daim[house].gold));
         if (player)
-            TellSiege(window, "包囲の結果",
-                      FormatFieldLine(kSiegeLineBytes, "包囲費用が %3d かかりました", cost));
+            view->TellSiege("包囲の結果",
+                            FormatFieldLine(kSiegeLineBytes, "包囲費用が %3d かかりました", cost));
     }
     SiroData& siro = Siro[Battle.castle];
     const Encirclement e = MeasureEncirclement();
     const int64_t lost =
         std::min<int64_t>(e.pressure * Dice() / (e.resistance * 200) + e.baseLoss, siro.provisions);
     siro.provisions = uint8_t(siro.provisions - lost);
-    InvalidateCastleStatusBox(window);
+    view->InvalidateCastleStatusBox();
     if (player)
-        TellSiege(window, "包囲の結果",
-                  FormatFieldLine(kSiegeLineBytes, "敵の兵糧が %3d 減りました", int(lost)));
+        view->TellSiege("包囲の結果",
+                        FormatFieldLine(kSiegeLineBytes, "敵の兵糧が %3d 減りました", int(lost)));
     else
-        TellSiege(window, FormatFieldLine(kSiegeLineBytes, "%6s城の兵糧が %3d 減りました",
-                                          BattleCastleName(), int(lost)));
+        view->TellSiege(FormatFieldLine(kSiegeLineBytes, "%6s城の兵糧が %3d 減りました",
+                                        BattleCastleName(), int(lost)));
     const int att = Battle.attackerSide;
     for (int k = 0; k < 3; ++k)
         if (GroupWilling(att, k))
-            LoseWill(window, att, k,
+            LoseWill(view, att, k,
                      int64_t(Dice()) * (20 - GetCorpsIntellect(GroupCorps(att, k))) / 200);
 }
 
-void InciteTreachery(BattleClient* window) {
+void InciteTreachery(BattleView* view) {
     const uint8_t house = AttackerSide().house;
     const bool player = PlayerAttacks();
     if (house < kDaimCount)
@@ -244,7 +235,7 @@ void InciteTreachery(BattleClient* window) {
     const int chance = 2 * ia > id ? 2 * (2 * ia - id) : 0;
     SiroData& siro = Siro[Battle.castle];
     if (RandomUpTo(99) <= std::max(chance, 20)) {
-        PlayBattleSound(window, kSoundSuccess);
+        view->PlayBattleSound(kSoundSuccess);
         const int roll = RandomUpTo(99);
         std::string line;
         if (roll < 40 || roll >= 80) {
@@ -262,12 +253,12 @@ void InciteTreachery(BattleClient* window) {
         }
         if (roll >= 80)
             line = player ? "敵の兵糧と城レベルがさがりました" : "兵糧と城レベルがさがりました";
-        InvalidateCastleStatusBox(window);
-        TellSiege(window, "内応の結果", line);
+        view->InvalidateCastleStatusBox();
+        view->TellSiege("内応の結果", line);
     } else {
-        SetSiegeLines(window, player ? "内応は失敗しました" : "敵は内応に失敗しました");
-        PlayBattleSound(window, kSoundFailure);
-        ShowBattlePause(window);
+        view->SetSiegeLines(player ? "内応は失敗しました" : "敵は内応に失敗しました");
+        view->PlayBattleSound(kSoundFailure);
+        view->ShowBattlePause();
     }
-    if (siro.level > 0 && siro.provisions > 0) EncircleCastle(window);
+    if (siro.level > 0 && siro.provisions > 0) EncircleCastle(view);
 }

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-class BattleClient;
+class BattleView;
 
-void StormCastle(BattleClient* window);
-void EncircleCastle(BattleClient* window);
-void InciteTreachery(BattleClient* window);
+void StormCastle(BattleView* view);
+void EncircleCastle(BattleView* view);
+void InciteTreachery(BattleView* view);
 // The player's pick of the next corps to storm, by a click on its box.
-int PickStormCorps(BattleClient* window);
+int PickStormCorps(BattleView* view);
 
 // The terms of the encirclement: the attackers' pressure E, the garrison's base loss B and the
 // castle's resistance T.

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "app/widgets/mbutton.h"
 #include "battle/battle_history.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_state.h"
-#include "battle/battle_window.h"
+#include "battle/battle_view.h"
 #include "battle/siege_actions.h"
 #include "battle/siege_costs.h"
 #include "battle/siege_groups.h"
@@ -14,7 +12,6 @@
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/random.h"
-#include "platform/core/application.h"
 
 namespace {
 
@@ -40,7 +37,7 @@ bool AnyWilling(int side) {
     return false;
 }
 
-SiegeOrder ChoosePlayerOrder(BattleClient* window) {
+SiegeOrder ChoosePlayerOrder(BattleView* view) {
     const uint32_t gold = Daim[AttackerSide().house].gold;
     uint8_t* flags = Battle.siegeFlags;
     flags[0] = AnyWilling(Battle.attackerSide) ? 0 : 1;
@@ -48,19 +45,14 @@ SiegeOrder ChoosePlayerOrder(BattleClient* window) {
     if (gold < SiegeCost(Battle.attackerSide)) flags[1] = 1;
     if (gold < SiegeTableValue()) flags[2] = 1;
     flags[3] = 0;
-    window->Button(IdSiegeStorm)->EnableWindow(flags[0] == 0);
-    window->Button(IdSiegeEncircle)->EnableWindow(flags[1] == 0);
-    window->Button(IdSiegeTreachery)->EnableWindow(flags[2] == 0);
-    MButton* giveUp = window->Button(IdSiegeRetreat);
-    giveUp->SetCaption(flags[0] && flags[1] && flags[2] ? "確認" : "退却");
-    giveUp->EnableWindow(true);
-    InvalidateSiegeMoneyBoxes(window);
-    window->siegeOrder = -1;
-    TApplication* app = TApplication::Current();
+    view->EnableSiegeButtons(flags);
+    view->InvalidateSiegeMoneyBoxes();
+    view->siegeOrder = -1;
     // A program told to quit stops waiting: the attacker gives up.
-    while (window->siegeOrder == -1 && app && !app->QuitRequested()) app->Pump();
-    const int32_t order = window->siegeOrder == -1 ? SiegeGiveUp : window->siegeOrder;
-    for (int id = IdSiegeStorm; id <= IdSiegeRetreat; ++id) window->Button(id)->EnableWindow(false);
+    while (view->siegeOrder == -1 && view->PumpInput()) {
+    }
+    const int32_t order = view->siegeOrder == -1 ? SiegeGiveUp : view->siegeOrder;
+    view->DisableSiegeButtons();
     return SiegeOrder(order);
 }
 
@@ -93,43 +85,43 @@ SiegeOrder ChooseComputerOrder() {
 
 }  // namespace
 
-void RunSiegeRounds(BattleClient* window) {
+void RunSiegeRounds(BattleView* view) {
     CoolRelations();
     const uint8_t house = AttackerSide().house;
     const int mobilisation = house < kDaimCount ? Daim[house].mobilisation : 0;
     const int intellect = HighestGroupIntellect(Battle.attackerSide, false);
     Battle.round = int16_t(mobilisation / 25 + 1 + (RandomUpTo(100) + 20 * intellect) / 40);
     while (Battle.round > 0) {
-        if (Battle.round == 1) TellSiege(window, "最終ラウンドです");
-        const SiegeOrder order = ChooseSiegeAction(window);
-        PerformSiegeAction(window, order);
-        CheckCastleFall(window, order);
+        if (Battle.round == 1) view->TellSiege("最終ラウンドです");
+        const SiegeOrder order = ChooseSiegeAction(view);
+        PerformSiegeAction(view, order);
+        CheckCastleFall(view, order);
         if (Battle.outcome != OutcomeSiege) break;
         --Battle.round;
     }
     if (Battle.outcome == OutcomeSiege) Battle.outcome = OutcomeAttackerWithdrew;
     if (Battle.outcome == OutcomeAttackerWithdrew) {
-        TellSiege(window, "城は落ちませんでした");
+        view->TellSiege("城は落ちませんでした");
     } else {
         HistoryRecordBuffer.castleFell = 1;
-        TellSiege(window, "落城しました");
+        view->TellSiege("落城しました");
     }
 }
 
-SiegeOrder ChooseSiegeAction(BattleClient* window) {
-    return PlayerAttacks() ? ChoosePlayerOrder(window) : ChooseComputerOrder();
+SiegeOrder ChooseSiegeAction(BattleView* view) {
+    return PlayerAttacks() ? ChoosePlayerOrder(view) : ChooseComputerOrder();
 }
 
-void PerformSiegeAction(BattleClient* window, SiegeOrder order) {
+void PerformSiegeAction(BattleView* view, SiegeOrder order) {
     switch (order) {
         case SiegeStorm:
-            StormCastle(window);
+            StormCastle(view);
             break;
         case SiegeEncircle:
-            EncircleCastle(window);
+            EncircleCastle(view);
             break;
         case SiegeTreachery:
-            InciteTreachery(window);
+            InciteTreachery(view);
             break;
         case SiegeGiveUp:
             Battle.outcome = OutcomeAttackerWithdrew;
@@ -137,15 +129,15 @@ void PerformSiegeAction(BattleClient* window, SiegeOrder order) {
     }
 }
 
-void CheckCastleFall(BattleClient* window, SiegeOrder order) {
+void CheckCastleFall(BattleView* view, SiegeOrder order) {
     SiroData& siro = Siro[Battle.castle];
     if (siro.level == 0) {
         Battle.outcome = OutcomeCastleFell;
-        TellSiege(window, "城レベルが０になりました");
+        view->TellSiege("城レベルが０になりました");
     }
     if (siro.provisions == 0) {
         Battle.outcome = OutcomeCastleFell;
-        TellSiege(window, "兵糧が尽きました");
+        view->TellSiege("兵糧が尽きました");
     }
     const int att = Battle.attackerSide;
     for (int k = 0; k < 3; ++k) {
@@ -154,7 +146,7 @@ void CheckCastleFall(BattleClient* window, SiegeOrder order) {
         for (int m = 0; m < 4; ++m)
             if (Group(att, k)[m].general != -1 && Group(att, k)[m].soldiers > 0) armed = true;
         if (!armed) Group(att, k)[0].morale = 0;
-        PaintCorpsBoxBand(window, CorpsBoxX(att), CorpsBoxY(att, k), att);
+        view->PaintCorpsBoxBand(CorpsBoxX(att), CorpsBoxY(att, k), att);
     }
     if (order == SiegeStorm && Battle.outcome == OutcomeCastleFell) {
         for (BattleUnit& u : Battle.units[Battle.defenderSide])

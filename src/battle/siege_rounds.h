@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class BattleClient;
+class BattleView;
 
 enum SiegeOrder : int32_t {
     SiegeStorm = 0,
@@ -12,9 +12,9 @@ enum SiegeOrder : int32_t {
 };
 
 // The rounds until the castle falls, the attacker gives up or the rounds run out.
-void RunSiegeRounds(BattleClient* window);
-SiegeOrder ChooseSiegeAction(BattleClient* window);
-void PerformSiegeAction(BattleClient* window, SiegeOrder order);
-void CheckCastleFall(BattleClient* window, SiegeOrder order);
+void RunSiegeRounds(BattleView* view);
+SiegeOrder ChooseSiegeAction(BattleView* view);
+void PerformSiegeAction(BattleView* view, SiegeOrder order);
+void CheckCastleFall(BattleView* view, SiegeOrder order);
 // 1 when the encirclement cannot starve the castle in the rounds left.
 int EncirclementFallsShort();

@@ -19,6 +19,7 @@ class RecordingBattleView : public BattleView {
     std::deque<int> orders;
     std::deque<int> reserves;
     std::deque<int> formations;
+    std::deque<int> answers;
     // Where CellAtBoardPoint finds a cell: the point's x / 10 and y / 10 as column and row.
     bool hasBoard = true;
 
@@ -82,10 +83,32 @@ class RecordingBattleView : public BattleView {
     void UpdateBattleButtons() override {}
     void DisableBattleButtons() override {}
 
+    void DrawSiegeBoard() override { log.push_back("siege board"); }
+    void InvalidateCastleStatusBox() override {}
+    void InvalidateSiegeMoneyBoxes() override {}
+    void PaintCorpsBoxBand(int, int, int) override {}
+    void SetSiegeLines(const std::string& line0, const std::string& line1) override {
+        messages.push_back(line1.empty() ? line0 : line0 + " / " + line1);
+    }
+    void TellSiege(const std::string& line0, const std::string& line1) override {
+        SetSiegeLines(line0, line1);
+        ++pauses;
+    }
+    void ShadeStormCorpsBox(int k) override { log.push_back("stormed " + std::to_string(k)); }
+    void EnableSiegeButtons(const uint8_t*) override {}
+    void DisableSiegeButtons() override {}
+
     int ChooseUnitOrder(bool, int, int, const uint8_t*) override { return Next(orders); }
     int ChoosePlayerFormation(int) override { return Next(formations); }
     void PlacePlayerArmy(int side, int formation) override {
         log.push_back("place " + std::to_string(side) + " in " + std::to_string(formation));
+    }
+    void ChooseSiegeRetreats(int limit) override {
+        log.push_back("retreats up to " + std::to_string(limit));
+    }
+    int AskYesNo(const char* text, int, int, int, int) override {
+        messages.push_back(text);
+        return Next(answers);
     }
     int ChooseReserveUnit() override { return Next(reserves); }
 
