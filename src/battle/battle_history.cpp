@@ -79,7 +79,7 @@ int AddBattleReportName(int side, uint16_t general) {
     return 1;
 }
 
-void AppendBattleHistory(BattleClient*) {
+void AppendBattleHistory(BattleView*) {
     if (Battle.watchMode == WatchNone) return;
     Display.MapRecolourHold = 0;
     if (std::memcmp(HistoryRecordBuffer.tag, kRecordedTag, sizeof kRecordedTag) == 0)

@@ -4,7 +4,7 @@
 
 #include "data/history_battle_record.h"
 
-class BattleClient;
+class BattleView;
 
 // The chronicle record of the battle being fought: prepared at the muster, appended at the
 // close when the player took part in a notable battle.
@@ -14,4 +14,4 @@ extern HistoryBattleRecord HistoryRecordBuffer;
 void PrepareBattleHistory();
 // Enters a fallen general into his side's block; 1 when entered, else 0.
 int AddBattleReportName(int side, uint16_t general);
-void AppendBattleHistory(BattleClient* window);
+void AppendBattleHistory(BattleView* view);

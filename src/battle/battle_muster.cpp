@@ -101,7 +101,7 @@ int AttackerShare(uint8_t house) {
     return Daim[house].mobilisation;
 }
 
-void MusterBattleArmies(BattleClient*) {
+void MusterBattleArmies(BattleView*) {
     ClearSide(0);
     ClearSide(1);
     MusterDefenders();

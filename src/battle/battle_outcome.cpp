@@ -3,24 +3,22 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/battle_popups.h"
 #include "battle/battle_retreat.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
 #include "battle/battle_surrender.h"
-#include "battle/battle_window.h"
+#include "battle/battle_view.h"
 #include "data/corps_removal.h"
 #include "data/game_records.h"
 #include "data/random.h"
 #include "data/slot_lookups.h"
-#include "platform/ui/message_box.h"
 
 namespace {
 
-void ShowGeneralMessage(BattleClient* window, int side, const char* format, uint16_t general) {
+void ShowGeneralMessage(BattleView* view, int side, const char* format, uint16_t general) {
     char text[160];
     std::snprintf(text, sizeof text, format, BattleGeneralName(general).c_str());
-    ShowBattleSideMessage(window, side, text);
+    view->ShowBattleSideMessage(side, text);
 }
 
 bool InFamily(uint8_t house, uint16_t general) {
@@ -32,7 +30,7 @@ bool InFamily(uint8_t house, uint16_t general) {
 
 // A corps that cannot leave a lost castle breaks up: each retainer or family member flees
 // unless loyal enough to stay, and whoever stays dies with the castle.
-void DissolveCorps(BattleClient* window, int side, uint16_t corps) {
+void DissolveCorps(BattleView* view, int side, uint16_t corps) {
     const uint8_t house = Battle.sides[side].house;
     DisbandCorps(house, corps, Battle.castle);
     for (uint16_t& slot : Gun[corps].members) {
@@ -48,30 +46,29 @@ void DissolveCorps(BattleClient* window, int side, uint16_t corps) {
             b.soldiers = 1;
             b.guns = 0;
             if (Battle.watchMode != WatchNone)
-                ShowGeneralMessage(window, side, "%12sは城から落ち延びました", g);
+                ShowGeneralMessage(view, side, "%12sは城から落ち延びました", g);
             continue;
         }
         const bool monto = b.status == 2 || b.status == 9;
         RemoveGeneralFromCorps(g);
         if (Battle.watchMode != WatchNone)
-            ShowGeneralMessage(window, side, monto ? "%12sは退散しました" : "%12sは切腹しました",
-                               g);
+            ShowGeneralMessage(view, side, monto ? "%12sは退散しました" : "%12sは切腹しました", g);
     }
     Gun[corps].castle = kNoCastle;
     Gun[corps].flags = 0;
 }
 
-void ShowWithdrawal(BattleClient* window, int side) {
+void ShowWithdrawal(BattleView* view, int side) {
     if (Battle.watchMode == WatchNone) return;
     char text[160];
     std::snprintf(text, sizeof text, "%8sは退却しました", Battle.sides[side].name);
-    ShowBattleSideMessage(window, side, text);
+    view->ShowBattleSideMessage(side, text);
 }
 
 // Attacking corps go home; one whose home has filled up meanwhile goes to a castle next to it,
 // else breaks up.
-void ReturnAttackers(BattleClient* window) {
-    ShowWithdrawal(window, Battle.attackerSide);
+void ReturnAttackers(BattleView* view) {
+    ShowWithdrawal(view, Battle.attackerSide);
     for (uint16_t& slot : Siro[Battle.castle].attackers) {
         const uint16_t corps = slot;
         if (corps >= kGunCount) continue;
@@ -79,14 +76,14 @@ void ReturnAttackers(BattleClient* window) {
         const uint16_t home = Gun[corps].castle;
         if (PlaceInGarrison(corps, home)) continue;
         if (home < kSiroCount && PlaceInGarrison(corps, FindRetreatCastle(home))) continue;
-        DissolveCorps(window, Battle.attackerSide, corps);
+        DissolveCorps(view, Battle.attackerSide, corps);
     }
 }
 
 // Every garrison corps leaves for the first open linked castle; one with nowhere to go breaks
 // up, so the castle is empty for its new owner.
-void WithdrawGarrison(BattleClient* window) {
-    ShowWithdrawal(window, Battle.defenderSide);
+void WithdrawGarrison(BattleView* view) {
+    ShowWithdrawal(view, Battle.defenderSide);
     for (int i = 0; i < 3; ++i) {
         const uint16_t corps = Siro[Battle.castle].garrison[i];
         if (corps >= kGunCount) continue;
@@ -96,14 +93,14 @@ void WithdrawGarrison(BattleClient* window) {
             PlaceInGarrison(corps, to);
             continue;
         }
-        MessageBox(window, "退路がありません", "", MB_OK);
-        DissolveCorps(window, Battle.defenderSide, corps);
+        view->ShowBattleNotice("退路がありません");
+        DissolveCorps(view, Battle.defenderSide, corps);
     }
 }
 
 // The garrison corps whose commander passes `leaves` withdraw to the first open linked castle.
 template <class Test>
-void WithdrawCorpsWhere(BattleClient* window, Test leaves) {
+void WithdrawCorpsWhere(BattleView* view, Test leaves) {
     for (uint16_t& slot : Siro[Battle.castle].garrison) {
         const uint16_t corps = slot;
         if (corps >= kGunCount || Gun[corps].members[0] >= kBusyoCount) continue;
@@ -113,22 +110,22 @@ void WithdrawCorpsWhere(BattleClient* window, Test leaves) {
         slot = kNoCorps;
         PlaceInGarrison(corps, to);
         if (Battle.watchMode != WatchNone)
-            ShowGeneralMessage(window, Battle.defenderSide, "%12s軍団は退却しました",
+            ShowGeneralMessage(view, Battle.defenderSide, "%12s軍団は退却しました",
                                Gun[corps].members[0]);
     }
 }
 
-void FallCastle(BattleClient* window) {
+void FallCastle(BattleView* view) {
     const uint8_t defender = DefenderSide().house;
     if (defender != kNoHouse) {
-        WithdrawCorpsWhere(window, [&](uint16_t c) { return c == Daim[defender].head; });
-        WithdrawCorpsWhere(window, [](uint16_t c) { return Busyo[c].status == 1; });
+        WithdrawCorpsWhere(view, [&](uint16_t c) { return c == Daim[defender].head; });
+        WithdrawCorpsWhere(view, [](uint16_t c) { return Busyo[c].status == 1; });
     }
-    WithdrawCorpsWhere(window,
+    WithdrawCorpsWhere(view,
                        [](uint16_t c) { return Busyo[c].status != 9 && RandomUpTo(100) < 51; });
-    AcceptSurrenders(window);
+    AcceptSurrenders(view);
     for (uint16_t corps : Siro[Battle.castle].garrison)
-        if (corps < kGunCount) DissolveCorps(window, Battle.defenderSide, corps);
+        if (corps < kGunCount) DissolveCorps(view, Battle.defenderSide, corps);
 }
 
 void TakeOverCastle() {
@@ -155,24 +152,22 @@ void TakeOverCastle() {
 
 }  // namespace
 
-void ResolveBattleOutcome(BattleClient* window) {
+void ResolveBattleOutcome(BattleView* view) {
     switch (Battle.outcome) {
         case OutcomeAttackerWithdrew:
-            ReturnAttackers(window);
+            ReturnAttackers(view);
             break;
         case OutcomeDefenderWithdrew:
-            WithdrawGarrison(window);
+            WithdrawGarrison(view);
             TakeOverCastle();
             break;
         case OutcomeCastleFell:
-            FallCastle(window);
+            FallCastle(view);
             TakeOverCastle();
             break;
         default:
             break;
     }
     // The maps show through during the closing refresh.
-    TWindow* frame = window->GetParent();
-    const TRect r = frame->GetWindowRect();
-    frame->MoveWindow(r.left, r.top, 0, 0);
+    view->CollapseBattleWindow();
 }

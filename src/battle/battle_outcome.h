@@ -1,6 +1,6 @@
 #pragma once
 
-class BattleClient;
+class BattleView;
 
 // What the outcome does to the castle and the corps of both sides.
-void ResolveBattleOutcome(BattleClient* window);
+void ResolveBattleOutcome(BattleView* view);

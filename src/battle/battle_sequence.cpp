@@ -70,12 +70,12 @@ struct BattleEntry {
 constexpr BattleEntry kEntries[] = {
     {BattleStepOpen, OpenBattle},
     {BattleStepMuster, Muster},
-    {BattleStepSortie, DecideSortie},
-    {BattleStepFieldCheck, CheckFieldBattleRefusal},
+    {BattleStepSortie, [](BattleClient* w) { DecideSortie(w); }},
+    {BattleStepFieldCheck, [](BattleClient* w) { CheckFieldBattleRefusal(w); }},
     {BattleStepField, Field},
     {BattleStepSiege, Siege},
-    {BattleStepSurvivors, ReturnBattleSurvivors},
-    {BattleStepOutcome, ResolveBattleOutcome},
+    {BattleStepSurvivors, [](BattleClient* w) { ReturnBattleSurvivors(w); }},
+    {BattleStepOutcome, [](BattleClient* w) { ResolveBattleOutcome(w); }},
     {BattleStepClose, CloseBattle},
 };
 

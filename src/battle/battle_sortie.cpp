@@ -1,15 +1,13 @@
 #include "battle/battle_sortie.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
-#include "battle/battle_popups.h"
 #include "battle/battle_retreat.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
-#include "battle/battle_window.h"
-#include "battle/phase840_win.h"
-#include "battle/phase850_win.h"
+#include "battle/battle_view.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/random.h"
@@ -49,35 +47,34 @@ int RateBattleSide(int side) {
     return strength;
 }
 
-void DecideSortie(BattleClient* window) {
+void DecideSortie(BattleView* view) {
     if (DefenderSide().house == SysDat.playerHouse)
-        AskPlayerSortie(window);
+        AskPlayerSortie(view);
     else
-        DecideComputerSortie(window);
+        DecideComputerSortie(view);
 }
 
-void AskPlayerSortie(BattleClient* window) {
+void AskPlayerSortie(BattleView* view) {
     const bool canFight = DefenderSide().soldiers >= 2;
-    Phase840Win question(window->GetParent(), "野戦");
-    question.SetMode(canFight ? Phase840Win::Ask : Phase840Win::NobodyCanFight);
+    std::string lines[4];
     char text[160];
     std::snprintf(text, sizeof text, "%6s城が%8sに攻め込まれました", BattleCastleName(),
                   AttackerSide().name);
-    question.SetLine(0, text);
+    lines[0] = text;
     std::snprintf(text, sizeof text, "%8sの戦力", AttackerSide().name);
-    question.SetLine(1, text);
+    lines[1] = text;
     const BattleSide* forces[2] = {&AttackerSide(), &DefenderSide()};
     for (int i = 0; i < 2; ++i) {
         std::snprintf(text, sizeof text, "武将%2u人、兵士%5u人、鉄砲%5u丁",
                       unsigned(forces[i]->unitCount), unsigned(forces[i]->soldiers) * 10,
                       unsigned(forces[i]->guns) * 10);
-        question.SetLine(2 + i, text);
+        lines[2 + i] = text;
     }
-    const int answer = question.Execute();
+    const int answer = view->AskSortie(canFight, lines);
     Battle.outcome = canFight && answer == 1 ? OutcomeFieldBattle : OutcomeSiege;
 }
 
-void DecideComputerSortie(BattleClient* window) {
+void DecideComputerSortie(BattleView* view) {
     const int attacker = RateBattleSide(Battle.attackerSide);
     int defender = RateBattleSide(Battle.defenderSide);
     if (defender != 1) {
@@ -96,18 +93,17 @@ void DecideComputerSortie(BattleClient* window) {
                                                         : " %8sは、城から出てきません";
     char text[160];
     std::snprintf(text, sizeof text, format, DefenderSide().name);
-    ShowBattleSideMessage(window, Battle.defenderSide, text);
+    view->ShowBattleSideMessage(Battle.defenderSide, text);
 }
 
-void CheckFieldBattleRefusal(BattleClient* window) {
+void CheckFieldBattleRefusal(BattleView* view) {
     if (Battle.outcome != OutcomeFieldBattle || AttackerSide().soldiers >= 2) return;
     if (AttackerSide().house == SysDat.playerHouse) {
-        Phase850Win notice(window->GetParent(), "野戦不可能の確認");
-        notice.Execute();
+        view->ShowNoFieldBattleNotice();
     } else if (Battle.watchMode != WatchNone) {
         char text[160];
         std::snprintf(text, sizeof text, "%8sは、退却しました", AttackerSide().name);
-        ShowBattleSideMessage(window, Battle.attackerSide, text);
+        view->ShowBattleSideMessage(Battle.attackerSide, text);
     }
     Battle.outcome = OutcomeAttackerWithdrew;
 }

@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/widgets/mc_select_yn.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_retreat.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_state.h"
-#include "battle/battle_window.h"
+#include "battle/battle_view.h"
 #include "data/game_records.h"
 #include "data/random.h"
 #include "data/slot_lookups.h"
@@ -58,14 +56,6 @@ Destination FindDestination() {
     return d;
 }
 
-bool PlayerTakesIn(BattleClient* window, const std::string& text) {
-    McSelectYN question(window, "確認");
-    question.SetText(text, 427, 428, 429, 430);
-    const int answer = question.Execute();
-    question.Destroy();
-    return answer == 1;
-}
-
 void TakeIn(int slot, uint16_t fresh, const Destination& to) {
     const uint8_t attacker = AttackerSide().house, defender = DefenderSide().house;
     const uint16_t old = Siro[Battle.castle].garrison[slot];
@@ -106,7 +96,7 @@ void TakeIn(int slot, uint16_t fresh, const Destination& to) {
 
 }  // namespace
 
-void AcceptSurrenders(BattleClient* window) {
+void AcceptSurrenders(BattleView* view) {
     const uint8_t attacker = AttackerSide().house, defender = DefenderSide().house;
     for (uint16_t corps : Siro[Battle.castle].attackers)
         if (corps < kGunCount) Gun[corps].flags &= uint8_t(~kFlagCommitted);
@@ -125,9 +115,9 @@ void AcceptSurrenders(BattleClient* window) {
         std::snprintf(text, sizeof text, "%12s軍団は降伏しました",
                       BattleGeneralName(commander).c_str());
         if (attacker == SysDat.playerHouse && Battle.watchMode != WatchNone) {
-            if (!PlayerTakesIn(window, text)) continue;
+            if (view->AskYesNo(text, 427, 428, 429, 430) != 1) continue;
         } else {
-            ShowBattleSideMessage(window, Battle.defenderSide, text);
+            view->ShowBattleSideMessage(Battle.defenderSide, text);
         }
         TakeIn(slot, fresh, to);
     }

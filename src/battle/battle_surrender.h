@@ -1,7 +1,7 @@
 #pragma once
 
-class BattleClient;
+class BattleView;
 
 // In a fallen castle the garrison corps may surrender to the attacking house, which takes
 // them in as new corps of its own.
-void AcceptSurrenders(BattleClient* window);
+void AcceptSurrenders(BattleView* view);

@@ -24,7 +24,7 @@ void ReturnUnit(const BattleUnit& u) {
 
 }  // namespace
 
-void ReturnBattleSurvivors(BattleClient*) {
+void ReturnBattleSurvivors(BattleView*) {
     for (int side = 0; side < 2; ++side)
         for (int k = 0; k < 3; ++k) {
             const BattleUnit* group = &Battle.units[side][4 * k];

@@ -87,7 +87,16 @@ class BattleView {
     // The player's groups hold or retreat, at most `limit` of them retreating.
     virtual void ChooseSiegeRetreats(int limit) = 0;
     // A question with two picture buttons: 1 for yes.
-    virtual int AskYesNo(const char* text, int yes, int yesPressed, int no, int noPressed) = 0;
+    virtual int AskYesNo(const std::string& text, int yes, int yesPressed, int no,
+                         int noPressed) = 0;
+    // Whether the player's garrison comes out to the field: 1 yes. The four lines tell who
+    // attacks and both sides' strength; without `canFight` the question only tells it.
+    virtual int AskSortie(bool canFight, const std::string (&lines)[4]) = 0;
+    // The player's attackers are too few for the field.
+    virtual void ShowNoFieldBattleNotice() = 0;
+    virtual void ShowBattleNotice(const char* text) = 0;
+    // The maps show through while they are refreshed after the battle.
+    virtual void CollapseBattleWindow() = 0;
     // The player's reserve unit picked to come into the line, -1 none.
     virtual int ChooseReserveUnit() = 0;
 };

@@ -119,6 +119,10 @@ class BattleClient : public ZmClient, public BattleView {
     int ChoosePlayerFormation(int side) override;
     void PlacePlayerArmy(int side, int formation) override;
     int ChooseReserveUnit() override;
+    int AskSortie(bool canFight, const std::string (&lines)[4]) override;
+    void ShowNoFieldBattleNotice() override;
+    void ShowBattleNotice(const char* text) override;
+    void CollapseBattleWindow() override;
     void DrawSiegeBoard() override;
     void InvalidateCastleStatusBox() override;
     void InvalidateSiegeMoneyBoxes() override;
@@ -129,7 +133,7 @@ class BattleClient : public ZmClient, public BattleView {
     void EnableSiegeButtons(const uint8_t* disabled) override;
     void DisableSiegeButtons() override;
     void ChooseSiegeRetreats(int limit) override;
-    int AskYesNo(const char* text, int yes, int yesPressed, int no, int noPressed) override;
+    int AskYesNo(const std::string& text, int yes, int yesPressed, int no, int noPressed) override;
 
     void SetupWindow() override;
     bool IdleAction(long idleCount) override;

@@ -9,6 +9,8 @@
 #include "battle/battle_window.h"
 #include "battle/mc_afp.h"
 #include "battle/mc_com_win.h"
+#include "battle/phase840_win.h"
+#include "battle/phase850_win.h"
 #include "battle/post_b_palette.h"
 #include "battle/retreat_choice.h"
 #include "battle/sel_b_palette.h"
@@ -217,10 +219,33 @@ void BattleClient::ChooseSiegeRetreats(int limit) {
     choice.Destroy();
 }
 
-int BattleClient::AskYesNo(const char* text, int yes, int yesPressed, int no, int noPressed) {
+int BattleClient::AskYesNo(const std::string& text, int yes, int yesPressed, int no,
+                           int noPressed) {
     McSelectYN question(this, "確認");
     question.SetText(text, yes, yesPressed, no, noPressed);
     const int answer = question.Execute();
     question.Destroy();
     return answer;
+}
+
+int BattleClient::AskSortie(bool canFight, const std::string (&lines)[4]) {
+    Phase840Win question(GetParent(), "野戦");
+    question.SetMode(canFight ? Phase840Win::Ask : Phase840Win::NobodyCanFight);
+    for (int i = 0; i < 4; ++i) question.SetLine(i, lines[i]);
+    return question.Execute();
+}
+
+void BattleClient::ShowNoFieldBattleNotice() {
+    Phase850Win notice(GetParent(), "野戦不可能の確認");
+    notice.Execute();
+}
+
+void BattleClient::ShowBattleNotice(const char* text) {
+    MessageBox(this, text, "", MB_OK);
+}
+
+void BattleClient::CollapseBattleWindow() {
+    TWindow* frame = GetParent();
+    const TRect r = frame->GetWindowRect();
+    frame->MoveWindow(r.left, r.top, 0, 0);
 }

@@ -106,10 +106,17 @@ class RecordingBattleView : public BattleView {
     void ChooseSiegeRetreats(int limit) override {
         log.push_back("retreats up to " + std::to_string(limit));
     }
-    int AskYesNo(const char* text, int, int, int, int) override {
+    int AskYesNo(const std::string& text, int, int, int, int) override {
         messages.push_back(text);
         return Next(answers);
     }
+    int AskSortie(bool, const std::string (&lines)[4]) override {
+        messages.push_back(lines[0]);
+        return Next(answers);
+    }
+    void ShowNoFieldBattleNotice() override { log.push_back("no field battle"); }
+    void ShowBattleNotice(const char* text) override { messages.push_back(text); }
+    void CollapseBattleWindow() override { log.push_back("collapse window"); }
     int ChooseReserveUnit() override { return Next(reserves); }
 
   private:
