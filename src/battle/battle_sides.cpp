@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/window_settings.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_state.h"
+#include "battle/battle_view.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
 #include "screen/message_line.h"
@@ -58,7 +58,7 @@ std::string BattleSideHouseText(int side) {
     return name;
 }
 
-void SetUpBattleSides(BattleClient*) {
+void SetUpBattleSides(BattleView*) {
     const uint8_t defender = Siro[Battle.castle].owner;
     const uint8_t attacker = AttackingHouse();
     const uint8_t player = SysDat.playerHouse;
@@ -73,15 +73,15 @@ void SetUpBattleSides(BattleClient*) {
                                             : WatchNone;
 }
 
-void AnnounceBattle(BattleClient* window) {
+void AnnounceBattle(BattleView* view) {
     char text[160];
     std::snprintf(text, sizeof text, "%8sが、%6s城に攻め込みました", AttackerSide().name,
                   BattleCastleName());
     ShowMessage(text);
-    ShowBattlePause(window);
+    view->ShowBattlePause();
 }
 
-void ShowBattleOpening(BattleClient* window) {
+void ShowBattleOpening(BattleView* view) {
     if (Battle.watchMode == WatchNone || !Settings.TheMdiClient) return;
     const uint8_t current = Display.CurrentProvince;
     Display.CurrentProvince = uint8_t(Battle.province);
@@ -94,6 +94,6 @@ void ShowBattleOpening(BattleClient* window) {
         Battle.watchMode == WatchAttacking ? "%6s城に攻め込みました" : "%6s城に攻め込まれました",
         BattleCastleName());
     ShowMessage(text);
-    ShowBattlePause(window);
+    view->ShowBattlePause();
     Display.CurrentProvince = current;
 }
