@@ -20,8 +20,6 @@ class RecordingBattleView : public BattleView {
     std::deque<int> reserves;
     std::deque<int> formations;
     std::deque<int> answers;
-    // Where CellAtBoardPoint finds a cell: the point's x / 10 and y / 10 as column and row.
-    bool hasBoard = true;
 
     std::vector<std::string> log;
     std::vector<std::string> messages;
@@ -63,7 +61,8 @@ class RecordingBattleView : public BattleView {
     }
     uint8_t HitTestBattleBoard(int, int) const override { return 0xFF; }
     BattleBoardCellRef CellAtBoardPoint(TPoint p) const override {
-        if (!hasBoard || p.x < 0 || p.y < 0) return {-1, -1};
+        // The point's x / 10 and y / 10 as column and row.
+        if (p.x < 0 || p.y < 0) return {-1, -1};
         return {p.y / 10, p.x / 10};
     }
     void SetBoardMarker(int row, int column, int marker) override {
