@@ -11,6 +11,9 @@ namespace {
 TWindowManager& Wm() {
     return Platform::Get().Windows();
 }
+constexpr int64_t kAltDown = int64_t(1) << 29;  // key message lParam: Alt was held
+// Alt is down and no other key has been pressed since.
+bool altAlone = false;
 }  // namespace
 
 TWindow::TWindow(TWindow* parent_, const std::string& title_) : parent(parent_), title(title_) {
@@ -435,8 +438,19 @@ int64_t TWindow::DefWindowProc(const Message& m) {
     switch (m.code) {
         case WM_SYSKEYDOWN:
             // Alt+F4 is the top-level window's close command.
-            if (m.wParam == VK_F4 && TopLevel()->IsWindow())
-                TopLevel()->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+            if (m.wParam == VK_F4) {
+                if (TopLevel()->IsWindow()) TopLevel()->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+            } else if (m.wParam == VK_F10) {
+                PassKeyMenu(0);
+            } else if (m.wParam != VK_MENU && (m.lParam & kAltDown)) {
+                PassKeyMenu(uint32_t(m.wParam));
+            }
+            altAlone = m.wParam == VK_MENU;
+            return 0;
+        case WM_SYSKEYUP:
+            // Alt pressed and released with no other key between works the menu bar.
+            if (m.wParam == VK_MENU && altAlone) PassKeyMenu(0);
+            altAlone = false;
             return 0;
         case WM_CLOSE:
             CloseWindow();
@@ -520,15 +534,31 @@ void TWindow::EvKeyDown(uint32_t, uint32_t, uint32_t) {}
 void TWindow::EvKeyUp(uint32_t, uint32_t, uint32_t) {}
 
 void TWindow::EvSysKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) {
+    DefKeyProc(WM_SYSKEYDOWN, key, repeat, flags);
+}
+
+void TWindow::EvSysKeyUp(uint32_t key, uint32_t repeat, uint32_t flags) {
+    DefKeyProc(WM_SYSKEYUP, key, repeat, flags);
+}
+
+void TWindow::DefKeyProc(uint32_t code, uint32_t key, uint32_t repeat, uint32_t flags) {
     Message m;
     m.target = handle;
-    m.code = WM_SYSKEYDOWN;
+    m.code = code;
     m.wParam = key;
     m.lParam = int64_t(repeat) | (int64_t(flags) << 16);
     DefWindowProc(m);
 }
 
-void TWindow::EvSysKeyUp(uint32_t, uint32_t, uint32_t) {}
+bool TWindow::EvKeyMenu(uint32_t) {
+    return false;
+}
+
+void TWindow::PassKeyMenu(uint32_t key) {
+    for (TWindow* w = TopLevel(); w && w->IsWindow() && Wm().InModalScope(w);
+         w = w->parent ? w->parent->TopLevel() : nullptr)
+        if (w->EvKeyMenu(key)) return;
+}
 bool TWindow::EvCommand(uint32_t, WindowId, uint32_t) {
     return false;
 }

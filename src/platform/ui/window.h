@@ -291,6 +291,9 @@ class TWindow {
     virtual void EvPaletteChanged(WindowId changer);
     // Asks whether a command (menu item) is enabled or checked.
     virtual void EvCommandEnable(TCommandEnabler& ce);
+    // The menu keys: Alt alone or F10 (key 0) and Alt+letter, passed up from the window that had
+    // the keyboard through the owners to the first with a menu bar; true when taken.
+    virtual bool EvKeyMenu(uint32_t key);
     // A popup menu of this window is about to open.
     virtual void EvInitMenuPopup(TMenu* popup, uint32_t index, bool sysMenu);
 
@@ -309,6 +312,8 @@ class TWindow {
     void RemoveChild(TWindow* child);
     void ApplyPosition(int x, int y, int w, int h, bool repaint);
     void Restack(WindowId insertAfter);
+    void PassKeyMenu(uint32_t key);
+    void DefKeyProc(uint32_t code, uint32_t key, uint32_t repeat, uint32_t flags);
     ScrollBarModel& Bar(int bar) { return bar == SB_HORZ ? hScroll : vScroll; }
     const ScrollBarModel& Bar(int bar) const { return bar == SB_HORZ ? hScroll : vScroll; }
     bool TrackMouse(const Message& msg);  // caption drags, sizing, close box, window scroll bars
