@@ -9,6 +9,8 @@
 
 // The windows on the desktop: handles, z-order, input routing (capture,
 // focus, the modal scope), invalidation and composing the desktop picture.
+enum : uint32_t { WM_MOUSEINPUT = 0x00FF };  // mouse input not yet routed to a window
+
 class TWindowManager {
   public:
     explicit TWindowManager(TSize desktopSize);
@@ -20,6 +22,10 @@ class TWindowManager {
 
     // Input from the backend becomes window messages on the queue.
     void HandleInput(const InputEvent& e);
+    // Mouse input (WM_MOUSEINPUT) is routed as it is taken from the queue, so that it meets the
+    // capture, windows and modal scope the messages before it left: it becomes the window's
+    // mouse message in place; false when it goes nowhere.
+    bool RouteMouse(Message& m);
     // The key state as of the message being handled, like the system's GetKeyState.
     bool IsKeyDown(uint32_t vk) const { return vk < keyDown.size() && keyDown[vk]; }
     void NoteKey(const Message& m);
@@ -73,7 +79,8 @@ class TWindowManager {
     void InvalidateUnder(TWindow* parentOrNull,
                          const TRect& r);  // area of a parent's client, or of the desktop
     void PaintWindow(TWindow* w, TPoint windowOrigin, TRect clip);
-    void PostMouse(uint32_t code, TWindow* target, TPoint desktopPt, bool ignoreCapture);
+    bool MouseMessage(Message& m, uint32_t code, TWindow* target, TPoint desktopPt,
+                      bool ignoreCapture) const;
     void MarkDesktopChanged() { desktopChanged = true; }
     void PushModal(TWindow* w) { modalStack.push_back(w->GetHandle()); }
     void PopModal() { modalStack.pop_back(); }

@@ -195,8 +195,8 @@ TEST_F(ControlsTest, EmptyScrollBarsLookDisabledAndStayQuiet) {
             EXPECT_EQ(Wm().Desktop().At(cx, bar.top + 6), kUiGrayText.Pixel());
             EXPECT_EQ(Wm().Desktop().At(cx, bar.top + 20), kUiTrack.Pixel());
             panel.scrolls.clear();
-            for (const TPoint p : {TPoint{cx, bar.top + 4}, TPoint{cx, bar.top + 30},
-                                   TPoint{cx, bar.bottom - 4}}) {
+            for (const TPoint p :
+                 {TPoint{cx, bar.top + 4}, TPoint{cx, bar.top + 30}, TPoint{cx, bar.bottom - 4}}) {
                 Press(p);
                 Move({p.x, p.y + 40});
                 Release({p.x, p.y + 40});

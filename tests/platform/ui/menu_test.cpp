@@ -220,7 +220,41 @@ TEST_F(MenuTest, KeyboardWorksTheMenuBar) {
 // The mnemonic is the letter or digit after a single &.
 TEST(MenuText, Mnemonics) {
     const std::pair<const char*, uint32_t> cases[] = {
-        {"ﾌｧｲﾙ(&F)", 'F'}, {"ﾊﾟﾀｰﾝ1(&0)", '0'}, {"a&&b", 0}, {"a&&&x", 'X'}, {"end&", 0}, {"none", 0},
+        {"ﾌｧｲﾙ(&F)", 'F'}, {"ﾊﾟﾀｰﾝ1(&0)", '0'}, {"a&&b", 0},
+        {"a&&&x", 'X'},    {"end&", 0},         {"none", 0},
     };
     for (const auto& [text, key] : cases) EXPECT_EQ(MenuMnemonic(text), key) << text;
+}
+
+// A caption drag that starts as soon as Esc has closed a menu moves the window, whether or not the
+// Esc was handled before the press arrived.
+TEST_F(MenuTest, CaptionDragRightAfterEscClosedAMenu) {
+    TFrameWindow frame(nullptr, "main", new Client);
+    frame.AssignMenu(TMenu::FromResource(kMenu));
+    frame.Attr.W = 640;
+    frame.Attr.H = 480;
+    frame.Create();
+    auto* palette = new TFloatingFrame(frame.GetClientWindow(), "palette");
+    palette->Attr.X = 300;
+    palette->Attr.Y = 200;
+    palette->Create();
+    Settle();
+    const TRect wr = frame.GetWindowRect();
+    const TPoint barPoint{wr.left + 12, wr.top + frame.NonClientInsets().top - 8};
+    for (const bool settledBetween : {true, false}) {
+        SCOPED_TRACE(settledBetween);
+        Click(barPoint);
+        Settle();
+        ASSERT_TRUE(MenuTracking());
+        const TRect before = palette->GetWindowRect();
+        const TPoint grab{before.left + 30, before.top + palette->CaptionRect().top + 4};
+        Key(VK_ESCAPE);
+        if (settledBetween) Settle();
+        Press(grab);
+        Move({grab.x + 10, grab.y + 10});
+        Release({grab.x + 20, grab.y + 30});
+        Settle();
+        EXPECT_FALSE(MenuTracking());
+        EXPECT_EQ(palette->GetWindowRect(), before.Offset(20, 30));
+    }
 }
