@@ -56,6 +56,11 @@ TWindow* TWindow::ChildWithId(int id) const {
 bool TWindow::Create() {
     if (IsWindow()) return true;
     if (IsChild() && (!parent || !parent->IsWindow())) return false;
+    if (IsFlagSet(wfKeepOnDesktop)) {
+        const TPoint at = PlaceOnDesktop({Attr.X, Attr.Y}, {Attr.W, Attr.H});
+        Attr.X = at.x;
+        Attr.Y = at.y;
+    }
     handle = Wm().Register(this);
     UpdateClientSize();
     if (!IsChild()) Wm().AddTopLevel(this);
@@ -178,7 +183,33 @@ void TWindow::Restack(WindowId insertAfter) {
         Wm().InvalidateUnder(parent, {Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
 }
 
+void TWindow::KeepOnDesktop() {
+    const TPoint at = PlaceOnDesktop({Attr.X, Attr.Y}, {Attr.W, Attr.H});
+    ApplyPosition(at.x, at.y, Attr.W, Attr.H, true);
+}
+
+TPoint TWindow::PlaceOnDesktop(TPoint at, TSize size) const {
+    const TSize desk = Wm().DesktopSize();
+    TRect area{0, 0, desk.cx, desk.cy};
+    if (IsChild() && parent) {
+        const TPoint origin = parent->ClientToScreen({0, 0});
+        area = area.Offset(-origin.x, -origin.y).Intersect(parent->GetClientRect());
+    }
+    if (area.IsEmpty()) return at;
+    // Too wide: it spans the whole width; too high: its caption is at the top.
+    const int x = size.cx <= area.Width() ? std::clamp(at.x, area.left, area.right - size.cx)
+                                          : std::clamp(at.x, area.right - size.cx, area.left);
+    const int y =
+        size.cy <= area.Height() ? std::clamp(at.y, area.top, area.bottom - size.cy) : area.top;
+    return {x, y};
+}
+
 void TWindow::ApplyPosition(int x, int y, int w, int h, bool repaint) {
+    if (IsFlagSet(wfKeepOnDesktop) && IsWindow() && (w != Attr.W || h != Attr.H)) {
+        const TPoint at = PlaceOnDesktop({x, y}, {w, h});
+        x = at.x;
+        y = at.y;
+    }
     const TRect old{Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H};
     const bool moved = x != Attr.X || y != Attr.Y;
     const bool sized = w != Attr.W || h != Attr.H;
