@@ -80,7 +80,7 @@ void TApplication::PollInput() {
 void TApplication::Dispatch(Message& m) {
     TWindowManager& wm = Platform::Get().Windows();
     wm.EnterDispatch();
-    if (m.code != WM_MOUSEINPUT || wm.RouteMouse(m)) {
+    if (wm.RouteInput(m)) {
         wm.NoteKey(m);
         if (!ProcessAppMsg(m))
             if (TWindow* w = wm.Find(m.target)) w->WindowProc(m);

@@ -46,6 +46,11 @@ TRect WindowAreaInTopLevel(TWindow* w) {
     return area;
 }
 
+namespace {
+// WM_KEYINPUT lParam.
+constexpr int64_t kKeyInputDown = 1, kKeyInputAlt = 2;
+}  // namespace
+
 TWindowManager::TWindowManager(TSize desktopSize)
     : desktop(desktopSize.cx, desktopSize.cy, kDesktopColour) {}
 
@@ -251,6 +256,27 @@ bool TWindowManager::MouseMessage(Message& m, uint32_t code, TWindow* target, TP
     return true;
 }
 
+bool TWindowManager::RouteInput(Message& m) {
+    if (m.code == WM_MOUSEINPUT) return RouteMouse(m);
+    if (m.code == WM_KEYINPUT) RouteKey(m);
+    return true;
+}
+
+void TWindowManager::RouteKey(Message& m) {
+    const bool down = (m.lParam & kKeyInputDown) != 0, alt = (m.lParam & kKeyInputAlt) != 0;
+    // The key state changes when the program takes the key's message (NoteKey).
+    TWindow* target = Focus();
+    if (!target) target = Active();
+    if (target && !InModalScope(target)) target = InputTarget();
+    if (!target) target = InputTarget();
+    // With no window shown the key still reaches the application (its help key).
+    m.target = target ? target->GetHandle() : 0;
+    const bool sys = alt || m.wParam == VK_MENU || m.wParam == VK_F10;
+    m.code = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    m.lParam = 1 | (alt ? (int64_t(1) << 29) : 0);
+    m.pt = cursor;
+}
+
 bool TWindowManager::RouteMouse(Message& m) {
     const InputEvent e{InputEvent::Kind(m.wParam), m.pt, int(m.lParam)};
     cursor = e.pt;
@@ -326,20 +352,12 @@ void TWindowManager::HandleInput(const InputEvent& e) {
         }
         case InputEvent::KeyDown:
         case InputEvent::KeyUp: {
-            const bool down = e.kind == InputEvent::KeyDown;
-            // The key state changes when the program takes the key's message (NoteKey).
-            TWindow* target = Focus();
-            if (!target) target = Active();
-            if (target && !InModalScope(target)) target = InputTarget();
-            if (!target) target = InputTarget();
-            // With no window shown the key still reaches the application (its help key).
+            // Routed when taken (RouteKey), to the focus the messages before it left.
             Message m;
-            m.target = target ? target->GetHandle() : 0;
-            const bool sys = e.alt || e.vk == VK_MENU || e.vk == VK_F10;
-            m.code = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+            m.code = WM_KEYINPUT;
             m.wParam = e.vk;
-            m.lParam = 1 | (e.alt ? (int64_t(1) << 29) : 0);
-            m.pt = cursor;
+            m.lParam =
+                (e.kind == InputEvent::KeyDown ? kKeyInputDown : 0) | (e.alt ? kKeyInputAlt : 0);
             m.time = GetTickCount();
             q.Post(m);
             return;

@@ -9,7 +9,8 @@
 
 // The windows on the desktop: handles, z-order, input routing (capture,
 // focus, the modal scope), invalidation and composing the desktop picture.
-enum : uint32_t { WM_MOUSEINPUT = 0x00FF };  // mouse input not yet routed to a window
+// Input not yet routed to a window.
+enum : uint32_t { WM_MOUSEINPUT = 0x00FF, WM_KEYINPUT = 0x00FE };
 
 class TWindowManager {
   public:
@@ -22,10 +23,11 @@ class TWindowManager {
 
     // Input from the backend becomes window messages on the queue.
     void HandleInput(const InputEvent& e);
-    // Mouse input (WM_MOUSEINPUT) is routed as it is taken from the queue, so that it meets the
-    // capture, windows and modal scope the messages before it left: it becomes the window's
-    // mouse message in place; false when it goes nowhere.
-    bool RouteMouse(Message& m);
+    // Input is routed as it is taken from the queue, so that it meets the capture, focus,
+    // windows and modal scope the messages before it left: WM_MOUSEINPUT and WM_KEYINPUT become
+    // the window's mouse or key message in place (other messages pass); false when it goes
+    // nowhere.
+    bool RouteInput(Message& m);
     // The key state as of the message being handled, like the system's GetKeyState.
     bool IsKeyDown(uint32_t vk) const { return vk < keyDown.size() && keyDown[vk]; }
     void NoteKey(const Message& m);
@@ -79,6 +81,8 @@ class TWindowManager {
     void InvalidateUnder(TWindow* parentOrNull,
                          const TRect& r);  // area of a parent's client, or of the desktop
     void PaintWindow(TWindow* w, TPoint windowOrigin, TRect clip);
+    bool RouteMouse(Message& m);
+    void RouteKey(Message& m);
     bool MouseMessage(Message& m, uint32_t code, TWindow* target, TPoint desktopPt,
                       bool ignoreCapture) const;
     void MarkDesktopChanged() { desktopChanged = true; }

@@ -202,6 +202,17 @@ TEST_F(MenuTest, KeyboardWorksTheMenuBar) {
     EXPECT_FALSE(MenuTracking());
     EXPECT_EQ(client->commands, (std::vector<uint32_t>{55542}));
 
+    // Keys typed faster than the loop turns go where the keys before them left the keyboard: the
+    // first Esc closes the submenu, the second the popup.
+    altWith('O');
+    Key('W');
+    Settle();
+    Key(VK_ESCAPE);
+    Key(VK_ESCAPE);
+    Settle();
+    EXPECT_FALSE(MenuTracking());
+    EXPECT_EQ(Wm().Focus(), palette);
+
     // A grey item's letter does nothing; an enabled one runs.
     altWith('F');
     Key('N');
