@@ -22,7 +22,9 @@
 #include "battle/sel_b_palette.h"
 #include "battle/sel_unit.h"
 #include "battle/sel_zin.h"
+#include "data/game_files.h"
 #include "data/game_records.h"
+#include "data/record_digest.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
 #include "platform/script/script_runner.h"
@@ -77,14 +79,15 @@ void InjectClick(HeadlessBackend& backend, TPoint screen, int button) {
 std::string StateLine() {
     const uint8_t player = SysDat.playerHouse;
     const DaimData* house = player < kDaimCount ? &Daim[player] : nullptr;
-    char buf[200];
+    char buf[240];
     std::snprintf(buf, sizeof buf,
                   "state year=%u season=%u phase=%u step=%s player=%u house=%u command=%d gold=%u "
-                  "cp=%u\n",
+                  "cp=%u seed=%u digest=%08X\n",
                   unsigned(SysDat.year), unsigned(SysDat.season), unsigned(SysDat.phase),
                   Hex(uint32_t(Settings.TheMdiClient->MainCommand.Code())).c_str(),
                   unsigned(player), unsigned(Game.currentHouse), int(Settings.CurrentCommand),
-                  house ? unsigned(uint32_t(house->gold)) : 0u, house ? unsigned(house->cp) : 0u);
+                  house ? unsigned(uint32_t(house->gold)) : 0u, house ? unsigned(house->cp) : 0u,
+                  unsigned(RunningGameSeed()), unsigned(RecordDigest(SysDat)));
     return buf;
 }
 
@@ -141,11 +144,15 @@ bool AnswerBattleChooser(HeadlessBackend& backend, TWindow* w) {
 }
 
 // Answers the modal question that takes input: 中止 for a confirmation, the default otherwise;
-// a pause or a timed popup runs out by itself.
+// a pause or a timed popup runs out by itself, so while it is the one taking input it is not
+// looked at again.
 bool AnswerQuestion(HeadlessBackend& backend) {
+    static WindowId runningOut = 0;
     TWindowManager& wm = Platform::Get().Windows();
     if (wm.ModalStack().empty()) return false;
     TWindow* target = wm.InputTarget();
+    if (target && target->GetHandle() == runningOut) return true;
+    runningOut = 0;
     // The player's field turn: 命令終了; his siege order: the attackers give up.
     if (BattleClient* battle = BattleWindow(); battle && target == battle->GetParent()) {
         if (Battle.playerTurn == 1) {
@@ -163,7 +170,9 @@ bool AnswerQuestion(HeadlessBackend& backend) {
         question->EndModal(2);
     } else if (MButton* button = BattleDialogAnswer(target)) {
         target->PostMessage(WM_COMMAND, uint64_t(button->GetId()));
-    } else if (!dynamic_cast<Inform*>(target) && !IsBattleWindow(target)) {
+    } else if (dynamic_cast<Inform*>(target)) {
+        runningOut = target->GetHandle();
+    } else if (!IsBattleWindow(target)) {
         backend.Inject({InputEvent::KeyDown, {}, 0, VK_RETURN});
         backend.Inject({InputEvent::KeyUp, {}, 0, VK_RETURN});
     }
@@ -247,6 +256,15 @@ void AddGameScriptCommands(ScriptRunner& runner) {
     runner.Add("state", [&runner](ScriptRunner::Call&) {
         if (!Settings.TheMdiClient) return ScriptRunner::Fail("the game is not running");
         runner.Out() << StateLine();
+        return ScriptRunner::Done();
+    });
+    // seed N: the seed of the next new game, as ORVANTI_SEED gives it, so that a script that
+    // plays seasons plays the same game every run.
+    runner.Add("seed", [](ScriptRunner::Call& c) {
+        char* end = nullptr;
+        const long n = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;
+        if (!end || *end || n < 0 || n > 0xFFFF) return ScriptRunner::Fail("seed N (0-65535)");
+        setenv("ORVANTI_SEED", std::to_string(n).c_str(), 1);
         return ScriptRunner::Done();
     });
     runner.Add("command", [](ScriptRunner::Call& c) {

@@ -15,6 +15,7 @@
 #include "screen/intel_commands.h"
 #include "screen/kuni_palette.h"
 #include "screen/map_view.h"
+#include "turn/command_control.h"
 #include "turn/view_refresh.h"
 
 TSize MainMapSize{640, 475};
@@ -55,6 +56,7 @@ McMainMapClient::McMainMapClient(TWindow* parent)
     try {
         basePicture = std::make_unique<BitMap8>(kBasePicture);
         MainMapSize = {basePicture->Width(), basePicture->Rows()};
+        looks.Reset(overlays, MainMapSize);
     } catch (...) {
         MessageBox(nullptr, kBasePicture, "Error!!", MB_OK);
     }
@@ -196,9 +198,10 @@ McMainMapClient* MainMapClient() {
 }
 
 void DrawProvinceOverlay(McMainMapClient* client, int province, int displayState) {
-    if (!client || !client->BasePicture()) return;
+    if (!client || !client->BasePicture() || client->Looks().Shows(province, displayState)) return;
     if (!CopyProvincePiece(*client->BasePicture(), client->Overlays(), province, displayState))
         return;
+    client->Looks().Drew(province, displayState);
     client->InvalidateRect(ProvinceRect(province).Offset(-client->scrollX, -client->scrollY),
                            false);
 }
@@ -227,6 +230,8 @@ void SelectProvinceAt(McMainMapClient* client, int x, int y) {
         Display.CurrentProvince = uint8_t(p);
         DrawProvinceOverlay(client, p, 2);
         RefreshKuniPalette();
+        // Availability reads the current province.
+        OpenPhaseCommandPalette();
     }
     RefreshPalettesAndSubMap();
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "data/house_rules.h"
 #include "rules/computer_political_steps.h"
 #include "rules/house_corps.h"
 #include "rules/house_relations.h"
 #include "rules/military_planner.h"
 #include "rules/planner_fixture.h"
+#include "screen/message_line.h"
 
 namespace {
 
@@ -29,6 +33,15 @@ class ComputerPoliticsTest : public PlannerFixture {
     }
     static void Relation(uint8_t a, uint8_t b, uint8_t value) {
         Daim[a].relations[b] = Daim[b].relations[a] = value;
+    }
+    // General 11 serves the rival's corps as a retainer of the given loyalty.
+    static void RivalRetainer(uint8_t loyalty) {
+        Generals({11}, 50);
+        Busyo[11].loyalty = loyalty;
+        Gun[kRivalCorps].members[1] = 11;
+        Busyo[11].corps = kRivalCorps;
+        UpdateDaimyoKokudaka(kHouse);
+        UpdateDaimyoKokudaka(kRival);
     }
     // A second corps of the house in castle 0, so the head's corps need not go.
     static void EnvoyCorps() {
@@ -197,9 +210,11 @@ TEST_F(ComputerPoliticsTest, BrokenAlliancesByRelation) {
     }
 }
 
+// The rival is listed after an entry the political step emptied earlier in the season.
 TEST_F(ComputerPoliticsTest, EnvoysSpendCpAndGoldAndRaiseRelations) {
     EnvoyCorps();
-    H().aiDiplomacyHouses[0] = kRival;
+    H().aiDiplomacyHouses[0] = kNoHouse;
+    H().aiDiplomacyHouses[1] = kRival;
     H().cp = 1;
     H().gold = 100;
     Relation(kHouse, kRival, 50);
@@ -217,6 +232,27 @@ TEST_F(ComputerPoliticsTest, EnvoysSpendCpAndGoldAndRaiseRelations) {
     EXPECT_EQ(H().cp, 1);
 }
 
+// gain = (P + head 政 / 10 + prestige) x 10 / (RandomUpTo(30) + 30), kept within 1-20.
+TEST_F(ComputerPoliticsTest, EnvoyRelationGainBetweenItsLimits) {
+    EnvoyCorps();
+    const struct { uint8_t headPolitics, prestige; } cases[] = {{100, 5}, {200, 20}, {0, 0}};
+    for (const auto& c : cases) {
+        Busyo[0].politics = c.headPolitics;
+        H().prestige = c.prestige;
+        const int worth = GetCorpsPolitics(65) + c.headPolitics / 10 + c.prestige;
+        for (uint32_t s = 1; s <= 20; ++s) {
+            const uint32_t seed = s * 2654435761u;
+            Relation(kHouse, kRival, 50);
+            SeedRandom(seed);
+            const int gain = std::clamp(worth * 10 / (RandomUpTo(30) + 30), 1, 20);
+            SeedRandom(seed);
+            ImproveRelationByEnvoy(kHouse, kRival, 65);
+            EXPECT_EQ(Daim[kRival].relations[kHouse], 50 + gain) << worth << " " << seed;
+            EXPECT_EQ(H().relations[kRival], 50 + gain);
+        }
+    }
+}
+
 TEST_F(ComputerPoliticsTest, FloodControlAndMarketReformUseThePoliticalPool) {
     H().level = 2;
     Kuni[0].kokudakaMax = 200;
@@ -224,11 +260,18 @@ TEST_F(ComputerPoliticsTest, FloodControlAndMarketReformUseThePoliticalPool) {
     Kuni[0].sentiment = 50;
     H().aiCpPools[kCpPolitical] = 5;
     H().gold = 100;
+    // Half the maximum or less: room 50, so gain = 50 x P x 2 x (RU(20) + 10) / 1000.
+    const int P = GetCorpsPolitics(kCorps);
+    SeedRandom(2654435761u);
+    const int gain = 50 * P * 2 * (RandomUpTo(20) + 10) / 1000;
+    const int rise = gain * (RandomUpTo(20) + 10) / 100 + 1;
+    ASSERT_GT(gain, 0);
+    SeedRandom(2654435761u);
     FloodControlAI();
     EXPECT_EQ(H().aiCpPools[kCpPolitical], 3);
     EXPECT_EQ(uint32_t(H().gold), 50u);
-    EXPECT_GT(Kuni[0].sentiment, 50);
-    EXPECT_GE(Kuni[0].kokudaka, 100);
+    EXPECT_EQ(Kuni[0].sentiment, std::min(50 + rise, 100));
+    EXPECT_EQ(Kuni[0].kokudaka, std::min(100 + gain, 200));
     EXPECT_EQ(Kuni[0].floodWorkDone, 0);
     EXPECT_TRUE(Gun[kCorps].flags & kCorpsActed);
 
@@ -246,12 +289,7 @@ TEST_F(ComputerPoliticsTest, FloodControlAndMarketReformUseThePoliticalPool) {
 TEST_F(ComputerPoliticsTest, PoachingWinsADisloyalRetainerForThreePoolCp) {
     SysDat.difficulty = 1;
     H().level = 2;
-    Generals({11}, 50);
-    Busyo[11].loyalty = 1;
-    Gun[kRivalCorps].members[1] = 11;
-    Busyo[11].corps = kRivalCorps;
-    UpdateDaimyoKokudaka(kHouse);
-    UpdateDaimyoKokudaka(kRival);
+    RivalRetainer(1);
     EnvoyCorps();                          // the head's own corps does not poach
     EXPECT_EQ(PickPoachTargetAI(65), 11);  // the head of the rival is no retainer
 
@@ -269,6 +307,57 @@ TEST_F(ComputerPoliticsTest, PoachingWinsADisloyalRetainerForThreePoolCp) {
     EXPECT_EQ(Gun[kRivalCorps].members[1], kNoGeneral);
     EXPECT_LT(Daim[kRival].relations[kHouse], 50);
     ExpectConsistent();
+}
+
+// The dice of one attempt in order: the target's loyalty loss, then the acting corps' chance
+// of 知, then the roll. Equal prestige and kokudaka add 10 + 10 to the roll.
+TEST_F(ComputerPoliticsTest, PoachingGrowsIntellectBetweenLoyaltyLossAndRoll) {
+    int won = 0, grown = 0;
+    for (uint32_t s = 1; s <= 40; ++s) {
+        const uint32_t seed = s * 2654435761u;
+        SCOPED_TRACE(seed);
+        TearDown();
+        SetUp();
+        RivalRetainer(60);
+        ASSERT_EQ(H().kokudaka, Daim[kRival].kokudaka);
+        EnvoyCorps();
+        const int intellect = Busyo[4].intellect, I = GetCorpsIntellect(65);
+        SeedRandom(seed);
+        const int loyalty = 60 - (I + RandomUpTo(uint16_t(I)));
+        const bool grows = RandomUpTo(99) < 50;
+        const bool wins = loyalty < RandomUpTo(80) + 10 + 10;
+        SeedRandom(seed);
+        ExecutePoachingAI(65, 11);
+        EXPECT_EQ(Busyo[4].intellect, intellect + grows);
+        EXPECT_EQ(Busyo[11].corps != kRivalCorps, wins);
+        if (!wins) {
+            EXPECT_EQ(Busyo[11].loyalty, loyalty);
+        }
+        won += wins;
+        grown += grows;
+    }
+    EXPECT_GT(won, 0);
+    EXPECT_LT(won, 40);
+    EXPECT_GT(grown, 0);
+}
+
+// The player hears of a general won away while he still serves in the player's corps.
+TEST_F(ComputerPoliticsTest, PlayerHearsOfPoachingBeforeTheGeneralLeaves) {
+    Land(3, 5, 0, 10);
+    Generals({20, 21}, 50);
+    Corps(0, 0, 5, {20, 21});
+    Busyo[21].loyalty = 1;
+    UpdateDaimyoKokudaka(kHouse);
+    UpdateDaimyoKokudaka(0);  // the power term alone beats any roll
+    EnvoyCorps();
+    uint16_t corpsDuringNews = kNoCorps;
+    headless->SetPassHook([&] {
+        if (MessageText.find("引抜かれました") != std::string::npos)
+            corpsDuringNews = Busyo[21].corps;
+    });
+    ExecutePoachingAI(65, 21);
+    EXPECT_EQ(corpsDuringNews, 0);
+    EXPECT_TRUE(IsHouseCorps(kHouse, Busyo[21].corps));
 }
 
 TEST_F(ComputerPoliticsTest, AgitationOnlyAtTheHardestLevel) {

@@ -71,26 +71,23 @@ TEST_F(MainMapTest, LandPointSelectsTheProvince) {
     EXPECT_FALSE(ProvinceLandPoint(map, c, at));
 }
 
-// A missing piece is reported by its path and the pieces after it still load.
-TEST_F(MainMapTest, MissingPiecesAreReportedAndSkipped) {
+// The first missing piece is reported by its path, once; the pieces after it are not loaded and
+// the map is built on.
+TEST_F(MainMapTest, LoadingStopsAtTheFirstMissingPiece) {
+    std::filesystem::remove(PiecePath(2, b));
     MessageBoxLog().clear();
     McMainMapClient other(nullptr);
-    int reported = 0;
-    for (const MessageBoxRecord& box : MessageBoxLog()) {
-        EXPECT_EQ(box.caption, "Error!!");
-        ++reported;
-    }
-    EXPECT_EQ(reported, 4 * kKuniCount - 4);
-    int firstMissing = 0;
-    while (firstMissing == a || firstMissing == b || firstMissing == d) ++firstMissing;
+    ASSERT_EQ(MessageBoxLog().size(), 1u);
+    EXPECT_EQ(MessageBoxLog().front().caption, "Error!!");
     char first[32];
-    std::snprintf(first, sizeof first, ".\\MAP\\MAP0_%02d.BMP", firstMissing);
-    ASSERT_FALSE(MessageBoxLog().empty());
+    std::snprintf(first, sizeof first, ".\\MAP\\MAP2_%02d.BMP", b);
     EXPECT_EQ(MessageBoxLog().front().text, first);
-    EXPECT_NE(other.Overlays().piece[0][b], nullptr);
     EXPECT_NE(other.Overlays().piece[0][d], nullptr);
     EXPECT_NE(other.Overlays().piece[2][a], nullptr);
-    EXPECT_EQ(other.Overlays().piece[3][a], nullptr);
+    EXPECT_EQ(other.Overlays().piece[2][b], nullptr);
+    ASSERT_LT(b, kKuniCount - 1);
+    EXPECT_EQ(other.Overlays().piece[2][kKuniCount - 1], nullptr) << "on disk, after the gap";
+    EXPECT_EQ(other.Overlays().piece[3][0], nullptr);
 }
 
 // A neutral province is not selected; a coloured one is, highlighted in the picture without
@@ -169,6 +166,38 @@ TEST_F(MainMapTest, DrawingALook) {
     Display.MapRecolourHold = 0;
     RedrawMainMap();
     EXPECT_EQ(BaseAt({onBoth.x + 1, onBoth.y}), 11);
+}
+
+// A province is drawn again only when its look changes: a mark put on its land stays through
+// redraws in the look it shows (another state of the same look included), and goes with a
+// change of look. Provinces whose land overlaps another's are always drawn, so the lower one
+// keeps the top wherever both have land.
+TEST_F(MainMapTest, OnlyChangedLooksAreDrawn) {
+    WritePicture(PiecePath(2, d), Fill(4, 4, 32));
+    McMainMapClient fresh(nullptr);
+    const TPoint inD{ProvinceRect(d).left + 1, ProvinceRect(d).top + 1};
+    const auto mark = [&](TPoint p) { fresh.BasePicture()->Row(p.y)[p.x] = 99; };
+    const auto at = [&](TPoint p) { return fresh.BasePicture()->Row(p.y)[p.x]; };
+    const struct {
+        int province, state;
+        TPoint probe;
+        uint8_t expected;
+    } steps[] = {
+        {d, 1, inD, 12},      // first drawing
+        {d, 1, inD, 99},      // the same look again
+        {d, 4, inD, 99},      // another state shown in the same look
+        {d, 2, inD, 32},      // the highlight
+        {d, 1, inD, 12},      // back
+        {a, 1, onBoth, 10},   // overlapping provinces: always drawn
+        {a, 1, onBoth, 10},   //
+        {b, 1, onBoth, 11},   //
+        {b, 1, onBoth, 11},   //
+    };
+    for (const auto& s : steps) {
+        mark(s.probe);
+        DrawProvinceOverlay(&fresh, s.province, s.state);
+        EXPECT_EQ(at(s.probe), s.expected) << s.province << " " << s.state;
+    }
 }
 
 // The window-less copy for the chronicle: the same picture and looks, in the game palette.
