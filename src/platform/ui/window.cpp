@@ -12,8 +12,6 @@ TWindowManager& Wm() {
     return Platform::Get().Windows();
 }
 constexpr int64_t kAltDown = int64_t(1) << 29;  // key message lParam: Alt was held
-// Alt is down and no other key has been pressed since.
-bool altAlone = false;
 }  // namespace
 
 TWindow::TWindow(TWindow* parent_, const std::string& title_) : parent(parent_), title(title_) {
@@ -476,12 +474,10 @@ int64_t TWindow::DefWindowProc(const Message& m) {
             } else if (m.wParam != VK_MENU && (m.lParam & kAltDown)) {
                 PassKeyMenu(uint32_t(m.wParam));
             }
-            altAlone = m.wParam == VK_MENU;
             return 0;
         case WM_SYSKEYUP:
             // Alt pressed and released with no other key between works the menu bar.
-            if (m.wParam == VK_MENU && altAlone) PassKeyMenu(0);
-            altAlone = false;
+            if (m.wParam == VK_MENU && Wm().AltAlone()) PassKeyMenu(0);
             return 0;
         case WM_CLOSE:
             CloseWindow();

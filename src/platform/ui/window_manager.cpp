@@ -292,6 +292,7 @@ bool TWindowManager::RouteMouse(Message& m) {
     if (!target) target = WindowFromPoint(e.pt);
     uint32_t code = WM_MOUSEMOVE;
     if (e.kind == InputEvent::ButtonDown) {
+        altAlone = false;
         buttons |= kFlag[b];
         keyDown[kVk[b]] = true;
         code = kDown[b];
@@ -369,7 +370,10 @@ void TWindowManager::HandleInput(const InputEvent& e) {
             const bool on = e.kind == InputEvent::Activate;
             if (on == appActive) return;
             appActive = on;
-            if (!on) keyDown.fill(false);
+            if (!on) {
+                keyDown.fill(false);
+                altAlone = false;
+            }
             if (TApplication* app = TApplication::Current()) app->EvActivateApp(on);
             for (TWindow* w : std::vector<TWindow*>(topLevels))
                 if (w->IsWindow()) w->PostMessage(WM_ACTIVATEAPP, on ? 1 : 0);
@@ -409,6 +413,7 @@ void TWindowManager::NoteKey(const Message& m) {
     const bool down = m.code == WM_KEYDOWN || m.code == WM_SYSKEYDOWN;
     const bool up = m.code == WM_KEYUP || m.code == WM_SYSKEYUP;
     if ((down || up) && m.wParam < keyDown.size()) keyDown[m.wParam] = down;
+    if (down) altAlone = m.wParam == VK_MENU;
 }
 
 Surface& TWindowManager::SizedBuffer(TWindow* top) {

@@ -31,6 +31,9 @@ class TWindowManager {
     // The key state as of the message being handled, like the system's GetKeyState.
     bool IsKeyDown(uint32_t vk) const { return vk < keyDown.size() && keyDown[vk]; }
     void NoteKey(const Message& m);
+    // Alt is down and neither a key nor a button has been pressed since (its release works the
+    // menu bar).
+    bool AltAlone() const { return altAlone; }
     TPoint CursorPos() const { return cursor; }
     bool AppActive() const { return appActive; }
 
@@ -105,6 +108,7 @@ class TWindowManager {
     TPoint cursor{};
     uint32_t buttons = 0;  // MK_ flags of the buttons held
     std::array<bool, 256> keyDown{};
+    bool altAlone = false;
     bool appActive = true;
     struct PendingDelete {
         TWindow* window;

@@ -193,6 +193,14 @@ TEST_F(MenuTest, KeyboardWorksTheMenuBar) {
     EXPECT_EQ(frame.KeyboardBarItem(), -1);
     EXPECT_FALSE(MenuTracking());
 
+    // Nor is Alt with a click between.
+    alt(true);
+    Click(palette->ClientToScreen({5, 5}));
+    alt(false);
+    Settle();
+    EXPECT_EQ(frame.KeyboardBarItem(), -1);
+    palette->SetFocus();
+
     // Alt+O, then W for the wallpaper popup, then 0 for its first item.
     altWith('O');
     EXPECT_EQ(TrackedBarIndex(), 1);
