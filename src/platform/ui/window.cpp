@@ -586,6 +586,7 @@ void TWindow::PassKeyMenu(uint32_t key) {
          w = w->parent ? w->parent->TopLevel() : nullptr)
         if (w->EvKeyMenu(key)) return;
 }
+
 bool TWindow::EvCommand(uint32_t, WindowId, uint32_t) {
     return false;
 }
