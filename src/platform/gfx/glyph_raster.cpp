@@ -88,7 +88,6 @@ const GlyphMask& GlyphFace::Glyph(char32_t c, int cellWidth) {
                     x == 0 || y == 0 || x == g.width - 1 || y == g.height - 1;
         return g;
     }
-    const int dy = lineTop;
     SDL_LockSurface(s);
     auto pixel = [s](int x, int y) {
         return static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x] != 0;
@@ -103,7 +102,7 @@ const GlyphMask& GlyphFace::Glyph(char32_t c, int cellWidth) {
             if (pixel(x, y)) left = std::min(left, x), right = std::max(right, x);
     if (right + dx >= g.width || left + dx < 0) dx = (g.width - (right + 1 - left)) / 2 - left;
     for (int y = 0; y < s->h; ++y) {
-        const int ty = y + dy;
+        const int ty = y + lineTop;
         if (ty < 0 || ty >= g.height) continue;
         for (int x = 0; x < s->w; ++x) {
             const int tx = x + dx;
