@@ -194,3 +194,17 @@ TEST_F(MenuCommandsTest, OrientationSubmenusCheckTheLayoutsOrientation) {
     EXPECT_FALSE(bar.Find(55549, MF_BYCOMMAND)->checked);
     EXPECT_TRUE(bar.Find(55553, MF_BYCOMMAND)->checked);
 }
+
+// Each wallpaper item names its own pattern, so the player can tell the ten apart.
+TEST(MainMenuTest, WallpaperItemsNameTheirPatterns) {
+    std::vector<std::string> labels;
+    bool inWallpapers = false;
+    for (const TMenuResItem& item : MainMenuResource) {
+        if (item.level == 1) inWallpapers = item.text && std::string(item.text) == "壁紙(&W)";
+        else if (inWallpapers && item.level == 2) labels.push_back(item.text);
+    }
+    ASSERT_EQ(labels.size(), 11u);
+    for (size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(labels[i], "ﾊﾟﾀｰﾝ" + std::to_string(i + 1) + "(&" + std::to_string(i) + ")");
+    EXPECT_EQ(labels[10], "無地(&N)");
+}
