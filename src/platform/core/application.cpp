@@ -155,13 +155,9 @@ void TApplication::AfterPass(bool dispatched, bool moreIdle) {
         return;
     }
     TWindowManager& wm = p.Windows();
-    const bool due = now - lastPresent >= kPresentIntervalMs;
-    if (due || !dispatched) {
-        if (wm.TakeDesktopChanged()) {
-            wm.Compose();
-            b.Present(wm.Desktop());
-            lastPresent = now;
-        }
+    if (b.FrameDue() && wm.TakeDesktopChanged()) {
+        wm.Compose();
+        b.Present(wm.Desktop());
     }
     if (dispatched) {
         quietSince = 0;

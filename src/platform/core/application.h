@@ -66,5 +66,4 @@ class TApplication {
     double hookMicros = 0;    // running average of the idle hooks' time
     bool napped = false;      // the last pass ended with a nap
     uint64_t quietSince = 0;  // start of the run of passes that did next to nothing, in µs
-    uint64_t lastPresent = 0;
 };

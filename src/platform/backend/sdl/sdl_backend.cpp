@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
+#include "platform/backend/sdl/area_shrink.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/core/message.h"
 
@@ -58,13 +62,28 @@ uint32_t VirtualKey(SDL_Keycode k) {
     }
 }
 
+// The signal that asked the program to end, taken at the next loop pass.
+volatile std::sig_atomic_t pendingSignal = 0;
+
+void NoteSignal(int sig) {
+    pendingSignal = sig;
+}
+
+// A signal ends a wait within this long.
+constexpr uint64_t kSignalCheckMs = 100;
+
 class SdlBackend : public Backend {
   public:
     SdlBackend(const std::string& title, TSize desktop) : size(desktop) {
-        // Ctrl+C in the terminal stops the program; the game's own close road may refuse.
+        // SDL would turn Ctrl+C and SIGTERM into a close request, which the game may refuse.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        struct sigaction sa {};
+        sa.sa_handler = NoteSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGINT, &sa, nullptr);
+        sigaction(SIGTERM, &sa, nullptr);
         // The largest whole scale that fits the screen.
         int scale = 1;
         SDL_Rect usable;
@@ -79,19 +98,19 @@ class SdlBackend : public Backend {
         if (!renderer) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                     desktop.cx, desktop.cy);
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        SDL_DisplayMode mode;
+        if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
+            mode.refresh_rate > 0)
+            frameMs = std::max<uint64_t>(1, 1000 / uint64_t(mode.refresh_rate));
     }
-    ~SdlBackend() override {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
+    ~SdlBackend() override { Close(); }
 
     bool IsHeadless() const override { return false; }
     Clock& GetClock() override { return clock; }
 
     void Poll(std::vector<InputEvent>& out) override {
+        if (pendingSignal) EndOnSignal();
         // Asking the display server costs more than a short game step; once a
         // millisecond is soon enough for input.
         const uint64_t now = MonotonicNs();
@@ -103,23 +122,61 @@ class SdlBackend : public Backend {
     }
 
     void Wait(uint64_t ms) override {
-        if (ms == 0) return;
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(ms, 1000)));
+        uint64_t until = clock.Now() + ms;
+        if (uint64_t end; audio.NextSilentEnd(end) && end < until) until = end;
+        // Slices, since a signal does not end SDL's wait.
+        for (uint64_t now = clock.Now(); now < until && !pendingSignal; now = clock.Now())
+            if (SDL_WaitEventTimeout(nullptr, int(std::min(until - now, kSignalCheckMs)))) break;
         lastPoll = 0;  // whatever woke us is taken at once
     }
 
+    bool FrameDue() override { return clock.Now() - lastPresent >= frameMs; }
+
     void Present(const Surface& desktop) override {
-        SDL_UpdateTexture(texture, nullptr, desktop.Row(0), desktop.Width() * 4);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        const SDL_Rect dst = Viewport();
-        SDL_RenderCopy(renderer, texture, nullptr, &dst);
-        SDL_RenderPresent(renderer);
+        shown = desktop;  // kept to draw again when the window is resized or uncovered
+        SDL_UpdateTexture(texture, nullptr, shown.Row(0), shown.Width() * 4);
+        lastPresent = clock.Now();
+        Draw();
     }
 
     AudioOutput& Audio() override { return audio; }
 
+    Surface ReadWindow() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        Surface s(w, h);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s.Row(0), w * 4);
+        return s;
+    }
+
+    void Resize(TSize to) {
+        SDL_SetWindowSize(window, to.cx, to.cy);
+        lastPoll = 0;
+    }
+
   private:
+    void Draw() {
+        if (shown.Width() == 0) return;
+        const SDL_Rect dst = Viewport();
+        SDL_Texture* source = texture;
+        if (dst.w < size.cx) {
+            // Below 1 : 1 every desktop pixel is averaged in; the renderer's own filters drop some.
+            if (shrunk.Width() != dst.w || shrunk.Height() != dst.h) {
+                if (shrunkTexture) SDL_DestroyTexture(shrunkTexture);
+                shrunk.Resize(dst.w, dst.h);
+                shrunkTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_STREAMING, dst.w, dst.h);
+            }
+            ShrinkByArea(shown, shrunk);
+            SDL_UpdateTexture(shrunkTexture, nullptr, shrunk.Row(0), dst.w * 4);
+            source = shrunkTexture;
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, source, nullptr, &dst);
+        SDL_RenderPresent(renderer);
+    }
+
     // Where the desktop is shown in the window: a whole scale when it fits, else fitted.
     SDL_Rect Viewport() const {
         int w = 0, h = 0;
@@ -145,6 +202,28 @@ class SdlBackend : public Backend {
         const double px = double(x) * rw / ww, py = double(y) * rh / wh;
         const SDL_Rect v = Viewport();
         return {int((px - v.x) * size.cx / v.w), int((py - v.y) * size.cy / v.h)};
+    }
+
+    void Close() {
+        if (shrunkTexture) SDL_DestroyTexture(shrunkTexture);
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        shrunkTexture = texture = nullptr;
+        renderer = nullptr;
+        window = nullptr;
+    }
+
+    // At the top of a loop pass, so no file is half written: the window goes, then the
+    // program ends as the signal's default would have ended it.
+    [[noreturn]] void EndOnSignal() {
+        const int sig = pendingSignal;
+        Close();
+        SDL_Quit();
+        std::fflush(nullptr);
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+        std::_Exit(128 + sig);
     }
 
     void Translate(const SDL_Event& ev, std::vector<InputEvent>& out) {
@@ -174,12 +253,20 @@ class SdlBackend : public Backend {
                 if (!e.vk) return;
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    e.kind = InputEvent::Activate;
-                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    e.kind = InputEvent::Deactivate;
-                else
-                    return;
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        e.kind = InputEvent::Activate;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        e.kind = InputEvent::Deactivate;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        Draw();  // the last frame again, fitted to the window as it is now
+                        return;
+                    default:
+                        return;
+                }
                 break;
             default:
                 return;
@@ -190,14 +277,27 @@ class SdlBackend : public Backend {
     TSize size;
     RealClock clock;
     uint64_t lastPoll = 0;
+    uint64_t frameMs = 16;  // one frame of the display
+    uint64_t lastPresent = 0;
     SdlAudio audio{clock};
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    Surface shown;  // the desktop as last presented
+    Surface shrunk;
+    SDL_Texture* shrunkTexture = nullptr;
 };
 
 }  // namespace
 
 std::unique_ptr<Backend> CreateSdlBackend(const std::string& title, TSize desktop) {
     return std::make_unique<SdlBackend>(title, desktop);
+}
+
+Surface ReadSdlWindow(Backend& sdl) {
+    return dynamic_cast<SdlBackend&>(sdl).ReadWindow();
+}
+
+void ResizeSdlWindow(Backend& sdl, TSize to) {
+    dynamic_cast<SdlBackend&>(sdl).Resize(to);
 }
