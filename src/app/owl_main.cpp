@@ -6,11 +6,13 @@
 #include "app/program_dir.h"
 #include "app/window_settings.h"
 #include "app/zm_app.h"
+#include "data/game_files.h"
 #include "platform/files/process.h"
 #include "platform/ui/message_box.h"
 
 int OwlMain(int argc, char** argv) {
     InitProgramDir();
+    MakeEmptySlots();
     RunProgramAndWait(".\\OP.EXE", std::vector<std::string>(argv, argv + argc));
     try {
         TZmApp app;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <vector>
 
 #include "app/new_game.h"
@@ -20,7 +19,9 @@
 #include "data/random.h"
 #include "data/title_file.h"
 #include "media/sound_cues.h"
+#include "platform/core/game_seed.h"
 #include "platform/files/file_io.h"
+#include "platform/files/game_path.h"
 #include "platform/ui/message_box.h"
 #include "rules/target_provinces.h"
 #include "screen/main_map.h"
@@ -30,6 +31,8 @@
 SlotHeader SlotHeaderCache[kGameDirectoryCount];
 
 namespace {
+
+uint16_t runningGameSeed = 0;
 
 const char kChronicle[] = ".\\KANIME.BIN";
 
@@ -142,6 +145,19 @@ bool FormatSlotLine(int index, std::string& line) {
     return true;
 }
 
+void MakeEmptySlots() {
+    for (int i = 0; i < kFirstScenario; ++i) {
+        // A slot with a save under way beside it is left to the recovery of that save.
+        const std::string dir =
+            std::string(GameDirectories[i]).substr(0, strlen(GameDirectories[i]) - 1);
+        if (GameFileExists(dir) || GameFileExists(dir + ".new") || GameFileExists(dir + ".old"))
+            continue;
+        SlotHeader empty{};
+        empty.year = kEmptySlotYear;
+        if (MakeDirectory(dir)) WriteDataFile(InDir(i, "SYSTEM.BIN"), &empty, sizeof empty);
+    }
+}
+
 void CheckScenarioFiles() {
     for (int i = kFirstScenario; i < kGameDirectoryCount; ++i)
         CheckFileExists(InDir(i, "SYSTEM.BIN"));
@@ -219,7 +235,7 @@ void LoadGameData(int index) {
         for (int i = 0; i < kDaimCount; ++i) SysDat.houseOrder[i] = uint8_t(i);
         for (int i = 0; i < 256; ++i)
             SysDat.independentOrder[i] = uint16_t(kIndependentCorpsFirst + i);
-        SysDat.randomSeed = uint16_t(std::time(nullptr));
+        SysDat.randomSeed = NewGameSeed();
         RedrawMainMap();
         for (int h = 0; h < kDaimCount; ++h) ShuffleTargetProvinces(uint8_t(h));
         AskDifficulty();
@@ -229,7 +245,12 @@ void LoadGameData(int index) {
 
     Game.currentHouse = SysDat.playerHouse;
     Display.CurrentProvince = CurrentProvinceOfPlayer();
+    runningGameSeed = SysDat.randomSeed;
     SeedRandom(SysDat.randomSeed);
+}
+
+uint16_t RunningGameSeed() {
+    return runningGameSeed;
 }
 
 int RunSaveDialog() {
