@@ -72,6 +72,11 @@ void NoteSignal(int sig) {
 // A signal ends a wait within this long.
 constexpr uint64_t kSignalCheckMs = 100;
 
+int WakeWaiter(void* sem, SDL_Event*) {
+    SDL_SemPost(static_cast<SDL_sem*>(sem));
+    return 1;
+}
+
 class SdlBackend : public Backend {
   public:
     SdlBackend(const std::string& title, TSize desktop) : size(desktop) {
@@ -99,6 +104,13 @@ class SdlBackend : public Backend {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                     desktop.cx, desktop.cy);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        // Without a display connection the only events are those our threads push, and SDL's
+        // own wait would look for them every millisecond.
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        if (driver == "dummy" || driver == "offscreen") {
+            pushed = SDL_CreateSemaphore(0);
+            SDL_AddEventWatch(WakeWaiter, pushed);
+        }
         SDL_DisplayMode mode;
         if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
             mode.refresh_rate > 0)
@@ -124,9 +136,17 @@ class SdlBackend : public Backend {
     void Wait(uint64_t ms) override {
         uint64_t until = clock.Now() + ms;
         if (uint64_t end; audio.NextSilentEnd(end) && end < until) until = end;
+        if (pushed)
+            while (SDL_SemTryWait(pushed) == 0) {
+            }  // posts of events already taken
         // Slices, since a signal does not end SDL's wait.
-        for (uint64_t now = clock.Now(); now < until && !pendingSignal; now = clock.Now())
-            if (SDL_WaitEventTimeout(nullptr, int(std::min(until - now, kSignalCheckMs)))) break;
+        for (uint64_t now = clock.Now(); now < until && !pendingSignal; now = clock.Now()) {
+            const int slice = int(std::min(until - now, kSignalCheckMs));
+            if (pushed ? SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) ||
+                             SDL_SemWaitTimeout(pushed, uint32_t(slice)) == 0
+                       : SDL_WaitEventTimeout(nullptr, slice))
+                break;
+        }
         lastPoll = 0;  // whatever woke us is taken at once
     }
 
@@ -205,6 +225,11 @@ class SdlBackend : public Backend {
     }
 
     void Close() {
+        if (pushed) {
+            SDL_DelEventWatch(WakeWaiter, pushed);
+            SDL_DestroySemaphore(pushed);
+            pushed = nullptr;
+        }
         if (shrunkTexture) SDL_DestroyTexture(shrunkTexture);
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -286,6 +311,7 @@ class SdlBackend : public Backend {
     Surface shown;  // the desktop as last presented
     Surface shrunk;
     SDL_Texture* shrunkTexture = nullptr;
+    SDL_sem* pushed = nullptr;  // posted for every event, where nothing else can wake a wait
 };
 
 }  // namespace
