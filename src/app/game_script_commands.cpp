@@ -144,11 +144,15 @@ bool AnswerBattleChooser(HeadlessBackend& backend, TWindow* w) {
 }
 
 // Answers the modal question that takes input: 中止 for a confirmation, the default otherwise;
-// a pause or a timed popup runs out by itself.
+// a pause or a timed popup runs out by itself, so while it is the one taking input it is not
+// looked at again.
 bool AnswerQuestion(HeadlessBackend& backend) {
+    static WindowId runningOut = 0;
     TWindowManager& wm = Platform::Get().Windows();
     if (wm.ModalStack().empty()) return false;
     TWindow* target = wm.InputTarget();
+    if (target && target->GetHandle() == runningOut) return true;
+    runningOut = 0;
     // The player's field turn: 命令終了; his siege order: the attackers give up.
     if (BattleClient* battle = BattleWindow(); battle && target == battle->GetParent()) {
         if (Battle.playerTurn == 1) {
@@ -166,7 +170,9 @@ bool AnswerQuestion(HeadlessBackend& backend) {
         question->EndModal(2);
     } else if (MButton* button = BattleDialogAnswer(target)) {
         target->PostMessage(WM_COMMAND, uint64_t(button->GetId()));
-    } else if (!dynamic_cast<Inform*>(target) && !IsBattleWindow(target)) {
+    } else if (dynamic_cast<Inform*>(target)) {
+        runningOut = target->GetHandle();
+    } else if (!IsBattleWindow(target)) {
         backend.Inject({InputEvent::KeyDown, {}, 0, VK_RETURN});
         backend.Inject({InputEvent::KeyUp, {}, 0, VK_RETURN});
     }

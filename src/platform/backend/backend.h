@@ -58,8 +58,6 @@ class Backend {
     virtual void Wait(uint64_t ms) = 0;
     // Shows the composed desktop.
     virtual void Present(const Surface& desktop) = 0;
-    // Whether a new frame may be shown now: at most one per frame of the display.
-    virtual bool FrameDue() { return true; }
     virtual AudioOutput& Audio() = 0;
 };
 

@@ -16,7 +16,6 @@ class ScriptedWindowBackend : public HeadlessBackend {
     Clock& GetClock() override { return window->GetClock(); }
     void Poll(std::vector<InputEvent>& out) override;
     void Wait(uint64_t ms) override { window->Wait(ms); }
-    bool FrameDue() override { return window->FrameDue(); }
     void Present(const Surface& desktop) override { window->Present(desktop); }
     AudioOutput& Audio() override { return window->Audio(); }
     Backend& Window() { return *window; }

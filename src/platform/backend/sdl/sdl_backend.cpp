@@ -111,10 +111,6 @@ class SdlBackend : public Backend {
             pushed = SDL_CreateSemaphore(0);
             SDL_AddEventWatch(WakeWaiter, pushed);
         }
-        SDL_DisplayMode mode;
-        if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 &&
-            mode.refresh_rate > 0)
-            frameMs = std::max<uint64_t>(1, 1000 / uint64_t(mode.refresh_rate));
     }
     ~SdlBackend() override { Close(); }
 
@@ -150,12 +146,9 @@ class SdlBackend : public Backend {
         lastPoll = 0;  // whatever woke us is taken at once
     }
 
-    bool FrameDue() override { return clock.Now() - lastPresent >= frameMs; }
-
     void Present(const Surface& desktop) override {
         shown = desktop;  // kept to draw again when the window is resized or uncovered
         SDL_UpdateTexture(texture, nullptr, shown.Row(0), shown.Width() * 4);
-        lastPresent = clock.Now();
         Draw();
     }
 
@@ -302,8 +295,6 @@ class SdlBackend : public Backend {
     TSize size;
     RealClock clock;
     uint64_t lastPoll = 0;
-    uint64_t frameMs = 16;  // one frame of the display
-    uint64_t lastPresent = 0;
     SdlAudio audio{clock};
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
