@@ -84,11 +84,6 @@ class SdlBackend : public Backend {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-        struct sigaction sa {};
-        sa.sa_handler = NoteSignal;
-        sigemptyset(&sa.sa_mask);
-        sigaction(SIGINT, &sa, nullptr);
-        sigaction(SIGTERM, &sa, nullptr);
         // The largest whole scale that fits the screen.
         int scale = 1;
         SDL_Rect usable;
@@ -111,6 +106,7 @@ class SdlBackend : public Backend {
             pushed = SDL_CreateSemaphore(0);
             SDL_AddEventWatch(WakeWaiter, pushed);
         }
+        HandleSignals(NoteSignal);
     }
     ~SdlBackend() override { Close(); }
 
@@ -130,7 +126,8 @@ class SdlBackend : public Backend {
     }
 
     void Wait(uint64_t ms) override {
-        uint64_t until = clock.Now() + ms;
+        const uint64_t start = clock.Now();
+        uint64_t until = ms > UINT64_MAX - start ? UINT64_MAX : start + ms;
         if (uint64_t end; audio.NextSilentEnd(end) && end < until) until = end;
         if (pushed)
             while (SDL_SemTryWait(pushed) == 0) {
@@ -217,7 +214,16 @@ class SdlBackend : public Backend {
         return {int((px - v.x) * size.cx / v.w), int((py - v.y) * size.cy / v.h)};
     }
 
+    static void HandleSignals(void (*handler)(int)) {
+        struct sigaction sa {};
+        sa.sa_handler = handler;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGINT, &sa, nullptr);
+        sigaction(SIGTERM, &sa, nullptr);
+    }
+
     void Close() {
+        HandleSignals(SIG_DFL);
         if (pushed) {
             SDL_DelEventWatch(WakeWaiter, pushed);
             SDL_DestroySemaphore(pushed);
@@ -239,7 +245,6 @@ class SdlBackend : public Backend {
         Close();
         SDL_Quit();
         std::fflush(nullptr);
-        std::signal(sig, SIG_DFL);
         std::raise(sig);
         std::_Exit(128 + sig);
     }
