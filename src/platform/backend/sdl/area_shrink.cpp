@@ -5,25 +5,26 @@
 
 namespace {
 
-constexpr uint32_t kOne = 4096;  // weights of one target pixel add up to this
+constexpr uint32_t kOne = 256;  // the shares of one target pixel add up to this
 
-// The source pixels one target pixel covers and their shares of it.
-struct Span {
-    int first = 0;
-    std::vector<uint32_t> weights;
+// For each target pixel along one axis, the source pixels it covers and their shares of it.
+struct Spans {
+    std::vector<int> first, count;
+    std::vector<uint32_t> weights;  // count[i] shares for target i, one after another
 };
 
-std::vector<Span> Spans(int from, int to) {
-    std::vector<Span> spans(to);
+Spans MakeSpans(int from, int to) {
+    Spans s;
     // Positions in units of 1/to of a source pixel: target i covers [i*from, (i+1)*from).
     for (int i = 0; i < to; ++i) {
         const int64_t a = int64_t(i) * from, b = a + from;
-        Span& s = spans[i];
-        s.first = int(a / to);
-        const int last = int((b - 1) / to);
+        const int first = int(a / to), last = int((b - 1) / to);
+        s.first.push_back(first);
+        s.count.push_back(last - first + 1);
+        const size_t start = s.weights.size();
         uint32_t sum = 0;
-        size_t largest = 0;
-        for (int p = s.first; p <= last; ++p) {
+        size_t largest = start;
+        for (int p = first; p <= last; ++p) {
             const int64_t cover = std::min<int64_t>(b, int64_t(p + 1) * to) -
                                   std::max<int64_t>(a, int64_t(p) * to);
             s.weights.push_back(uint32_t(cover * kOne / from));
@@ -32,48 +33,43 @@ std::vector<Span> Spans(int from, int to) {
         }
         s.weights[largest] += kOne - sum;  // rounding goes to the largest share
     }
-    return spans;
+    return s;
 }
 
-uint32_t Channel(uint32_t pixel, int shift) {
-    return (pixel >> shift) & 0xFF;
+// Red and blue, and green, of a pixel, each in a 16-bit lane: a share of at most kOne times a
+// byte fits its lane, so one multiply weighs two channels.
+constexpr uint32_t kRedBlue = 0x00FF00FF;
+
+uint32_t Mix(const uint32_t* src, size_t step, const uint32_t* weights, int count) {
+    uint32_t rb = 0, g = 0;
+    for (int k = 0; k < count; ++k, src += step) {
+        rb += weights[k] * (*src & kRedBlue);
+        g += weights[k] * ((*src >> 8) & 0xFF);
+    }
+    // Rounded back to bytes.
+    rb = ((rb + 0x00800080u) >> 8) & kRedBlue;
+    g = ((g + 0x80u) >> 8) & 0xFF;
+    return 0xFF000000u | rb | g << 8;
 }
 
 }  // namespace
 
 void ShrinkByArea(const Surface& from, Surface& to) {
     const int sw = from.Width(), sh = from.Height(), tw = to.Width(), th = to.Height();
-    const std::vector<Span> across = Spans(sw, tw), down = Spans(sh, th);
-    // Rows shrunk across first, three channels in 8.8 fixed point.
-    std::vector<uint32_t> rows(size_t(sh) * tw * 3);
-    for (int y = 0; y < sh; ++y) {
-        const uint32_t* src = from.Row(y);
-        uint32_t* out = rows.data() + size_t(y) * tw * 3;
-        for (int x = 0; x < tw; ++x) {
-            const Span& s = across[x];
-            uint32_t r = 0, g = 0, b = 0;
-            for (size_t k = 0; k < s.weights.size(); ++k) {
-                const uint32_t p = src[s.first + int(k)], w = s.weights[k];
-                r += w * Channel(p, 16);
-                g += w * Channel(p, 8);
-                b += w * Channel(p, 0);
-            }
-            out[3 * x] = r >> 4;
-            out[3 * x + 1] = g >> 4;
-            out[3 * x + 2] = b >> 4;
-        }
-    }
+    const Spans across = MakeSpans(sw, tw), down = MakeSpans(sh, th);
+    // Down each column first, into a row of the source's width; then across that row.
+    std::vector<uint32_t> row(sw);
+    size_t dk = 0;
     for (int y = 0; y < th; ++y) {
-        const Span& s = down[y];
+        const uint32_t* top = from.Row(down.first[y]);
+        for (int x = 0; x < sw; ++x)
+            row[x] = Mix(top + x, size_t(sw), &down.weights[dk], down.count[y]);
+        dk += size_t(down.count[y]);
         uint32_t* dst = to.Row(y);
+        size_t ak = 0;
         for (int x = 0; x < tw; ++x) {
-            uint32_t c[3] = {0, 0, 0};
-            for (size_t k = 0; k < s.weights.size(); ++k) {
-                const uint32_t* in = rows.data() + (size_t(s.first) + k) * tw * 3 + 3 * x;
-                for (int i = 0; i < 3; ++i) c[i] += s.weights[k] * in[i];
-            }
-            const auto round = [](uint32_t v) { return std::min<uint32_t>(255, (v + (1u << 19)) >> 20); };
-            dst[x] = 0xFF000000u | round(c[0]) << 16 | round(c[1]) << 8 | round(c[2]);
+            dst[x] = Mix(&row[across.first[x]], 1, &across.weights[ak], across.count[x]);
+            ak += size_t(across.count[x]);
         }
     }
 }
