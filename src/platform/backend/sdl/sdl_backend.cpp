@@ -108,7 +108,10 @@ class SdlBackend : public Backend {
         }
         HandleSignals(NoteSignal);
     }
-    ~SdlBackend() override { Close(); }
+    ~SdlBackend() override {
+        Close();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
 
     bool IsHeadless() const override { return false; }
     Clock& GetClock() override { return clock; }
