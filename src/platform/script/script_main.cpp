@@ -30,7 +30,10 @@ int RunScriptMain(int argc, char** argv, const std::function<void(ScriptRunner&)
     Platform::Start(std::move(owned));
     ScriptRunner runner(backend, std::cout);
     addCommands(runner);
-    if (window) AddWindowCommands(runner, static_cast<ScriptedWindowBackend&>(backend));
+    if (window) {
+        AddWindowCommands(runner, static_cast<ScriptedWindowBackend&>(backend));
+        std::cout << std::unitbuf;  // a run in real time is watched as it goes
+    }
     std::string error;
     if (!runner.Load(argv[1], error)) {
         std::cerr << error << "\n";

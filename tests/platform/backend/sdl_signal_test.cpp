@@ -78,8 +78,7 @@ TEST(SdlSignalTest, TheGameEndsPromptlyOnSigintAndSigterm) {
             if (chdir(ORVANTI_BUILD_DIR "/game") != 0) _exit(120);
             const std::string script = std::string(ORVANTI_TEST_DATA "/platform/backend/") +
                                        c.script + ".script";
-            execlp("stdbuf", "stdbuf", "-oL", ORVANTI_BUILD_DIR "/orvanti-script",
-                   script.c_str(), nullptr);
+            execl(ORVANTI_BUILD_DIR "/orvanti-script", "orvanti-script", script.c_str(), nullptr);
             _exit(121);
         }
         close(out[1]);
