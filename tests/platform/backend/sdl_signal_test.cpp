@@ -29,7 +29,8 @@ std::string ReadAll(const fs::path& p) {
 // A signal in the middle of the program's work does not cut it short: the work is finished and
 // the program ends at the loop's next pass, as the signal's default would have ended it.
 TEST(SdlSignalTest, ASignalEndsTheProgramAtTheNextPassNotMidWork) {
-    const fs::path file = fs::temp_directory_path() / ("orvanti_signal_" + std::to_string(getpid()));
+    const fs::path file =
+        fs::temp_directory_path() / ("orvanti_signal_" + std::to_string(getpid()));
     fs::remove(file);
     const std::string whole(1 << 20, 'x');
     EXPECT_EXIT(
@@ -58,8 +59,8 @@ TEST(SdlSignalTest, TheGameEndsPromptlyOnSigintAndSigterm) {
     };
     for (const Case c : {Case{"signal_at_start", SIGINT}, Case{"signal_in_play", SIGTERM}}) {
         SCOPED_TRACE(c.script);
-        const fs::path data = fs::temp_directory_path() /
-                              ("orvanti_signal_data_" + std::to_string(getpid()));
+        const fs::path data =
+            fs::temp_directory_path() / ("orvanti_signal_data_" + std::to_string(getpid()));
         fs::remove_all(data);
         fs::create_directories(data / "D1");
         const std::string saved(4096, '\x5A');
@@ -76,8 +77,8 @@ TEST(SdlSignalTest, TheGameEndsPromptlyOnSigintAndSigterm) {
             setenv("ORVANTI_BACKEND", "sdl", 1);
             setenv("ORVANTI_DATA_DIR", data.c_str(), 1);
             if (chdir(ORVANTI_BUILD_DIR "/game") != 0) _exit(120);
-            const std::string script = std::string(ORVANTI_TEST_DATA "/platform/backend/") +
-                                       c.script + ".script";
+            const std::string script =
+                std::string(ORVANTI_TEST_DATA "/platform/backend/") + c.script + ".script";
             execl(ORVANTI_BUILD_DIR "/orvanti-script", "orvanti-script", script.c_str(), nullptr);
             _exit(121);
         }

@@ -32,7 +32,8 @@ Surface Pattern() {
     Surface s(kDesktop.cx, kDesktop.cy);
     for (int y = 0; y < s.Height(); ++y)
         for (int x = 0; x < s.Width(); ++x)
-            s.Row(y)[x] = TColor(uint8_t(x), uint8_t(y), uint8_t(x / 256 * 64 + y / 256 * 16)).Pixel();
+            s.Row(y)[x] =
+                TColor(uint8_t(x), uint8_t(y), uint8_t(x / 256 * 64 + y / 256 * 16)).Pixel();
     return s;
 }
 
@@ -58,8 +59,7 @@ TEST_F(SdlWindowTest, AResizedWindowShowsTheLastFrameAtTheLargestWholeScale) {
         for (int y = 0; y < shown.Height(); ++y)
             for (int x = 0; x < shown.Width(); ++x) {
                 const int dx = (x - ox) / c.scale, dy = (y - oy) / c.scale;
-                const bool inside =
-                    x >= ox && y >= oy && dx < kDesktop.cx && dy < kDesktop.cy;
+                const bool inside = x >= ox && y >= oy && dx < kDesktop.cx && dy < kDesktop.cy;
                 const uint32_t want = inside ? desktop.At(dx, dy) : TColor::Black().Pixel();
                 if (shown.At(x, y) != want) ++wrong;
             }

@@ -25,8 +25,8 @@ Spans MakeSpans(int from, int to) {
         uint32_t sum = 0;
         size_t largest = start;
         for (int p = first; p <= last; ++p) {
-            const int64_t cover = std::min<int64_t>(b, int64_t(p + 1) * to) -
-                                  std::max<int64_t>(a, int64_t(p) * to);
+            const int64_t cover =
+                std::min<int64_t>(b, int64_t(p + 1) * to) - std::max<int64_t>(a, int64_t(p) * to);
             s.weights.push_back(uint32_t(cover * kOne / from));
             sum += s.weights.back();
             if (s.weights.back() > s.weights[largest]) largest = s.weights.size() - 1;

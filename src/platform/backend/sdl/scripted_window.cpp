@@ -41,7 +41,8 @@ void AddWindowCommands(ScriptRunner& runner, ScriptedWindowBackend& backend) {
             path = dir / path;
         if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
         const Surface shown = ReadSdlWindow(backend.Window());
-        if (!shown.SavePng(path.string())) return ScriptRunner::Fail("cannot write " + path.string());
+        if (!shown.SavePng(path.string()))
+            return ScriptRunner::Fail("cannot write " + path.string());
         TWindowManager& wm = Platform::Get().Windows();
         wm.Compose();
         const Surface& desktop = wm.Desktop();
