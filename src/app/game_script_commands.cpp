@@ -144,10 +144,9 @@ bool AnswerBattleChooser(HeadlessBackend& backend, TWindow* w) {
 }
 
 // Answers the modal question that takes input: 中止 for a confirmation, the default otherwise;
-// a pause or a timed popup runs out by itself, so while it is the one taking input it is not
-// looked at again.
-bool AnswerQuestion(HeadlessBackend& backend) {
-    static WindowId runningOut = 0;
+// a pause or a timed popup runs out by itself, so while it is the one taking input (`runningOut`)
+// it is not looked at again.
+bool AnswerQuestion(HeadlessBackend& backend, WindowId& runningOut) {
     TWindowManager& wm = Platform::Get().Windows();
     if (wm.ModalStack().empty()) return false;
     TWindow* target = wm.InputTarget();
@@ -278,7 +277,7 @@ void AddGameScriptCommands(ScriptRunner& runner) {
     // autoplay SEASONS ends the player's turns for that many seasons, or until an ending shows
     // (printed "ending TYPE") or the game is left.
     // state: the seasons played in the low 32 bits, the last season seen above.
-    runner.Add("autoplay", [&runner](ScriptRunner::Call& c) {
+    runner.Add("autoplay", [&runner, runningOut = WindowId(0)](ScriptRunner::Call& c) mutable {
         char* end = nullptr;
         const long seasons = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;
         if (!end || *end || seasons < 1) return ScriptRunner::Fail("autoplay SEASONS");
@@ -289,7 +288,7 @@ void AddGameScriptCommands(ScriptRunner& runner) {
             runner.Out() << "ending " << ending->type << "\n";
             return ScriptRunner::Done();
         }
-        if (AnswerQuestion(runner.Backend())) return ScriptRunner::Wait();
+        if (AnswerQuestion(runner.Backend(), runningOut)) return ScriptRunner::Wait();
         if (SeasonKey() != c.state >> 32) {
             const int64_t played = (c.state & 0xFFFFFFFF) + 1;
             c.state = (SeasonKey() << 32) | played;
