@@ -18,9 +18,9 @@
 #include "data/naming_tables.h"
 #include "data/province_rules.h"
 #include "data/random.h"
+#include "data/slot_save.h"
 #include "data/title_file.h"
 #include "media/sound_cues.h"
-#include "platform/files/file_io.h"
 #include "platform/ui/message_box.h"
 #include "rules/target_provinces.h"
 #include "screen/main_map.h"
@@ -102,12 +102,6 @@ SlotHeader ComposeHeader() {
     }
     return h;
 }
-
-// One file of a save: written under a temporary name first.
-struct PendingFile {
-    std::string final;
-    std::string temp;
-};
 
 }  // namespace
 
@@ -252,47 +246,32 @@ bool SaveGameToSlot(int index) {
     if (index < 0 || index >= kFirstScenario) return false;
     const SlotHeader header = ComposeHeader();
     SlotHeaderCache[7] = header;
-    MakeDirectory(GameDirectories[index]);
 
     // The phase is stored minus 1, so a loaded game runs it again; the seed is drawn anew.
     SysDat.randomSeed = uint16_t(NextRandomValue());
     SysDatBlock file = SysDat;
     file.phase = uint8_t(SysDat.phase - 1);
 
-    // Every file goes to a temporary name first; the slot changes only when all were written,
-    // and SYSTEM.BIN, which tells the dialogs the slot is used, comes last.
-    std::vector<PendingFile> pending;
-    bool ok = true;
-    auto stage = [&](const char* name, const void* data, long bytes) {
-        const PendingFile p{InDir(index, name), InDir(index, name) + ".NEW"};
-        pending.push_back(p);
-        if (!WriteDataFile(p.temp, data, bytes)) ok = false;
+    const auto image = [](const void* data, long bytes) {
+        return [data, bytes](const std::string& path) { return WriteDataFile(path, data, bytes); };
     };
-    try {
-        const PendingFile chronicle{InDir(index, "KANIME.BIN"),
-                                    InDir(index, "KANIME.BIN") + ".NEW"};
-        pending.push_back(chronicle);
-        if (!CopyDataFile(kChronicle, chronicle.temp)) ok = false;
-    } catch (const FileLayerError&) {
-        ok = false;
-    }
-    stage("SYSDAT.BIN", &file, sizeof file);
-    for (const RecordFile& f : kRecordFiles) stage(f.name, f.data, f.bytes);
-    const PendingFile layout{InDir(index, "SYSCFG.SCF"), InDir(index, "SYSCFG.SCF.NEW")};
-    pending.push_back(layout);
-    if (!WriteWindowLayoutTo(layout.temp)) ok = false;
-    if (ok) stage("SYSTEM.BIN", &header, sizeof header);
-
-    for (const PendingFile& p : pending) {
-        if (ok && !FileRename(p.temp, p.final)) {
-            MessageBox(nullptr, p.final + "の書込みに失敗しました(1)", "警告！！",
-                       MB_OK | MB_ICONINFORMATION);
-            ok = false;
-        }
-        if (!ok) FileRemove(p.temp);
-    }
+    std::vector<SlotFile> files = {
+        {"KANIME.BIN",
+         [](const std::string& path) {
+             try {
+                 return CopyDataFile(kChronicle, path);
+             } catch (const FileLayerError&) {
+                 return false;
+             }
+         }},
+        {"SYSTEM.BIN", image(&header, sizeof header)},
+        {"SYSDAT.BIN", image(&file, sizeof file)},
+    };
+    for (const RecordFile& f : kRecordFiles) files.push_back({f.name, image(f.data, f.bytes)});
+    files.push_back({"SYSCFG.SCF", WriteWindowLayoutTo});
+    const bool saved = WriteSlotWhole(index, files);
     SeedRandom(SysDat.randomSeed);
-    return ok;
+    return saved;
 }
 
 void ComposeTerritorySnapshot(uint8_t house, uint8_t out[17]) {

@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "data/data_check.h"
 #include "data/game_records.h"
 #include "data/random.h"
+#include "data/slot_save.h"
 #include "data/record_fixture.h"
+#include "platform/files/file_io.h"
 #include "support/headless_test.h"
 #include "support/program_dir.h"
 
@@ -96,23 +103,115 @@ TEST_F(GameFilesTest, WinterScenarioChronicleStartsInSpringOfTheNextYear) {
     EXPECT_EQ(chronicle[2], 0);
 }
 
-TEST_F(GameFilesTest, FailedSaveKeepsTheOldSlot) {
-    StartScenario(3);
-    ASSERT_TRUE(SaveGameToSlot(4));
-    const std::vector<char> before = RecordImages();
-    std::map<std::string, std::vector<char>> files;
-    for (const auto& e : fs::directory_iterator("D4")) files[e.path().filename()] = Bytes(e.path());
+using SlotFiles = std::map<std::string, std::vector<char>>;
 
-    // A file of the new save cannot be written (its temporary name is taken by a directory).
-    fs::create_directory("D4/BUSYO.BIN.NEW");
-    Busyo[0].age = uint8_t(Busyo[0].age + 1);
-    MessageBoxLog().clear();
-    EXPECT_FALSE(SaveGameToSlot(4));
-    EXPECT_FALSE(MessageBoxLog().empty());
-    fs::remove("D4/BUSYO.BIN.NEW");
-    for (const auto& [name, bytes] : files) EXPECT_EQ(Bytes(fs::path("D4") / name), bytes) << name;
-    LoadGameData(4);
-    EXPECT_EQ(RecordImages(), before);
+SlotFiles FilesOf(const fs::path& dir) {
+    SlotFiles files;
+    if (fs::exists(dir))
+        for (const auto& e : fs::directory_iterator(dir)) files[e.path().filename()] = Bytes(e.path());
+    return files;
+}
+
+void PutFiles(const fs::path& dir, const SlotFiles& files) {
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    for (const auto& [name, bytes] : files)
+        std::ofstream(dir / name, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// A save into slot 4 over an older one, the generator at a fixed state so that every try writes
+// the same new save; `hook` watches the disk calls meanwhile.
+class WholeSaveTest : public GameFilesTest {
+  protected:
+    void SetUp() override {
+        GameFilesTest::SetUp();
+        StartScenario(3);
+        ASSERT_TRUE(SaveGameToSlot(4));
+        oldSave = FilesOf("D4");
+        Busyo[0].age = uint8_t(Busyo[0].age + 1);
+        Daim[3].gold += 100;
+        SysDat.phase = 4;
+        TrySave(nullptr);
+        newSave = FilesOf("D4");
+        ASSERT_NE(oldSave, newSave);
+        for (const char* f : {"SYSTEM.BIN", "SYSDAT.BIN", "BUSYO.BIN", "DAIMYO.BIN"})
+            ASSERT_NE(oldSave[f], newSave[f]) << f;
+        int calls = 0;
+        TrySave([&](const char*, const std::string&) { return ++calls, true; });
+        callsPerSave = calls;
+    }
+    void TearDown() override {
+        SetFileFaultHook(nullptr);
+        GameFilesTest::TearDown();
+    }
+    // The old save in the slot, nothing beside it, then one save with `hook` watching.
+    bool TrySave(FileFaultHook hook) {
+        PutFiles("D4", oldSave);
+        SeedRandom(77);
+        SetFileFaultHook(std::move(hook));
+        const bool saved = SaveGameToSlot(4);
+        SetFileFaultHook(nullptr);
+        return saved;
+    }
+    // After the start-up recovery the slot is the old save or the new one, and nothing is left
+    // beside it; true for the new one.
+    bool SlotIsWhole(int step) {
+        RecoverInterruptedSaves();
+        EXPECT_FALSE(fs::exists("D4.new")) << step;
+        EXPECT_FALSE(fs::exists("D4.old")) << step;
+        const SlotFiles now = FilesOf("D4");
+        EXPECT_TRUE(now == oldSave || now == newSave) << "a mix after step " << step;
+        return now == newSave;
+    }
+
+    SlotFiles oldSave, newSave;
+    int callsPerSave = 0;
+};
+
+// A failure at any one disk call (a file created or written, a directory made, renamed,
+// removed, a flush): before the swap the save fails with one box and the old save stays;
+// after it the new save stands.
+TEST_F(WholeSaveTest, AFailureAtAnyStepLeavesTheOldSaveOrTheNew) {
+    ASSERT_GT(callsPerSave, 20);
+    bool sawOld = false, sawNew = false;
+    for (int fail = 1; fail <= callsPerSave; ++fail) {
+        MessageBoxLog().clear();
+        int calls = 0;
+        const bool saved = TrySave([&](const char*, const std::string&) { return ++calls != fail; });
+        const bool isNew = SlotIsWhole(fail);
+        EXPECT_EQ(saved, isNew) << fail;
+        if (!saved) EXPECT_EQ(MessageBoxLog().size(), 1u) << "one box for a failed save, step " << fail;
+        (isNew ? sawNew : sawOld) = true;
+    }
+    EXPECT_TRUE(sawOld && sawNew);
+    // A later save is tried afresh and succeeds.
+    EXPECT_TRUE(TrySave(nullptr));
+    EXPECT_TRUE(SlotIsWhole(0));
+}
+
+// The program killed before each disk call of a save: the slot is still one save or the other.
+TEST_F(WholeSaveTest, AKillAtAnyStepLeavesTheOldSaveOrTheNew) {
+    bool sawOld = false, sawNew = false;
+    for (int kill = 1; kill <= callsPerSave + 1; ++kill) {
+        PutFiles("D4", oldSave);
+        SeedRandom(77);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int calls = 0;
+            SetFileFaultHook([&](const char*, const std::string&) {
+                if (++calls == kill) ::raise(SIGKILL);
+                return true;
+            });
+            SaveGameToSlot(4);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_EQ(WIFSIGNALED(status), kill <= callsPerSave) << kill;
+        (SlotIsWhole(kill) ? sawNew : sawOld) = true;
+    }
+    EXPECT_TRUE(sawOld && sawNew);
 }
 
 TEST_F(GameFilesTest, SaveCreatesAMissingSlotDirectory) {
