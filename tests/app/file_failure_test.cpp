@@ -9,9 +9,11 @@
 #include "app/menu_commands.h"
 #include "app/widgets/mbutton.h"
 #include "app/widgets/mc_select_yn.h"
+#include "platform/files/file_io.h"
 #include "platform/ui/window_manager.h"
 #include "rules/house_phase_fixture.h"
 #include "screen/command_palette.h"
+#include "screen/main_map.h"
 #include "turn/command_control.h"
 #include "turn/command_labels.h"
 #include "turn/main_command.h"
@@ -42,12 +44,27 @@ class FileFailureTest : public HousePhaseTest {
         Settle();
     }
 
+    // Clicks the control `id` of the window that takes input, once it shows.
+    void ClickInDialogOf(int id, const std::function<void()>& road) {
+        DuringModal(
+            [&](int pass) {
+                TWindow* top = Platform::Get().Windows().InputTarget();
+                TWindow* b = top ? top->ChildWithId(id) : nullptr;
+                if (pass == 3 && b) {
+                    const TRect r = b->GetWindowRect();
+                    Click({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+                }
+            },
+            road);
+    }
+
     // Cancels the dialog that `road` opens, once it shows.
     void CancelDialogOf(const std::function<void()>& road) {
         DuringModal(
             [&](int pass) {
                 TWindow* top = Platform::Get().Windows().InputTarget();
-                if (pass >= 3 && top && top->ChildWithId(IDCANCEL)) top->PostMessage(WM_COMMAND, IDCANCEL);
+                if (pass >= 3 && top && top->ChildWithId(IDCANCEL))
+                    top->PostMessage(WM_COMMAND, IDCANCEL);
             },
             road);
     }
@@ -119,6 +136,53 @@ TEST_F(FileFailureTest, SlotDialogsWithASlotHeaderMissing) {
         EXPECT_EQ(Code(), At(StepMilitary, PlayerTurnPoll));
     }
     ExpectTheGameGoesOn();
+}
+
+// File > Open of a slot whose house record names corps 65383: one box naming the slot, the
+// running game untouched; a sound slot then loads and the map's click modes come back.
+TEST_F(FileFailureTest, DamagedSlotIsRefusedFromFileOpen) {
+    ASSERT_TRUE(SaveGameToSlot(1));
+    ASSERT_TRUE(SaveGameToSlot(2));
+    {
+        std::fstream daimyo("D2/DAIMYO.BIN", std::ios::in | std::ios::out | std::ios::binary);
+        daimyo.seekp(30);
+        daimyo.write("\x67\xFF", 2);
+    }
+    Daim[kPlayer].gold = 1234;
+    const uint16_t year = SysDat.year;
+    MessageBoxLog().clear();
+    ClickInDialogOf(103, [&] { RunMenuCommand(*client, 55531); });
+    ASSERT_EQ(MessageBoxLog().size(), 1u);
+    EXPECT_EQ(MessageBoxLog()[0].text, "スロット３のデータが壊れているため読込めません");
+    EXPECT_EQ(Daim[kPlayer].gold, 1234u);
+    EXPECT_EQ(SysDat.year, year);
+    EXPECT_EQ(Code(), At(StepMilitary, PlayerTurnPoll));
+    TWindow* palette = OpenWindowAt(SlotGunbiCmd);
+    ASSERT_TRUE(palette);
+    EXPECT_TRUE(palette->IsWindowVisible()) << "shown again";
+    ExpectTheGameGoesOn();
+}
+
+// The load remembers the national map's click modes, turns them off meanwhile and restores them.
+TEST_F(FileFailureTest, LoadKeepsTheMapClickModes) {
+    ASSERT_TRUE(SaveGameToSlot(1));
+    McMainMapClient* map = MainMapClient();
+    ASSERT_TRUE(map);
+    map->leftClickMode = MapClickCountryInfo;
+    map->rightClickMode = MapClickOwnProvinces;
+    // Seen while the load writes the chronicle.
+    int32_t during[2] = {0, 0};
+    SetFileFaultHook([&](const char*, const std::string& path) {
+        if (path.find("KANIME") != std::string::npos)
+            during[0] = map->leftClickMode, during[1] = map->rightClickMode;
+        return true;
+    });
+    ClickInDialogOf(102, [&] { EXPECT_EQ(NewOrOpenGame(client, 1), 0); });
+    SetFileFaultHook(nullptr);
+    EXPECT_EQ(during[0], MapClickNone);
+    EXPECT_EQ(during[1], MapClickNone);
+    EXPECT_EQ(map->leftClickMode, MapClickCountryInfo);
+    EXPECT_EQ(map->rightClickMode, MapClickOwnProvinces);
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ bool FlushToDisk(const std::string& gamePath) {
     if (Platform::Running() && Platform::Get().GetBackend().IsHeadless()) return true;
     const std::string path = ResolveGamePath(gamePath);
     const size_t slash = path.find_last_of('/');
-    const std::string parent =
-        slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string parent = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : path.substr(0, slash);
     return SyncPath(path) && SyncPath(parent);
 }
