@@ -55,11 +55,6 @@ void ReadSlotHeader(int index) {
     SlotHeaderCache[index].year = kEmptySlotYear;
 }
 
-template <size_t N, size_t W>
-const char* NameOrBlank(const char (&table)[N][W], unsigned i) {
-    return i < N ? table[i] : "";
-}
-
 // The season after (year, season): the first one a scenario's game plays.
 void NextSeason(uint16_t& year, uint8_t& season) {
     if (++season > 3) {
