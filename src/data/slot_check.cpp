@@ -8,8 +8,13 @@
 #include "data/history_battle_record.h"
 #include "data/naming_tables.h"
 #include "data/slot_image.h"
+#include "rules/gun_supply_table.h"
 
 namespace {
+
+// Stage 0-2 (from the largest house's kokudaka) and difficulty 0-2 pick rows of the rules' tables.
+constexpr int kGameStages = 3;
+constexpr int kDifficulties = 3;
 
 // An id below `count`, or the field's "none".
 template <typename T>
@@ -62,7 +67,7 @@ bool HouseOk(const DaimData& d) {
 
 bool ProvinceOk(const KuniData& k) {
     return Terminated(k.name) && House(k.ruler) && k.region < std::size(RegionNames) &&
-           Ids(k.neighbours, kKuniCount, kNoProvince) &&
+           k.gunLevel <= kGunLevelMax && Ids(k.neighbours, kKuniCount, kNoProvince) &&
            (k.firstCastle == kNoCastle ||
             (k.firstCastle <= k.lastCastle && k.lastCastle < kSiroCount));
 }
@@ -82,6 +87,7 @@ bool StateOk(const SysDatBlock& s, bool saveSlot) {
     // A scenario whose house is not chosen gets its orders afresh when it starts.
     const bool ordersUsed = houseChosen || saveSlot;
     return s.season < std::size(SeasonNames) && s.era < std::size(EraNames) &&
+           s.gameStage < kGameStages && s.difficulty < kDifficulties &&
            s.phase < std::size(PhaseNames) &&
            (houseChosen || (!saveSlot && s.playerHouse == kNoHouse)) &&
            (!ordersUsed ||

@@ -154,8 +154,8 @@ TEST_F(FileFailureTest, DamagedSlotIsRefusedFromFileOpen) {
     ClickInDialogOf(103, [&] { RunMenuCommand(*client, 55531); });
     ASSERT_EQ(MessageBoxLog().size(), 1u);
     EXPECT_EQ(MessageBoxLog()[0].text, "スロット３のデータが壊れているため読込めません");
-    EXPECT_EQ(Daim[kPlayer].gold, 1234u);
-    EXPECT_EQ(SysDat.year, year);
+    EXPECT_EQ(uint32_t(Daim[kPlayer].gold), 1234u);
+    EXPECT_EQ(uint16_t(SysDat.year), year);
     EXPECT_EQ(Code(), At(StepMilitary, PlayerTurnPoll));
     TWindow* palette = OpenWindowAt(SlotGunbiCmd);
     ASSERT_TRUE(palette);

@@ -275,7 +275,7 @@ TEST_F(GameFilesTest, DamagedSlotIsRefusedAndNothingChanges) {
         ASSERT_EQ(MessageBoxLog().size(), 1u);
         EXPECT_EQ(MessageBoxLog()[0].text, "スロット３のデータが壊れているため読込めません");
         EXPECT_EQ(RecordImages(), records);
-        EXPECT_EQ(SysDat.year, year);
+        EXPECT_EQ(uint16_t(SysDat.year), year);
         EXPECT_EQ(SysDat.playerHouse, 3);
         EXPECT_EQ(Bytes("KANIME.BIN"), chronicle);
     }

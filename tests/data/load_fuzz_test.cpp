@@ -4,16 +4,11 @@
 #include "fuzz/load_fuzz.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
 TEST(LoadFuzz, DamagedFilesAreRefusedOrPlayedOn) {
-    FuzzSetup setup;
-    setup.gameDir = std::filesystem::path(ORVANTI_BUILD_DIR) / "game";
-    setup.scriptRunner = std::filesystem::path(ORVANTI_BUILD_DIR) / "orvanti-script";
-    setup.workDir = std::filesystem::temp_directory_path() /
-                    ("orvanti_load_fuzz_test_" + std::to_string(::getpid()));
+    const FuzzSetup setup = FuzzSetupIn(ORVANTI_BUILD_DIR, "orvanti_load_fuzz_test");
     std::string error;
     ASSERT_TRUE(PrepareFuzzTemplate(setup, error)) << error;
 

@@ -2,8 +2,6 @@
 // at random and played through the real game for a season.
 //   orvanti-load-fuzz COUNT [FIRST_SEED] [JOBS]
 // Prints every case that failed (its directory is kept for replay) and a summary.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -19,11 +17,7 @@ int main(int argc, char** argv) {
     const long count = std::atol(argv[1]);
     const uint32_t first = argc > 2 ? uint32_t(std::strtoul(argv[2], nullptr, 0)) : 1;
     const int jobs = argc > 3 ? std::atoi(argv[3]) : 4;
-    FuzzSetup setup;
-    setup.gameDir = std::filesystem::path(ORVANTI_BUILD_DIR) / "game";
-    setup.scriptRunner = std::filesystem::path(ORVANTI_BUILD_DIR) / "orvanti-script";
-    setup.workDir = std::filesystem::temp_directory_path() /
-                    ("orvanti_load_fuzz_" + std::to_string(::getpid()));
+    const FuzzSetup setup = FuzzSetupIn(ORVANTI_BUILD_DIR, "orvanti_load_fuzz");
     std::string error;
     if (!PrepareFuzzTemplate(setup, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());

@@ -35,23 +35,20 @@ std::vector<std::string> MakeTargets() {
     return t;
 }
 
-// The scenario's own files are read by the new-game road; every other file by the road of the
-// running game: help, File > Open of slot 1, a season of play.
-const char kScenarioRoad[] = R"(wait-window "Orvanti ～Zemlora～  ゲーム開始"
+// A new game of the scenario DA (its house chosen, so nothing is asked) up to the player's turn.
+const std::string kStartGame = R"(wait-window "Orvanti ～Zemlora～  ゲーム開始"
 click-button 101
 wait-window 新規シナリオ
 click-button 101
 wait-game
-autoplay 1
+)";
+// The scenario's own files are read by the new-game road; every other file by the road of the
+// running game: help, File > Open of slot 1, a season of play.
+const std::string kScenarioRoad = kStartGame + R"(autoplay 1
 wait-game
 boxes
 )";
-const char kSlotRoad[] = R"(wait-window "Orvanti ～Zemlora～  ゲーム開始"
-click-button 101
-wait-window 新規シナリオ
-click-button 101
-wait-game
-key F1
+const std::string kSlotRoad = kStartGame + R"(key F1
 idle 5
 menu 55531
 wait-window 保存シナリオ
@@ -62,12 +59,7 @@ wait-game
 boxes
 )";
 // The template's save: two seasons played, then File > Save into slot 1.
-const char kPrepare[] = R"(wait-window "Orvanti ～Zemlora～  ゲーム開始"
-click-button 101
-wait-window 新規シナリオ
-click-button 101
-wait-game
-autoplay 2
+const std::string kPrepare = kStartGame + R"(autoplay 2
 wait-game
 menu 55532
 wait-window 保存シナリオ
@@ -189,7 +181,7 @@ void ChooseScenarioHouse(const fs::path& dir) {
     Write(dir / "DA/SYSDAT.BIN", sysdat);
 }
 
-pid_t StartScript(const FuzzSetup& setup, const fs::path& dir, const char* script) {
+pid_t StartScript(const FuzzSetup& setup, const fs::path& dir, const std::string& script) {
     std::ofstream(dir / "fuzz.script") << script;
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -245,6 +237,14 @@ struct Running {
 };
 
 }  // namespace
+
+FuzzSetup FuzzSetupIn(const fs::path& buildDir, const std::string& name) {
+    FuzzSetup setup;
+    setup.gameDir = buildDir / "game";
+    setup.scriptRunner = buildDir / "orvanti-script";
+    setup.workDir = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+    return setup;
+}
 
 const std::vector<std::string>& FuzzTargets() {
     static const std::vector<std::string> targets = MakeTargets();

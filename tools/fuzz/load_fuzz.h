@@ -31,6 +31,10 @@ struct FuzzSetup {
     int timeoutSeconds = 120;
 };
 
+// The build tree's program directory and script runner; the scratch directory in the system's
+// temporary one, named after `name` and the process.
+FuzzSetup FuzzSetupIn(const std::filesystem::path& buildDir, const std::string& name);
+
 // The template: the program directory with a game saved into slot 1 after two seasons of
 // play, and the scenario DA with its house chosen. false (with the reason) when it failed.
 bool PrepareFuzzTemplate(const FuzzSetup& setup, std::string& error);
