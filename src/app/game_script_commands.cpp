@@ -23,7 +23,9 @@
 #include "battle/sel_b_palette.h"
 #include "battle/sel_unit.h"
 #include "battle/sel_zin.h"
+#include "data/game_files.h"
 #include "data/game_records.h"
+#include "data/record_digest.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/platform.h"
 #include "platform/script/script_runner.h"
@@ -79,14 +81,15 @@ void InjectClick(HeadlessBackend& backend, TPoint screen, int button) {
 std::string StateLine() {
     const uint8_t player = SysDat.playerHouse;
     const DaimData* house = player < kDaimCount ? &Daim[player] : nullptr;
-    char buf[200];
+    char buf[240];
     std::snprintf(buf, sizeof buf,
                   "state year=%u season=%u phase=%u step=%s player=%u house=%u command=%d gold=%u "
-                  "cp=%u\n",
+                  "cp=%u seed=%u digest=%08X\n",
                   unsigned(SysDat.year), unsigned(SysDat.season), unsigned(SysDat.phase),
                   Hex(uint32_t(Settings.TheMdiClient->MainCommand.Code())).c_str(),
                   unsigned(player), unsigned(Game.currentHouse), int(Settings.CurrentCommand),
-                  house ? unsigned(uint32_t(house->gold)) : 0u, house ? unsigned(house->cp) : 0u);
+                  house ? unsigned(uint32_t(house->gold)) : 0u, house ? unsigned(house->cp) : 0u,
+                  unsigned(RunningGameSeed()), unsigned(RecordDigest(SysDat)));
     return buf;
 }
 
@@ -249,6 +252,15 @@ void AddGameScriptCommands(ScriptRunner& runner) {
     runner.Add("state", [&runner](ScriptRunner::Call&) {
         if (!Settings.TheMdiClient) return ScriptRunner::Fail("the game is not running");
         runner.Out() << StateLine();
+        return ScriptRunner::Done();
+    });
+    // seed N: the seed of the next new game, as ORVANTI_SEED gives it, so that a script that
+    // plays seasons plays the same game every run.
+    runner.Add("seed", [](ScriptRunner::Call& c) {
+        char* end = nullptr;
+        const long n = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;
+        if (!end || *end || n < 0 || n > 0xFFFF) return ScriptRunner::Fail("seed N (0-65535)");
+        setenv("ORVANTI_SEED", std::to_string(n).c_str(), 1);
         return ScriptRunner::Done();
     });
     runner.Add("command", [](ScriptRunner::Call& c) {

@@ -138,8 +138,7 @@ template <int Small>
 void SizeCastleMap(TZmMDIClient& client) {
     if (Settings.SubMapSmall == Small) return;
     Settings.SubMapSmall = Small;
-    delete WindowSlots[SlotSubMapFrame];
-    OpenSubMap(client);
+    RebuildSubMap(client);
     ShowProvinceOnSubMap(Display.CurrentProvince);
 }
 template <int Small>

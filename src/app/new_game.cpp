@@ -15,7 +15,6 @@
 #include "data/naming_tables.h"
 #include "data/province_rules.h"
 #include "platform/core/application.h"
-#include "platform/ui/message_box.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
 #include "screen/province_colouring.h"
@@ -69,39 +68,41 @@ uint16_t ChooseHouseInProvince(uint8_t province) {
     return 0xFFFF;
 }
 
-bool RenumberPlayerCorps(uint8_t house) {
-    if (house >= kDaimCount) return false;
-    DaimData& d = Daim[house];
-    // The scenario data keep the player's ids free; a record that breaks this is reported, not
-    // overwritten.
-    int count = 0;
-    for (uint16_t b : d.corpsList)
-        if (b != kNoCorps) ++count;
-    for (int n = 0; n < count; ++n) {
-        const GunData& g = Gun[n];
-        bool free = g.castle == kNoCastle;
-        for (uint16_t m : g.members) free = free && m == kNoGeneral;
-        if (!free) {
-            char text[80];
-            std::snprintf(text, sizeof text, "軍団データ[%4d]は使用中です", n);
-            MessageBox(nullptr, text, "Data Check", MB_OK);
-            return false;
-        }
+namespace {
+
+// Corps a and b trade ids: their records, their members' corps fields and every list that
+// names either of them.
+void SwapCorpsIds(uint16_t a, uint16_t b) {
+    auto swapped = [a, b](uint16_t& id) {
+        if (id == a)
+            id = b;
+        else if (id == b)
+            id = a;
+    };
+    std::swap(Gun[a], Gun[b]);
+    for (uint16_t id : {a, b})
+        for (uint16_t m : Gun[id].members)
+            if (m < kBusyoCount) Busyo[m].corps = id;
+    for (DaimData& d : Daim)
+        for (uint16_t& id : d.corpsList) swapped(id);
+    for (SiroData& s : Siro) {
+        for (uint16_t& id : s.garrison) swapped(id);
+        for (uint16_t& id : s.attackers) swapped(id);
     }
+}
+
+}  // namespace
+
+void RenumberPlayerCorps(uint8_t house) {
+    if (house >= kDaimCount) return;
+    // The scenario data keep the player's ids free; should one be taken all the same, its
+    // corps trades ids with the player's, so that the player's corps are always 0-63.
     uint16_t n = 0;
-    for (uint16_t& slot : d.corpsList) {
-        const uint16_t b = slot;
-        if (b == kNoCorps || b >= kGunCount) continue;
-        for (uint16_t m : Gun[b].members)
-            if (m < kBusyoCount) Busyo[m].corps = n;
-        if (Gun[b].castle < kSiroCount)
-            for (uint16_t& g : Siro[Gun[b].castle].garrison)
-                if (g == b) g = n;
-        slot = n;
-        std::swap(Gun[n], Gun[b]);
+    for (uint16_t& slot : Daim[house].corpsList) {
+        if (slot >= kGunCount) continue;
+        if (slot != n) SwapCorpsIds(slot, n);
         ++n;
     }
-    return true;
 }
 
 void MarkSelectableProvinces() {

@@ -10,9 +10,9 @@ int AskStartChoice(TZmMDIClient* client);
 void StartNewGame();
 // The house dialog for a province's castle owners (at most four shown): a house, or 0xFFFF.
 uint16_t ChooseHouseInProvince(uint8_t province);
-// Moves the house's corps into the player's ids 0, 1, ... in corps-list order;
-// false (and nothing changed) when one of those ids is not free.
-bool RenumberPlayerCorps(uint8_t house);
+// Moves the house's corps into the player's ids 0, 1, ... in corps-list order; a corps that
+// holds one of those ids trades ids with the player's.
+void RenumberPlayerCorps(uint8_t house);
 // Draws every province neutral, then those with a house's castle as selectable.
 void MarkSelectableProvinces();
 // Lets the player pick a house by its province on the national map; its own message pump.

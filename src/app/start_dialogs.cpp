@@ -113,7 +113,10 @@ bool Level::EvCommand(uint32_t id, WindowId control, uint32_t notifyCode) {
 
 SelDaimyou::SelDaimyou(TWindow* parent)
     : RowDialog<4>(parent, kHouseRes, RowFaces(4, 301, 302), Background::Stretched,
-                   ".\\GF\\SelDBg.bmp", 2) {}
+                   ".\\GF\\SelDBg.bmp", 2) {
+    // Rows stay disabled until a house is set on them.
+    for (int r = 0; r < 4; ++r) SetHouseEntry(r, std::string());
+}
 
 int RunSlotDialog(TWindow* parent, bool saveMode, const std::array<std::string, 11>& lines,
                   const std::array<bool, 11>& enabled) {

@@ -64,12 +64,12 @@ class LoadDlg : public RowDialog<8> {
     bool saveMode;
 };
 
-// 0 初級, 1 中級, 2 上級; there is no cancel.
+// 0 初級, 1 中級, 2 上級; there is no cancel button.
 class Level : public ZmDialog {
   public:
     explicit Level(TWindow* parent);
+    // Esc closes with 2 like a cancel button, which is the value of 上級.
     bool EvCommand(uint32_t id, WindowId control, uint32_t notifyCode) override;
-    void CmCancel() override {}  // Esc must not choose a difficulty
 };
 
 // Up to four houses of a province: 1000-1003, or 2.

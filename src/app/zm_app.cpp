@@ -4,7 +4,6 @@
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
-#include "data/slot_save.h"
 #include "media/sound_cues.h"
 #include "platform/core/platform.h"
 #include "platform/help/help.h"
@@ -22,8 +21,6 @@ TZmApp::TZmApp() : TApplication("Orvanti ～Zemlora～") {}
 TZmApp::~TZmApp() = default;
 
 void TZmApp::InitMainWindow() {
-    // A save cut short by a crash is finished or undone before any slot is read.
-    RecoverInterruptedSaves();
     client = new TZmMDIClient;
     Settings.TheMdiClient = client;
     auto* frame = new TDecoratedMDIFrame(GetName(), *client);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "battle/battle_field_board.h"
+#include "battle/battle_history.h"
 #include "battle/battle_popups.h"
 #include "battle/battle_retreat.h"
 #include "battle/battle_state.h"
@@ -57,23 +58,32 @@ void DecideGeneralsFate(BattleClient* window) {
             : defender;
     const bool rout =
         Battle.outcome == OutcomeAttackerRouted || Battle.outcome == OutcomeCastleFell;
-    for (int slot = 0; slot < kUnitSlots; ++slot) {
-        BattleUnit& u = Battle.units[losing][slot];
-        if (u.general == -1) continue;
-        const BusyoData& b = Busyo[u.general];
-        const int skill = b.military / 10 + b.intellect / 10;
-        if (rout && u.fate == 0 && RandomUpTo(199) + skill < (b.status == 0 ? 40 : 30)) u.fate = 1;
-        if (u.fate == 1) {
-            if (RandomUpTo(999) < (b.status == 1 ? 250 : 150) - 2 * skill) {
-                u.fate = 2;
-                ShowFateMessage(window, losing, slot,
-                                IsMonto(b.status) ? "%12sは、退散しました" : "%12s様、討ち死に");
-            } else if (!IsMonto(b.status)) {
-                ShowFateMessage(window, losing, slot, "%12sは、負傷しました");
-            }
+    auto forLosing = [&](auto f) {
+        for (int slot = 0; slot < kUnitSlots; ++slot) {
+            BattleUnit& u = Battle.units[losing][slot];
+            if (u.general != -1) f(u, Busyo[u.general], slot);
         }
+    };
+    auto skill = [](const BusyoData& b) { return b.military / 10 + b.intellect / 10; };
+    // Three passes, so that the dice fall in the same order whoever is hurt.
+    if (rout)
+        forLosing([&](BattleUnit& u, const BusyoData& b, int) {
+            if (u.fate == 0 && RandomUpTo(199) + skill(b) < (b.status == 0 ? 40 : 30)) u.fate = 1;
+        });
+    forLosing([&](BattleUnit& u, const BusyoData& b, int slot) {
+        if (u.fate != 1) return;
+        if (RandomUpTo(999) < (b.status == 1 ? 250 : 150) - 2 * skill(b)) {
+            u.fate = 2;
+            ShowFateMessage(window, losing, slot,
+                            IsMonto(b.status) ? "%12sは、退散しました" : "%12s様、討ち死に");
+            AddBattleReportName(losing, uint16_t(u.general));
+        } else if (!IsMonto(b.status)) {
+            ShowFateMessage(window, losing, slot, "%12sは、負傷しました");
+        }
+    });
+    forLosing([](BattleUnit& u, const BusyoData&, int) {
         if (u.fate != 2) LoseTroops(u);
-    }
+    });
     if (Battle.outcome == OutcomeAttackerRouted) Battle.outcome = OutcomeAttackerWithdrew;
 }
 

@@ -143,7 +143,9 @@ Choice ChooseAttackKind(const Lane& l) {
         target = l.lane;
     Choice best{OrderNone, target};
     int bestLoss = -1;
-    for (int kind = OrderAttack; kind <= OrderGunfire; ++kind) {
+    // Never gunfire in rain, not even on the tie of three empty tries.
+    const int last = Battle.weatherClass == 1 ? OrderCharge : OrderGunfire;
+    for (int kind = OrderAttack; kind <= last; ++kind) {
         const int loss = ComputeAttackLosses(kind, l.side, l.lane, l.enemy, target).targetMorale;
         if (loss >= bestLoss) best.order = kind, bestLoss = loss;
     }
@@ -254,6 +256,8 @@ void ActLane(BattleClient* window, int side, int lane) {
         InvalidateUnitPanel(window, UnitCode(side, lane));
         InvalidateUnitPanel(window, UnitCode(l.enemy, c.target));
         ShowBattlePause(window);
+        InvalidateUnitPanel(window, UnitCode(side, lane));
+        InvalidateUnitPanel(window, UnitCode(l.enemy, c.target));
     }
     ResolveAttack(window, side, lane, l.enemy, c.target, c.order);
     u.acted = 1;
@@ -306,10 +310,10 @@ void ActDetached(BattleClient* window, int side) {
     ShowUnitMessage(window, side, Battle.positions[side][kDetached][0], "%12sの突撃");
     InvalidateUnitPanel(window, UnitCode(enemy, target));
     ShowBattlePause(window);
+    InvalidateUnitPanel(window, UnitCode(enemy, target));
     ResolveAttack(window, side, kDetached, enemy, target, OrderCharge);
     d->acted = 1;
-    ClearPosition(side, kDetached);
-    d->position = kUnitReserve;
+    ReturnDetachedUnit(window, side);
     RedrawBattleBoard(window, true);
 }
 

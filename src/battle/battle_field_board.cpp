@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "battle/battle_sides.h"
+#include "battle/battle_unit_cards.h"
 #include "battle/battle_window.h"
 #include "data/game_records.h"
 #include "data/random.h"
@@ -24,13 +25,13 @@ bool IsMontoGeneral(int general) {
 
 void DrawPanelBars(ZmBitMap& picture, int x, int y, const BattleUnit& u) {
     picture.FillBaseColorRect(x + 8, y + 19, x + 120, y + 34, kBlack);
-    if (u.soldiers / 5 > 0)
-        picture.FillBaseColorRect(x + 9, y + 20, x + 8 + u.soldiers / 5, y + 23, kGreen);
-    if (u.guns / 5 > 0) picture.FillBaseColorRect(x + 9, y + 25, x + 8 + u.guns / 5, y + 28, kCyan);
-    if (u.maxMorale / 3 > 0)
-        picture.FillBaseColorRect(x + 9, y + 30, x + 8 + u.maxMorale / 3, y + 33, kRed);
-    if (u.morale / 3 > 0)
-        picture.FillBaseColorRect(x + 9, y + 30, x + 8 + u.morale / 3, y + 33, kYellow);
+    const auto bar = [&](int top, int length, int colour) {
+        if (length > 0) picture.FillBaseColorRect(x + 9, top, x + 8 + length, top + 3, colour);
+    };
+    bar(y + 20, UnitBarLength(u.soldiers, 5), kGreen);
+    bar(y + 25, UnitBarLength(u.guns, 5), kCyan);
+    bar(y + 30, UnitBarLength(u.maxMorale, 3), kRed);
+    bar(y + 30, UnitBarLength(u.morale, 3), kYellow);
 }
 
 }  // namespace
@@ -56,6 +57,18 @@ void ClearPosition(int side, int position) {
         Battle.board[record[1]][record[2]] == UnitCode(side, position))
         Battle.board[record[1]][record[2]] = kNoUnitCode;
     record[0] = record[1] = record[2] = 0xFF;
+}
+
+void ReturnDetachedUnit(BattleClient* window, int side) {
+    BattleUnit* u = UnitAt(side, kDetached);
+    if (!u) return;
+    if (Battle.watchMode != WatchNone && window) {
+        window->ClearBattleUnit(PositionRow(side, kDetached), PositionColumn(side, kDetached), 0);
+        window->AnimateDetachedWalkHome(side);
+    }
+    ClearPosition(side, kDetached);
+    u->position = kUnitReserve;
+    u->acted = 1;
 }
 
 void ShiftUnit(int side, int position, int columns) {

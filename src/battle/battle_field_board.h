@@ -41,6 +41,9 @@ inline int PositionColumn(int side, int p) {
 void PlaceUnit(int side, int position, int slot, int row, int column);
 // Empties the position record and its board cell.
 void ClearPosition(int side, int position);
+// After its charge the detached unit leaves the board (walking home when watched) for the
+// reserve, acted.
+void ReturnDetachedUnit(BattleClient* window, int side);
 // Moves the position's unit `columns` along its row when the cell there is free and on the board.
 void ShiftUnit(int side, int position, int columns);
 // Every unit of both sides may act again; no unit is confused.

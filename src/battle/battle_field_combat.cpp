@@ -68,21 +68,22 @@ AttackLosses Gunfire(int side, int position, int enemy, int target, const Battle
                      const BattleUnit& t) {
     AttackLosses l;
     if (Battle.weatherClass == 1 || a.guns <= 0) return l;
-    const uint32_t guns = uint32_t(a.guns);
-    const uint32_t volley = guns <= 20 ? (guns + 10) * (guns + 10) : (guns - 20) * 5 + 900;
-    const uint32_t q = (uint32_t(Busyo[a.general].military / 10) + 5) * volley * uint32_t(a.morale);
-    const uint32_t k =
+    // Wide enough that thousands of guns at full morale cannot wrap into a small volley.
+    const uint64_t guns = uint64_t(a.guns);
+    const uint64_t volley = guns <= 20 ? (guns + 10) * (guns + 10) : (guns - 20) * 5 + 900;
+    const uint64_t q = (uint64_t(Busyo[a.general].military / 10) + 5) * volley * uint64_t(a.morale);
+    const uint64_t k =
         PositionRow(side, position) != PositionRow(enemy, target)
             ? 2u
-            : uint32_t(std::abs(PositionColumn(side, position) - PositionColumn(enemy, target)));
-    const uint32_t reach = 8 - k;
+            : uint64_t(std::abs(PositionColumn(side, position) - PositionColumn(enemy, target)));
+    const uint64_t reach = 8 - k;
     const bool fog = Battle.weatherClass == 2;
-    uint32_t loss = (50 + Dice()) * q * reach / 70000000 * YearFactor() / 200;
+    uint64_t loss = (50 + Dice()) * q * reach / 70000000 * YearFactor() / 200;
     if (fog) loss /= 2;
-    l.targetSoldiers = int(std::min(std::max<uint32_t>(loss, 1), uint32_t(t.soldiers)));
-    uint32_t morale = ((50 + Dice()) * q * reach / 175000000 + 2 * reach) * YearFactor() / 200;
+    l.targetSoldiers = int(std::min(std::max<uint64_t>(loss, 1), uint64_t(t.soldiers)));
+    uint64_t morale = ((50 + Dice()) * q * reach / 175000000 + 2 * reach) * YearFactor() / 200;
     if (fog) morale /= 2;
-    l.targetMorale = int(std::min(morale, uint32_t(t.morale)));
+    l.targetMorale = int(std::min(morale, uint64_t(t.morale)));
     return l;
 }
 
@@ -167,10 +168,9 @@ void ResolveStrike(BattleClient* window, int side, int position, int enemy, int 
         ShowUnitMessage(window, enemy, targetSlot, "%12sは、%4sしました", word);
     }
     if (hit && t.fate == 2) AddBattleReportName(enemy, uint16_t(t.general));
-    if (t.morale == 0) {
-        if (pictures) RestoreBattlePanels(window);
-        RoutUnit(window, enemy, target);
-    }
+    // The unit panels come back after the combatants, also when the target holds.
+    if (pictures) RestoreBattlePanels(window);
+    if (t.morale == 0) RoutUnit(window, enemy, target);
     a.acted = 1;
 }
 

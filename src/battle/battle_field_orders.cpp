@@ -34,7 +34,11 @@ int PickTargetCell(BattleClient* window) {
     TApplication* app = TApplication::Current();
     if (!window || !app) return -1;
     window->Invalidate(false);
-    window->UpdateBattleButtons();
+    // The field buttons would act on the board under the marks; the pick keeps its own copy of
+    // them, so that only a marked cell is ever taken.
+    window->DisableBattleButtons();
+    uint8_t marks[7][8];
+    std::memcpy(marks, Battle.prevBoard, sizeof marks);
     window->leftCapture = window->rightCapture = 1;
     window->leftPoint = window->rightPoint = {};
     int result = -1;
@@ -47,7 +51,7 @@ int PickTargetCell(BattleClient* window) {
                 : BattleBoardCellRef{-1, -1};
         const int row = cell.row, column = cell.column;
         if (window->leftPoint != TPoint{} && row >= 0 && row < 6) {
-            const uint8_t mark = Battle.prevBoard[row][column];
+            const uint8_t mark = marks[row][column];
             if (mark == kMarkTarget || mark == kMarkBlind) {
                 result = row - 1;
                 break;
@@ -122,9 +126,7 @@ void AfterUnitOrder(BattleClient* window, int p, int order) {
         u->morale = std::min(u->morale, u->maxMorale);
         UpdateUnitPanel(window, 0, p);
     } else if (order == OrderCharge) {
-        ClearPosition(0, p);
-        u->position = kUnitReserve;
-        u->acted = 1;
+        ReturnDetachedUnit(window, 0);
     }
 }
 

@@ -48,6 +48,16 @@ void SetBattleSideName(int side, uint8_t house) {
     std::memcpy(s.name, text.data(), std::min(text.size(), sizeof s.name - 1));
 }
 
+std::string BattleSideHouseText(int side) {
+    const BattleSide& s = Battle.sides[side];
+    std::string name(s.name, strnlen(s.name, sizeof s.name));
+    static const std::string kArmy = "軍";
+    if (name.size() >= kArmy.size() &&
+        name.compare(name.size() - kArmy.size(), kArmy.size(), kArmy) == 0)
+        name.resize(name.size() - kArmy.size());
+    return name;
+}
+
 void SetUpBattleSides(BattleClient*) {
     const uint8_t defender = Siro[Battle.castle].owner;
     const uint8_t attacker = AttackingHouse();

@@ -7,6 +7,8 @@ class BattleClient;
 
 // "%8s軍" of the house head's family name; "独立勢力" for the independents.
 void SetBattleSideName(int side, uint8_t house);
+// The side's name without a final 軍, for "%s家".
+std::string BattleSideHouseText(int side);
 // The side indexes and houses, their names and the watch mode.
 void SetUpBattleSides(BattleClient* window);
 void AnnounceBattle(BattleClient* window);

@@ -1,5 +1,6 @@
 #include "battle/battle_unit_cards.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "battle/battle_field_board.h"
@@ -32,13 +33,19 @@ void DrawBars(TDC& dc, int x, int y, const BattleUnit& u) {
     auto bar = [&](int top, int length, TColor c) {
         if (length > 0) dc.FillRect(TRect(x + 9, top, x + 9 + length, top + 4), c);
     };
-    bar(y + 20, u.soldiers / 5, TColor(0, 255, 0));
-    bar(y + 25, u.guns / 5, TColor(0, 255, 255));
-    bar(y + 30, u.maxMorale / 3, TColor(255, 0, 0));
-    bar(y + 30, u.morale / 3, TColor(255, 255, 0));
+    bar(y + 20, UnitBarLength(u.soldiers, 5), TColor(0, 255, 0));
+    bar(y + 25, UnitBarLength(u.guns, 5), TColor(0, 255, 255));
+    bar(y + 30, UnitBarLength(u.maxMorale, 3), TColor(255, 0, 0));
+    bar(y + 30, UnitBarLength(u.morale, 3), TColor(255, 255, 0));
 }
 
 }  // namespace
+
+int UnitBarLength(int value, int divisor) {
+    // The box spans x + 8 to x + 120 and the bars start at x + 9.
+    constexpr int kLongest = 111;
+    return std::clamp(value / divisor, 0, kLongest);
+}
 
 void DrawUnitCard(TDC& dc, int x, int y, int side, int slot, int mode) {
     BattleClient* window = BattleWindow();

@@ -4,6 +4,9 @@
 
 class TDC;
 
+// The length of a bar of a unit panel or card: value / divisor pixels, held inside the bar box.
+int UnitBarLength(int value, int divisor);
+
 // Unit numbers 壱-伍, 別 (detached), 予 (reserve), then 負 (wounded), 死 (killed), 敗 (routed).
 extern const char PositionLabels[10][4];
 

@@ -301,8 +301,7 @@ void BattleClient::PaintCorpsSummary(TDC& dc, int side, int group, int x, int y)
 
 void BattleClient::PaintCastleSummary(TDC& dc) {
     const SiroData& siro = Siro[Battle.castle];
-    std::string house = DefenderSide().name;
-    if (house.size() >= 2) house.resize(house.size() - 2);  // without the final 軍
+    const std::string house = BattleSideHouseText(Battle.defenderSide);
     char text[48];
     if (Display.FontNormal) dc.SelectFont(*Display.FontNormal);
     dc.SetTextColor(TColor::White());

@@ -81,6 +81,8 @@ class BattleClient : public ZmClient {
     // The unit code at a client point on board 0; 255 when none or without the grid.
     uint8_t HitTestBattleBoard(int x, int y) const;
     void AnimateBattleAttack(int sideA, int positionA, int sideB, int positionB, int kind);
+    // The detached unit walks from its cell to its side's edge column, a cell at a time.
+    void AnimateDetachedWalkHome(int side);
 
     void SetBattleViewMode(int32_t mode);
     void ShowBattleButtonGroup(int32_t group);

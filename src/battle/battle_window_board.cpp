@@ -60,6 +60,19 @@ uint8_t BattleClient::HitTestBattleBoard(int x, int y) const {
     return board ? board->UnitAtBattleBoardPoint(0, x, y) : kNoUnitCode;
 }
 
+void BattleClient::AnimateDetachedWalkHome(int side) {
+    if (!board) return;
+    const int row = PositionRow(side, kDetached), from = PositionColumn(side, kDetached);
+    const int home = side == 0 ? kBoardColumns - 1 : 0, step = home > from ? 1 : -1;
+    const uint8_t code = UnitCode(side, kDetached);
+    for (int c = from;; c += step) {
+        DrawBattleUnit(row, c, code, 0);
+        ShowBattlePauseFor(this, kAnimationPause);
+        ClearBattleUnit(row, c, 0);
+        if (c == home) break;
+    }
+}
+
 void BattleClient::AnimateBattleAttack(int sideA, int positionA, int sideB, int positionB,
                                        int kind) {
     if (!board || kind < 0 || kind > 2) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +24,9 @@
 #include "data/slot_save.h"
 #include "data/title_file.h"
 #include "media/sound_cues.h"
+#include "platform/core/game_seed.h"
+#include "platform/files/file_io.h"
+#include "platform/files/game_path.h"
 #include "platform/ui/message_box.h"
 #include "rules/target_provinces.h"
 #include "screen/main_map.h"
@@ -34,6 +36,8 @@
 SlotHeader SlotHeaderCache[kGameDirectoryCount];
 
 namespace {
+
+uint16_t runningGameSeed = 0;
 
 const char kChronicle[] = ".\\KANIME.BIN";
 
@@ -135,7 +139,7 @@ void LoadSlotImage(int index, const SlotImage& image) {
         for (int i = 0; i < kDaimCount; ++i) SysDat.houseOrder[i] = uint8_t(i);
         for (int i = 0; i < 256; ++i)
             SysDat.independentOrder[i] = uint16_t(kIndependentCorpsFirst + i);
-        SysDat.randomSeed = uint16_t(std::time(nullptr));
+        SysDat.randomSeed = NewGameSeed();
         RedrawMainMap();
         for (int h = 0; h < kDaimCount; ++h) ShuffleTargetProvinces(uint8_t(h));
         AskDifficulty();
@@ -145,6 +149,7 @@ void LoadSlotImage(int index, const SlotImage& image) {
 
     Game.currentHouse = SysDat.playerHouse;
     Display.CurrentProvince = CurrentProvinceOfPlayer();
+    runningGameSeed = SysDat.randomSeed;
     SeedRandom(SysDat.randomSeed);
 }
 
@@ -179,6 +184,19 @@ bool FormatSlotLine(int index, std::string& line) {
                   NameOrBlank(SeasonNames, h.season), title.c_str());
     line = buf;
     return true;
+}
+
+void MakeEmptySlots() {
+    for (int i = 0; i < kFirstScenario; ++i) {
+        // A slot with a save under way beside it is left to the recovery of that save.
+        const std::string dir =
+            std::string(GameDirectories[i]).substr(0, strlen(GameDirectories[i]) - 1);
+        if (GameFileExists(dir) || GameFileExists(dir + ".new") || GameFileExists(dir + ".old"))
+            continue;
+        SlotHeader empty{};
+        empty.year = kEmptySlotYear;
+        if (MakeDirectory(dir)) WriteDataFile(InDir(i, "SYSTEM.BIN"), &empty, sizeof empty);
+    }
 }
 
 void CheckScenarioFiles() {
@@ -247,6 +265,10 @@ bool LoadGameData(int index) {
     if (!image) return false;
     LoadSlotImage(index, *image);
     return true;
+}
+
+uint16_t RunningGameSeed() {
+    return runningGameSeed;
 }
 
 int RunSaveDialog() {

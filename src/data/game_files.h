@@ -16,6 +16,8 @@ inline constexpr int kPlayerSlots = 8;
 // The headers the slot dialogs show, indexed like the directories.
 extern SlotHeader SlotHeaderCache[kGameDirectoryCount];
 
+// Gives every save slot that is missing an empty header, as the dialogs expect.
+void MakeEmptySlots();
 // Checks that the scenario files are there.
 void CheckScenarioFiles();
 // Starts a new game (choice 0) or loads a saved one (1); 1 when the player cancelled or the
@@ -24,6 +26,8 @@ int NewOrOpenGame(TZmMDIClient* client, int choice);
 // Loads directory `index` into the records. A directory with a file missing, short or holding
 // values the game cannot follow is refused with a box naming it, and nothing changes (false).
 bool LoadGameData(int index);
+// The seed the running game started or was loaded with.
+uint16_t RunningGameSeed();
 // 0 when the game was saved; -1 when cancelled or the save failed (which said so).
 int RunSaveDialog();
 // Saves into directory 0-10. A failed save warns, keeps what the slot held

@@ -6,6 +6,7 @@
 #include "data/province_rules.h"
 #include "rules/house_corps.h"
 #include "rules/house_cost_tables.h"
+#include "rules/player_command_effects.h"
 #include "rules/season_announcement.h"
 
 namespace {
@@ -82,5 +83,5 @@ void RecordCampaignOrder(uint16_t corps, uint16_t target, uint8_t house, int gol
     Gun[corps].flags |= kCorpsActed;
     Gun[corps].targetCastle = target;
     ++Siro[target].actionCount;
-    Daim[house].gold = uint32_t(Daim[house].gold - uint32_t(gold));
+    PayHouse(house, 0, gold);
 }

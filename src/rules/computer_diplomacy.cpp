@@ -105,7 +105,9 @@ void SendEnvoysAI() {
     const std::vector<uint16_t> envoys = EnvoyCandidates(house);
     size_t next = 0;
     for (uint8_t other : d.aiDiplomacyHouses) {
-        if (other >= kDaimCount || next >= envoys.size()) return;
+        if (next >= envoys.size()) return;
+        // An entry the political step emptied in place: the houses after it still count.
+        if (other >= kDaimCount) continue;
         if (Daim[other].head == kNoGeneral || d.relations[other] >= 80) continue;
         const uint32_t cost = EnvoyCost(house) + EnvoyCost(other);
         if (d.gold < cost || d.cp == 0) continue;

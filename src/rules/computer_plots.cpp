@@ -91,6 +91,8 @@ void FreeMarketAI() {
     });
     while (PoliticalPool(house) > 1 && d.gold >= 2) {
         const auto best = std::max_element(score.begin(), score.end());
+        // Taken to the letter the walk would go on taking scoreless castles, each already
+        // tried or with nothing to grow, and never end: it stops here instead.
         if (*best <= 0) return;
         *best = 0;
         const uint16_t castle = uint16_t(best - score.begin());
@@ -178,23 +180,23 @@ void ExecutePoachingAI(uint16_t corps, uint16_t general) {
     const bool players = castle < kSiroCount && Siro[castle].owner == SysDat.playerHouse;
     const bool commanded = Gun[target].members[0] == general;
     const std::string name = BusyoNameText(general);
-    if (players) {
+    auto announce = [&](bool won) {
+        if (!players) return;
         ColourProvincesByMode(house, 3);
         HighlightProvince(GetCastleProvince(castle), ProvinceHeld);
-    }
-    GrowCorpsAbilities(corps, MissionIntellect, 50);
-    const bool won = ResolvePoaching(corps, general);
-    if (!players) return;
-    const std::string houseName = HouseNameText(house);
-    if (won) {
-        PlaySoundEffect(0);
-        ShowPoliticalNews(FormatText("当家の%s%sが、%s家に引抜かれました", name.c_str(),
-                                     commanded ? "軍団" : "", houseName.c_str()));
-    } else {
-        ShowPoliticalNews(
-            FormatText("%8s家の引き抜きで%14sが動揺しています", houseName.c_str(), name.c_str()));
-    }
-    ResumePoliticalThinking(house);
+        const std::string houseName = HouseNameText(house);
+        if (won) {
+            PlaySoundEffect(0);
+            ShowPoliticalNews(FormatText("当家の%s%sが、%s家に引抜かれました", name.c_str(),
+                                         commanded ? "軍団" : "", houseName.c_str()));
+        } else {
+            ShowPoliticalNews(FormatText("%8s家の引き抜きで%14sが動揺しています",
+                                         houseName.c_str(), name.c_str()));
+        }
+        ResumePoliticalThinking(house);
+    };
+    ResolvePoaching(corps, general,
+                    {[corps] { GrowCorpsAbilities(corps, MissionIntellect, 50); }, announce});
 }
 
 void PoachGeneralsAI() {

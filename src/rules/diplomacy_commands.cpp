@@ -175,6 +175,20 @@ void PayForMission(const Mission& m, uint32_t gold, int cp) {
     PayPlayerCommand(cp, int(gold));
 }
 
+// The house list goes back to where the player last put it, the command list is redrawn.
+void ReturnHouseList() {
+    TWindow* list = WindowSlots[SlotDaimList];
+    if (!Settings.DaimListPaletteOpen || !list) return;
+    const WindowPos& at = Settings.PalettePos[PosDaimList];
+    const TRect r = list->GetWindowRect();
+    list->MoveWindow(at.x, at.y, r.Width(), r.Height());
+}
+
+void ReturnToLists() {
+    ReturnHouseList();
+    OpenCommandList();
+}
+
 void Say(const std::string& text) {
     ShowMessage(text);
     ShowPause(kPause);
@@ -332,13 +346,14 @@ int ExecuteReinforcementRequest(TZmMDIClient&) {
         return 1;
     }
     PayForMission(m, 0, 1);
-    const uint16_t lent = LendReinforcementToPlayer(m.house);
-    if (lent == kNoCorps)
-        ShowMessage(FormatText("%8s家は、援軍要請を断わりました", m.name.c_str()));
-    else
-        ShowMessage(FormatText("%8s家は、%14s軍団を援軍として送りました", m.name.c_str(),
-                               BusyoNameText(Gun[lent].members[0]).c_str()));
-    OpenCommandList();
+    LendReinforcementToPlayer(m.house, [&](uint16_t corps) {
+        if (corps == kNoCorps)
+            ShowMessage(FormatText("%8s家は、援軍要請を断わりました", m.name.c_str()));
+        else
+            ShowMessage(FormatText("%8s家は、%14s軍団を援軍として送りました", m.name.c_str(),
+                                   BusyoNameText(Gun[corps].members[0]).c_str()));
+    });
+    ReturnToLists();
     ShowPause(kPause);
     LowerRelation(Player(), m.house, RandomUpTo(5) + 5);
     Gun[m.envoy].flags |= kCorpsActed;
@@ -359,6 +374,7 @@ int ExecuteEnvoy(TZmMDIClient& mdi) {
     ShowMessage(FormatText("%8s家との関係が、改善されました", m.name.c_str()));
     OfferAlliance(m, cost);
     EnvoyComesBack(m.envoy);
+    ReturnHouseList();
     ShowEnvoyResult(mdi);
     OpenCommandList();
     EndMission();
@@ -375,7 +391,7 @@ int ExecuteSubordination(TZmMDIClient&) {
         return 1;
     }
     PayForMission(m, cost, 1);
-    OpenCommandList();
+    ReturnToLists();
     if (SubordinationSucceeds(m.house, m.envoy)) {
         Say(FormatText("%8s家は、当家に従属しました", m.name.c_str()));
         MakeSubordinate(Player(), m.house);
@@ -399,7 +415,7 @@ int ExecuteVassalage(TZmMDIClient&) {
         return 1;
     }
     PayForMission(m, cost, 1);
-    OpenCommandList();
+    ReturnToLists();
     if (VassalageSucceeds(m.house, m.envoy)) {
         Say(FormatText("%8s家は、臣従しました", m.name.c_str()));
         MergeVassalHouse(Player(), m.house);
@@ -424,7 +440,7 @@ int ExecuteAllianceBreak(TZmMDIClient&) {
     }
     PayForMission(m, cost, 2);
     BreakTreatyWith(m.house, m.envoy);
-    OpenCommandList();
+    ReturnToLists();
     EndMission();
     return 0;
 }

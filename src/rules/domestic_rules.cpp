@@ -6,6 +6,7 @@
 #include "data/house_rules.h"
 #include "data/province_rules.h"
 #include "data/random.h"
+#include "rules/player_command_effects.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ int GeneralMobilisationCost(uint8_t house) {
 void ApplyGeneralMobilisation(uint8_t house) {
     if (house >= kDaimCount) return;
     DaimData& d = Daim[house];
-    d.cp = uint8_t(d.cp - GeneralMobilisationCost(house));
+    PayHouse(house, GeneralMobilisationCost(house), 0);
     d.fullMobilised = 1;
     const int fall = (d.level + 5) * (100 - d.mobilisation) * 40 / 1000;
     for (int p = 0; p < kKuniCount; ++p) {

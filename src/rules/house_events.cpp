@@ -179,7 +179,6 @@ bool MayRestore(uint16_t general, uint8_t house) {
 void RestoreHouse(uint16_t general, uint8_t house) {
     const uint8_t home = Daim[house].homeProvince;
     if (home >= kKuniCount) return;
-    UpdateProvinceRuler(home);
     const uint8_t ruler = Kuni[home].ruler;
     if (ruler >= kDaimCount || (Daim[ruler].level != 2 && Daim[ruler].level != 3)) return;
     if (!Chance((100 - Kuni[home].sentiment) / 8)) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/castle_relations.h"
+#include "data/corps_removal.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/random.h"
@@ -35,13 +36,29 @@ void EmptyTreatyWith(uint8_t house, uint8_t other) {
     if (slot != kNotFound) EmptyTreaty(house, slot);
 }
 
+// A corps the overlord has no room for ends with its house: its generals go free and its
+// castle, which passes to the overlord, no longer holds it.
+void ReleaseCorps(uint8_t vassal, uint16_t corps) {
+    GunData& gun = Gun[corps];
+    const uint16_t castle = gun.castle;
+    for (uint16_t& g : gun.members) {
+        if (g < kBusyoCount) Busyo[g].corps = kNoCorps;
+        g = kNoGeneral;
+    }
+    gun.targetCastle = kNoCastle;
+    DisbandCorps(vassal, corps, castle);
+    if (castle < kSiroCount) CompactCastleCorpsLists(castle);
+}
+
 // The vassal's corps moves into a record of the overlord's range.
 void TakeOverCorps(uint8_t overlord, uint8_t vassal, int entry) {
     const uint16_t corps = Daim[vassal].corpsList[entry];
     const uint16_t free = FindDaimyoCorpsSlot(overlord, kNoCorps);
-    if (free == kNotFound) return;
-    const uint16_t n = AllocateCorps(overlord);
-    if (n == kNotFound) return;
+    const uint16_t n = free == kNotFound ? kNotFound : AllocateCorps(overlord);
+    if (n == kNotFound) {
+        ReleaseCorps(vassal, corps);
+        return;
+    }
     std::swap(Gun[corps], Gun[n]);
     Daim[overlord].corpsList[free] = n;
     Daim[vassal].corpsList[entry] = kNoCorps;

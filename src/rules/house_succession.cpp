@@ -8,6 +8,7 @@
 #include "rules/house_members.h"
 #include "rules/season_announcement.h"
 #include "rules/target_provinces.h"
+#include "screen/message_line.h"
 #include "screen/province_colouring.h"
 
 namespace {
@@ -167,4 +168,5 @@ void ResolveSuccession() {
             EndHouse(house);
         }
     }
+    if (!MessageText.empty()) EndAnnouncements();  // a death or a new head does not stay up
 }

@@ -118,8 +118,7 @@ void RecruitSoldiersAI() {
             if (HasRoom(corps)) score += CorpsStrength(corps);
         });
         k.aiScore = uint16_t(score);
-        const uint32_t share = uint32_t(GetProvinceShare(uint8_t(p), house));
-        k.recruitPool = int16_t(share * k.kokudaka * (RandomUpTo(50) + 50) * k.sentiment / 1000000);
+        k.recruitPool = DrawRecruitPool(k, GetProvinceShare(uint8_t(p), house));
         if (k.recruitPool == 0) k.aiScore = 0;
     }
 

@@ -95,7 +95,7 @@ unsigned GeneralWorth(uint16_t general) {
     return (unsigned(b.military) + b.intellect + b.politics + b.soldiers + b.guns) / 50;
 }
 
-bool ResolvePoaching(uint16_t actingCorps, uint16_t general) {
+bool ResolvePoaching(uint16_t actingCorps, uint16_t general, const PoachingSteps& steps) {
     if (actingCorps >= kGunCount || general >= kBusyoCount) return false;
     const uint16_t castle = Gun[actingCorps].castle;
     const uint16_t target = Busyo[general].corps;
@@ -110,6 +110,7 @@ bool ResolvePoaching(uint16_t actingCorps, uint16_t general) {
     BusyoData& g = Busyo[general];
     const int loss = intellect + RandomUpTo(uint16_t(intellect));
     g.loyalty = uint8_t(loss < g.loyalty ? g.loyalty - loss : 1);
+    if (steps.afterLoyalty) steps.afterLoyalty();
 
     const bool commands = Gun[target].members[0] == general;
     const int leader = commands ? 100 + 15 * CountCorpsMembers(target) : 100;
@@ -123,12 +124,13 @@ bool ResolvePoaching(uint16_t actingCorps, uint16_t general) {
         power = h.kokudaka * 10 / std::max<int>(e.kokudaka, 1);
         roll = RandomUpTo(80);
     }
-    if (g.loyalty * leader / 100 >= roll + prestige + power) return false;
-
     // Won, if the house has room for a new corps in its list, its range and the castle.
     const uint16_t entry = FindDaimyoCorpsSlot(house, kNoCorps);
     const uint16_t n = AllocateCorps(house);
-    if (entry == kNotFound || n == kNotFound || !HasFreeGarrisonSlot(castle)) return false;
+    const bool won = g.loyalty * leader / 100 < roll + prestige + power && entry != kNotFound &&
+                     n != kNotFound && HasFreeGarrisonSlot(castle);
+    if (steps.beforeTransfer) steps.beforeTransfer(won);
+    if (!won) return false;
     Daim[house].corpsList[entry] = n;
     const int level = Daim[house].level;
     unsigned worthLost = 0;

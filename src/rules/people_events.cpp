@@ -14,6 +14,7 @@
 #include "rules/general_debuts.h"
 #include "rules/house_members.h"
 #include "rules/season_announcement.h"
+#include "screen/message_line.h"
 
 namespace {
 
@@ -166,4 +167,5 @@ void RunPeopleEvents() {
     RenameGenerals();
     BringInGenerals();
     RebuildCastles();
+    if (!MessageText.empty()) EndAnnouncements();  // a death or a new head does not stay up
 }

@@ -63,17 +63,17 @@ bool PlayerOutweighs(uint8_t house, uint16_t envoy, int weight) {
 
 }  // namespace
 
-uint16_t LendReinforcementToPlayer(uint8_t house) {
+uint16_t LendReinforcementToPlayer(uint8_t house,
+                                   const std::function<void(uint16_t corps)>& answer) {
     const uint8_t player = Player();
     const uint16_t head = Daim[player].head;
-    if (head >= kBusyoCount || Busyo[head].corps >= kGunCount) return kNoCorps;
-    const uint16_t castle = Gun[Busyo[head].corps].castle;
-    if (castle >= kSiroCount || Siro[castle].garrison[2] != kNoCorps) return kNoCorps;
-    if (FindDaimyoCorpsSlot(player, kNoCorps) == kNotFound || AllocateCorps(player) == kNotFound)
-        return kNoCorps;
-    const uint16_t corps = CorpsToLend(house);
-    if (corps == kNoCorps) return kNoCorps;
-    return LendCorps(player, house, corps, castle);
+    uint16_t castle = kNoCastle, corps = kNoCorps;
+    if (head < kBusyoCount && Busyo[head].corps < kGunCount) castle = Gun[Busyo[head].corps].castle;
+    if (castle < kSiroCount && Siro[castle].garrison[2] == kNoCorps &&
+        FindDaimyoCorpsSlot(player, kNoCorps) != kNotFound && AllocateCorps(player) != kNotFound)
+        corps = CorpsToLend(house);
+    if (answer) answer(corps);
+    return corps == kNoCorps ? kNoCorps : LendCorps(player, house, corps, castle);
 }
 
 AllianceJudge JudgeAllianceOffer(uint8_t house) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // What the player's diplomacy does to the records: 援軍要請, 使者派遣, 大名従属, 大名臣従, 同盟破棄
 // and 朝廷使者, without the questions and texts around them. The player is SysDat.playerHouse.
 
 // 援軍要請: the house lends its strongest retainer-led corps to the castle of the player's
 // head. The new record, or kNoCorps when it has none to lend or no place is left for it.
-uint16_t LendReinforcementToPlayer(uint8_t house);
+// `answer` learns the corps to be lent (kNoCorps: refused) before it changes sides.
+uint16_t LendReinforcementToPlayer(uint8_t house,
+                                   const std::function<void(uint16_t corps)>& answer = {});
 
 // 使者派遣's alliance offer: the house that judges it (the house, or its overlord) and the
 // threshold it applies.

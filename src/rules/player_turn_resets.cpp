@@ -9,6 +9,7 @@
 #include "data/province_rules.h"
 #include "data/random.h"
 #include "rules/gun_supply_table.h"
+#include "rules/recruit_losses.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ void ClearPlayerCorpsActed() {
         if (corps != kNoCorps) Gun[corps].flags &= uint8_t(~1u);
 }
 
-// share x kokudaka x (50..99) x sentiment can pass 32 bits on large provinces.
-int16_t RecruitPool(const KuniData& kuni, int share) {
-    const uint64_t pool =
-        uint64_t(share) * kuni.kokudaka * uint64_t(50 + RandomUpTo(50)) * kuni.sentiment / 1000000u;
-    return int16_t(std::min<uint64_t>(pool, INT16_MAX));
-}
-
 }  // namespace
 
 void ResetPlayerMilitaryTurn() {
@@ -35,7 +29,7 @@ void ResetPlayerMilitaryTurn() {
     for (int p = 0; p < kKuniCount; ++p) {
         KuniData& kuni = Kuni[p];
         kuni.recruitedFlag = 0;
-        kuni.recruitPool = RecruitPool(kuni, GetProvinceShare(uint8_t(p), player));
+        kuni.recruitPool = DrawRecruitPool(kuni, GetProvinceShare(uint8_t(p), player));
         kuni.gunsBoughtFlag = 0;
         kuni.gunStock = int16_t(GunSupplyTable[kuni.gunLevel].guns);
     }

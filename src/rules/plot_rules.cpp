@@ -7,6 +7,7 @@
 #include "data/random.h"
 #include "rules/house_corps.h"
 #include "rules/mission_rules.h"
+#include "rules/player_command_effects.h"
 #include "rules/season_announcement.h"
 
 namespace {
@@ -88,9 +89,7 @@ std::string PlotCastleRefusal(int command, uint16_t castle, int rowType) {
 }
 
 PlotOutcome ResolvePlot(int command, uint16_t corps, uint16_t castle, uint8_t house, int gold) {
-    DaimData& d = Daim[house];
-    d.cp = uint8_t(d.cp - kPlotCp);
-    d.gold = uint32_t(d.gold - uint32_t(gold));
+    PayHouse(house, kPlotCp, gold);
     const int intellect = GetCorpsIntellect(corps);
     PlotOutcome out = command == 52   ? Sabotage(castle, intellect)
                       : command == 53 ? ProvisionBurning(castle, intellect)

@@ -139,10 +139,11 @@ bool ExecutePoaching(uint16_t actingCorps, uint16_t general) {
     const uint16_t castle = Gun[actingCorps].castle;
     PayHouse(castle < kSiroCount ? Siro[castle].owner : kNoHouse, kPoachingCp, 0);
     const std::string name = BusyoNameText(general);
-    const bool won = ResolvePoaching(actingCorps, general);
-    ShowMessage(FormatText("%12sの引き抜きに %4s しました", name.c_str(), won ? "成功" : "失敗"));
-    FillGeneralRows();
-    PlaySoundEffect(won ? 1 : 2);
-    ShowPause(20);
-    return won;
+    return ResolvePoaching(actingCorps, general, {{}, [&](bool won) {
+        ShowMessage(
+            FormatText("%12sの引き抜きに %4s しました", name.c_str(), won ? "成功" : "失敗"));
+        FillGeneralRows();
+        PlaySoundEffect(won ? 1 : 2);
+        ShowPause(20);
+    }});
 }

@@ -176,7 +176,11 @@ void MoveCorpsByProvinceValueAI() {
             return Siro[a].levelMax + Siro[a].terrain > Siro[b].levelMax + Siro[b].terrain;
         });
         if (to == kNoCastle) continue;
-        if (MarchCorpsAI(corps, to, Siro[to].marchScratch)) PayMove(d.aiCpPools[kCpPolitical]);
+        // The gate above left a pool above 0 and gold of at least c.
+        if (MarchCorpsAI(corps, to, Siro[to].marchScratch)) {
+            --d.aiCpPools[kCpPolitical];
+            d.gold -= uint32_t(MoveCost());
+        }
         return;
     }
 }

@@ -35,7 +35,7 @@ bool IsTargetProvince(uint8_t province);
 bool IsIkkoProvince(uint8_t province);
 
 // A move of H's corps: fatigue rises by the march cost, the corps has acted. A castle it
-// already stands in is no move (false).
+// already stands in costs nothing (false) but still counts as its move.
 bool MarchCorpsAI(uint16_t corps, uint16_t to, int marchCost);
 // H's castle linked to a castle H may attack.
 bool IsFrontCastle(uint16_t castle);

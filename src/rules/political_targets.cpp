@@ -78,8 +78,9 @@ void ScoreEligible(uint8_t house) {
             Kuni[p].aiScore = uint16_t(std::clamp(scores[p] - lowering, 0, 0xFFFF));
 }
 
+// Not divided by 100: the hundredths decide between goals that hold the same whole units.
 int HeldKokudaka(uint8_t province, uint8_t house) {
-    return Kuni[province].kokudaka * GetProvinceShare(province, house) / 100;
+    return Kuni[province].kokudaka * GetProvinceShare(province, house);
 }
 
 uint8_t PickTarget(uint8_t house) {

@@ -101,7 +101,12 @@ bool IsTargetProvince(uint8_t province) {
 
 bool MarchCorpsAI(uint16_t corps, uint16_t to, int marchCost) {
     GunData& gun = Gun[corps];
-    if (gun.castle == to || !MoveCorpsBetweenCastles(corps, gun.castle, to)) return false;
+    // Staying in its own castle costs nothing, but the corps has had its move.
+    if (gun.castle == to) {
+        gun.flags |= kCorpsActed;
+        return false;
+    }
+    if (!MoveCorpsBetweenCastles(corps, gun.castle, to)) return false;
     gun.fatigue = uint8_t(std::min(100, gun.fatigue + marchCost));
     gun.flags |= kCorpsActed;
     return true;

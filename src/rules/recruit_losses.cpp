@@ -1,5 +1,7 @@
 #include "rules/recruit_losses.h"
 
+#include <algorithm>
+
 #include "data/game_records.h"
 #include "data/random.h"
 
@@ -11,4 +13,10 @@ void TakeRecruitsFromProvince(uint8_t province, int pool) {
     k.sentiment = loss >= k.sentiment ? 1 : uint8_t(k.sentiment - loss);
     const int taken = pool / 10;
     k.kokudaka = taken >= k.kokudaka ? 0 : uint16_t(k.kokudaka - taken);
+}
+
+int16_t DrawRecruitPool(const KuniData& kuni, int share) {
+    const uint64_t pool =
+        uint64_t(share) * kuni.kokudaka * uint64_t(50 + RandomUpTo(50)) * kuni.sentiment / 1000000u;
+    return int16_t(std::min<uint64_t>(pool, INT16_MAX));
 }

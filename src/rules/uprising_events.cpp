@@ -13,6 +13,7 @@
 #include "media/sound_cues.h"
 #include "rules/event_news.h"
 #include "rules/event_rules.h"
+#include "rules/ikko_provinces.h"
 #include "rules/independent_corps.h"
 #include "rules/season_announcement.h"
 #include "screen/province_colouring.h"
@@ -25,10 +26,6 @@ enum Picture { PeasantUprising = 9, IkkoUprising = 10, Mutiny = 16, Defection = 
 constexpr uint8_t kVassalCorps = 0x80;
 constexpr int kMostSentiment = 100;
 
-constexpr uint8_t IkkoProvincesA[] = {15, 27, 28, 35, 39};
-constexpr uint8_t IkkoProvincesB[] = {16, 18, 25, 26, 30, 31, 36, 37};
-// Strength by (year - 1546) / 5, row A and row B.
-constexpr uint8_t IkkoStrength[2][9] = {{0, 1, 2, 3, 4, 3, 2, 1, 0}, {0, 0, 1, 2, 3, 2, 1, 0, 0}};
 constexpr char IkkoGeneralName[13] = " 一向一揆   ";
 // The Ikko general who brings three times the guns.
 constexpr uint16_t kIkkoGunner = 470;
@@ -323,7 +320,8 @@ void RaiseIkkoIkki(EventNews& news, uint8_t p, int row) {
     if (period < 0 || period >= 9) return;
     const int g = IkkoStrength[row][period];
     if (g == 0) return;
-    if (g * 10 + 90 < RandomUpTo(49) + RandomUpTo(49) + RandomUpTo(119) + Kuni[p].sentiment) return;
+    const int first = RandomUpTo(49), second = RandomUpTo(49), third = RandomUpTo(119);
+    if (g * 10 + 90 < first + second + third + Kuni[p].sentiment) return;
     news.Hit(p, ProvinceHeld);
     FormatNews("%6s国で、一向一揆が起きました", ProvinceText(p));
     news.Say();
@@ -339,7 +337,7 @@ void RaiseIkkoIkki(EventNews& news, uint8_t p, int row) {
 }
 
 void RunIkkoIkki() {
-    if (SysDat.year < 1550 || SysDat.year > 1585) return;
+    if (SysDat.year < kIkkoFirstYear || SysDat.year > kIkkoLastYear) return;
     EventNews news(IkkoUprising, MusicBadNews);
     for (uint8_t p : IkkoProvincesA) RaiseIkkoIkki(news, p, 0);
     for (uint8_t p : IkkoProvincesB) RaiseIkkoIkki(news, p, 1);

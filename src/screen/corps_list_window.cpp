@@ -72,6 +72,7 @@ const ListEntry* EntryAt(int row) {
 GunListClient::GunListClient(TWindow* parent)
     : ZmClient(parent, kClientW, kClientH, nullptr),
       scrollBar(new MScrollBar(this, kScrollBarId, 648, 4, 20, 381, false)) {
+    HoveredCorpsRow = -1;  // the last list's row is not one of these
     try {
         for (int i = 0; i < 4; ++i) pictures[i] = std::make_unique<BitMap8>(kPictureFiles[i]);
     } catch (...) {
@@ -107,9 +108,14 @@ int GunListClient::HitTestCorpsListRow(int x, int y) {
 
 void GunListClient::RefreshCorpsListPage() {
     for (int row = 0; row < kCorpsListRows; ++row)
-        if (const ListEntry* e = EntryAt(row))
+        if (const ListEntry* e = EntryAt(row)) {
             FormatCorpsListRow(
                 row, Gun[uint16_t(e->id)].flags & kCorpsActed ? kActedColour : kPlainColour);
+        } else if (!rows[row].line[0].empty()) {
+            // Scrolled past the last corps: the row must not keep the texts it had.
+            for (std::string& line : rows[row].line) line.clear();
+            if (created) InvalidateRect(GetCorpsListRowRect(row), false);
+        }
 }
 
 void GunListClient::FormatCorpsListRow(int row, int colourType) {

@@ -30,6 +30,7 @@ const ClassButtonFace kClassButtons[6] = {
 }  // namespace
 
 DaimListClient::DaimListClient(TWindow* parent) : ZmClient(parent, kClientW, kClientH, nullptr) {
+    HotDaimListCell = -1;  // the last list's cell is not one of these
     for (int k = 0; k < 6; ++k) {
         const ClassButtonFace& b = kClassButtons[k];
         classButtons[k] =
@@ -112,7 +113,11 @@ void DaimListClient::EvMouseMove(uint32_t modKeys, TPoint p) {
 void DaimListClient::EvLButtonUp(uint32_t modKeys, TPoint p) {
     ZmClient::EvLButtonUp(modKeys, p);
     const int cell = HitTestDaimListCell(p);
-    if (cell != -1) OnPickHouse(cell);
+    // A pick's confirmation runs a nested loop, which may hand over the next click of the poll.
+    if (cell == -1 || pickGuard) return;
+    pickGuard = true;
+    OnPickHouse(cell);
+    pickGuard = false;
 }
 
 void DaimListClient::Paint(TDC& dc, bool erase, TRect& rect) {

@@ -57,6 +57,7 @@ class DaimListClient : public ZmClient {
     MButton* classButtons[6];
     bool filterLocked = false;
     bool created = false;
+    bool pickGuard = false;
     int32_t filterClass = 0;
 };
 

@@ -87,6 +87,7 @@ const ListEntry* EntryAt(int p) {
 BListClient::BListClient(TWindow* parent)
     : ZmClient(parent, kClientW, kClientH, nullptr),
       scrollBar(new MScrollBar(this, kScrollBarId, 616, 52, 20, 357, false)) {
+    HoveredGeneralRow = -1;  // the last list's row is not one of these
     for (const HeaderButton& h : kHeaders)
         AddBitmapButton(h.id, h.x, 4, h.w, 44, h.normalFace, h.pressedFace)->SetCaption(h.caption);
     try {

@@ -166,6 +166,7 @@ void BeginCorpsList() {
     if (Settings.GunListPaletteOpen || !Settings.TheMdiClient) return;
     auto* palette = new GunListPalette(Settings.TheMdiClient, "軍団一覧");
     WindowSlots[SlotGunList] = palette;
+    SetIntelPrefix("［%4s：軍団情報］");
     ClearListBuffer();
     const uint8_t h = SysDat.playerHouse;
     int count = 0;
@@ -185,6 +186,7 @@ void BeginGeneralList() {
     if (Settings.BListPaletteOpen || !Settings.TheMdiClient) return;
     auto* palette = new BListPalette(Settings.TheMdiClient, "武将一覧");
     WindowSlots[SlotBList] = palette;
+    SetIntelPrefix("［%4s：武将情報］");
     ClearListBuffer();
     const uint8_t h = SysDat.playerHouse;
     int count = 0;

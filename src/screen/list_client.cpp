@@ -47,6 +47,7 @@ ListClient::ListClient(TWindow* parent, const ListLayout& layout)
     decideButton->SetCaption("決定");
     cancelButton->SetCaption("中止");
     endButton->SetCaption("終了");
+    HoveredListRow = -1;  // the last list's row is not one of these
     noteLeft.x = layout.noteLeftX;
     noteRight.x = layout.noteRightX;
 }

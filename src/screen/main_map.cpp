@@ -15,6 +15,7 @@
 #include "screen/intel_commands.h"
 #include "screen/kuni_palette.h"
 #include "screen/map_view.h"
+#include "turn/command_control.h"
 #include "turn/view_refresh.h"
 
 TSize MainMapSize{640, 475};
@@ -227,6 +228,8 @@ void SelectProvinceAt(McMainMapClient* client, int x, int y) {
         Display.CurrentProvince = uint8_t(p);
         DrawProvinceOverlay(client, p, 2);
         RefreshKuniPalette();
+        // Availability reads the current province.
+        OpenPhaseCommandPalette();
     }
     RefreshPalettesAndSubMap();
 }

@@ -18,7 +18,9 @@ void MapOverlays::Load() {
             try {
                 piece[set][p] = std::make_unique<BitMap8>(path);
             } catch (...) {
+                // One box for a missing map folder, not one per piece.
                 MessageBox(nullptr, path, "Error!!", MB_OK);
+                return;
             }
         }
 }

@@ -18,8 +18,8 @@ struct MapOverlays {
 
     MapOverlays();
     ~MapOverlays();
-    // Set by set, province by province. A file that cannot be read is reported (its path,
-    // "Error!!") and skipped: the pieces after it still load.
+    // Set by set, province by province. The first file that cannot be read is reported (its
+    // path, "Error!!") and the pieces after it are not loaded.
     void Load();
 };
 

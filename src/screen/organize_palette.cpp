@@ -210,14 +210,15 @@ void OrganizeClient::PickDestination(int row) {
         refusal = FoundCorpsWith(castle, pickedGeneral, slot);
     else
         MoveGeneralTo(castle, pickedGeneral, corps, row % 4);
-    if (refusal)
-        ShowErrorMessage(refusal);
-    else
-        changed = 1;
+    if (!refusal) changed = 1;
     LoadCastleCorps(castle);
     Invalidate();
     RefreshDaimPalette();
-    ShowMessage(kChoosePrompt);
+    // A refusal stays on the line until the next pick, or it would look like nothing happened.
+    if (refusal)
+        ShowErrorMessage(refusal);
+    else
+        ShowMessage(kChoosePrompt);
     pickState = 0;
 }
 

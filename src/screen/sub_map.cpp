@@ -343,7 +343,8 @@ McSubMap::~McSubMap() {
 
 void McSubMap::EvWindowPosChanging(WINDOWPOS& pos) {
     TMDIChild::EvWindowPosChanging(pos);
-    pos.flags |= SWP_NOZORDER;
+    // Moving or sizing keeps the z-order; a change of z-order alone (a click) brings it forward.
+    if (!(pos.flags & SWP_NOMOVE) || !(pos.flags & SWP_NOSIZE)) pos.flags |= SWP_NOZORDER;
 }
 
 TWindow* OpenSubMap(TMDIClient& mdi) {
@@ -352,6 +353,18 @@ TWindow* OpenSubMap(TMDIClient& mdi) {
     WindowSlots[SlotSubMap] = map->Client();
     map->Create();
     return map;
+}
+
+void RebuildSubMap(TMDIClient& mdi) {
+    TRect place;
+    if (TWindow* old = WindowSlots[SlotSubMapFrame]) {
+        place = TRect::FromSize(old->Attr.X, old->Attr.Y, old->Attr.W, old->Attr.H);
+        delete old;
+    }
+    TWindow* map = OpenSubMap(mdi);
+    if (!place.IsEmpty())
+        map->SetWindowPos(HWND_TOP, place.left, place.top, place.Width(), place.Height(),
+                          SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 McSubMapClient* SubMapClient() {

@@ -108,6 +108,8 @@ class McSubMap : public McMapFrame {
 // Builds the castle map at the scale of SubMapSmall over the MDI client, stores it and its client
 // in their slots and creates its window.
 TWindow* OpenSubMap(TMDIClient& client);
+// Builds the castle map again at the scale of `SubMapSmall`, in the place of the one that stood.
+void RebuildSubMap(TMDIClient& client);
 // The castle map client while the castle map is open, else null.
 McSubMapClient* SubMapClient();
 // The castle of a list entry id for a list kind's click mode (2 generals, 3 castles, 4 corps);

@@ -44,15 +44,16 @@ TEST_F(StartDialogsTest, StartAndLevelResults) {
             [&] { result = StartDlg(nullptr).Execute(); });
         EXPECT_EQ(result, c.result) << c.control;
     }
-    // The difficulty dialog has no cancel: Esc does nothing, a button answers 0-2.
-    int result = -1;
-    DuringModal(
-        [&](int pass) {
-            if (pass == 3) Key(VK_ESCAPE);
-            if (pass == 8) ClickControl(102);
-        },
-        [&] { result = Level(client).Execute(); });
-    EXPECT_EQ(result, 1);
+    // The difficulty dialog has no cancel button; a button answers 0-2 and Esc gives 2 (上級).
+    for (const Case c : {Case{102, 1}, Case{-1, 2}}) {
+        int result = -1;
+        DuringModal(
+            [&](int pass) {
+                if (pass == 3) c.control < 0 ? Key(VK_ESCAPE) : ClickControl(c.control);
+            },
+            [&] { result = Level(client).Execute(); });
+        EXPECT_EQ(result, c.result) << c.control;
+    }
 }
 
 TEST_F(StartDialogsTest, SlotDialogLoadAndSaveModes) {
@@ -124,13 +125,38 @@ TEST_F(StartDialogsTest, HouseDialogListsTheFirstFourOwners) {
     EXPECT_EQ(chosen, 12);
 }
 
+// Two houses: rows 3 and 4 carry no house and take no click.
+TEST_F(StartDialogsTest, HouseDialogRowsWithoutAHouseAreDisabled) {
+    Kuni[5].firstCastle = 10;
+    Kuni[5].lastCastle = 11;
+    Siro[10].owner = 7;
+    Siro[11].owner = 3;
+    Daim[7].head = Daim[3].head = kNoGeneral;
+    uint16_t chosen = 0;
+    bool rowsDisabled = false, stillOpen = false;
+    DuringModal(
+        [&](int pass) {
+            if (pass == 3) {
+                rowsDisabled = ControlEnabled(102) && !ControlEnabled(103) && !ControlEnabled(104);
+                ClickControl(103);
+            }
+            if (pass == 8) {
+                stillOpen = ControlEnabled(2);
+                ClickControl(2);
+            }
+        },
+        [&] { chosen = ChooseHouseInProvince(5); });
+    EXPECT_TRUE(rowsDisabled);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(chosen, 0xFFFF);
+}
+
 // The continue road: a saved slot offered in the slot dialog and loaded back.
 TEST_F(StartDialogsTest, ContinueLoadsTheChosenSlot) {
     namespace fs = std::filesystem;
     const fs::path game = fs::path(ORVANTI_BUILD_DIR) / "game";
-    for (const char* d :
-         {"DA", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "DP2", "DP3", "DP4"})
-        fs::copy(game / d, programDir.Path() / d, fs::copy_options::recursive);
+    fs::copy(game / "DA", programDir.Path() / "DA", fs::copy_options::recursive);
+    MakeEmptySlots();
     {
         // A scenario whose house is already chosen, so loading it asks nothing.
         std::fstream sysdat("DA/SYSDAT.BIN", std::ios::in | std::ios::out | std::ios::binary);
@@ -183,7 +209,7 @@ TEST_F(NewGameTest, CorpsRenumbering) {
     Busyo[8].corps = Busyo[9].corps = 250;
     Siro[20].garrison[1] = 100;
     Siro[21].garrison[0] = 250;
-    ASSERT_TRUE(RenumberPlayerCorps(4));
+    RenumberPlayerCorps(4);
     EXPECT_EQ(Daim[4].corpsList[0], 0);
     EXPECT_EQ(Daim[4].corpsList[3], 1);
     EXPECT_EQ(Busyo[7].corps, 0);
@@ -195,13 +221,36 @@ TEST_F(NewGameTest, CorpsRenumbering) {
     EXPECT_EQ(Gun[100].castle, kNoCastle);  // the old ids are free
     EXPECT_EQ(Gun[250].members[0], kNoGeneral);
 
-    // An id of the player's range in use is reported and nothing moves.
-    Daim[5].corpsList[0] = 300;
+    // Then house 5 takes over the player's range, whose ids 0 and 1 house 4 holds now: the
+    // corps trade ids, every list follows, and nothing is reported.
+    Daim[5].corpsList[2] = 300;
+    Daim[5].corpsList[5] = 301;
+    Gun[300].members[0] = 12;
     Gun[300].castle = 30;
+    Gun[301].members[0] = 13;
+    Gun[301].castle = 31;
+    Busyo[12].corps = 300;
+    Busyo[13].corps = 301;
+    Siro[30].garrison[0] = 300;
+    Siro[31].garrison[0] = 301;
     MessageBoxLog().clear();
-    EXPECT_FALSE(RenumberPlayerCorps(5));
-    EXPECT_EQ(Daim[5].corpsList[0], 300);
-    EXPECT_EQ(MessageBoxLog().size(), 1u);
+    RenumberPlayerCorps(5);
+    EXPECT_TRUE(MessageBoxLog().empty());
+    EXPECT_EQ(Daim[5].corpsList[2], 0);
+    EXPECT_EQ(Daim[5].corpsList[5], 1);
+    EXPECT_EQ(Busyo[12].corps, 0);
+    EXPECT_EQ(Busyo[13].corps, 1);
+    EXPECT_EQ(Siro[30].garrison[0], 0);
+    EXPECT_EQ(Siro[31].garrison[0], 1);
+    EXPECT_EQ(Gun[0].members[0], 12);
+    // House 4's corps of general 7 (castle 20) and of 8 and 9 (castle 21) moved out.
+    EXPECT_EQ(Daim[4].corpsList[0], 300);
+    EXPECT_EQ(Daim[4].corpsList[3], 301);
+    EXPECT_EQ(Busyo[7].corps, 300);
+    EXPECT_EQ(Busyo[9].corps, 301);
+    EXPECT_EQ(Siro[20].garrison[1], 300);
+    EXPECT_EQ(Siro[21].garrison[0], 301);
+    EXPECT_EQ(Gun[301].members[1], 9);
 }
 
 }  // namespace

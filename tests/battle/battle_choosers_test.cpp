@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/widgets/inform.h"
 #include "app/widgets/mbutton.h"
 #include "app/window_settings.h"
+#include "battle/battle_field_ai.h"
 #include "battle/battle_field_board.h"
 #include "battle/battle_field_combat.h"
+#include "battle/battle_field_orders.h"
 #include "battle/battle_field_setup.h"
 #include "battle/battle_history.h"
 #include "battle/battle_muster.h"
@@ -76,24 +79,6 @@ class PlayerFieldBattleTest : public BattleTest {
         WritePicture("GF/SelUBg.bmp", Flat(261, 85, 2));
         WritePicture("GF/FComBg1.bmp", Flat(144, 95, 2));
         WritePicture("GF/FComBg2.bmp", Flat(144, 164, 2));
-    }
-    // A watched field battle laid out by hand in an open battle window, with its sprite grid.
-    BattleClient* OpenField() {
-        BattleClient* w = OpenWindow();
-        SetUpBattleSides(w);
-        MusterBattleArmies(w);
-        Battle.outcome = OutcomeFieldBattle;
-        Battle.watchMode = WatchAttacking;
-        Battle.weatherClass = 0;
-        w->BeginFieldOperations();
-        std::memset(Battle.board, kNoUnitCode, sizeof Battle.board);
-        for (auto& side : Battle.positions)
-            for (auto& p : side) std::memset(p, 0xFF, 4);
-        for (auto& side : Battle.units)
-            for (BattleUnit& u : side)
-                if (u.general != -1) u.position = kUnitReserve;
-        EXPECT_NE(w->Board(), nullptr);
-        return w;
     }
     static std::vector<uint8_t> Enabled(std::initializer_list<MButton*> buttons) {
         std::vector<uint8_t> v;
@@ -321,6 +306,88 @@ TEST_F(PlayerFieldBattleTest, PlayersSwapTakesThePickedGeneral) {
     EXPECT_EQ(Battle.units[0][0].position, kUnitReserve);
     EXPECT_EQ(Battle.units[0][1].position, 2);
     EXPECT_EQ(PositionColumn(0, 2), 7);  // one step behind
+}
+
+// While the player picks a target the field buttons are off, a press on 全軍進撃 does nothing,
+// and only a marked cell is taken: not his own unit of lane 4, whose code is the target mark's.
+TEST_F(PlayerFieldBattleTest, TargetPickTakesOnlyMarkedTargets) {
+    BattleClient* w = OpenField();
+    PlaceUnit(0, 2, 0, 3, 5);  // acting, lane 2
+    PlaceUnit(0, 4, 1, 5, 5);  // lane 4
+    PlaceUnit(1, 1, 0, 2, 4);  // two enemies ahead: the player picks
+    PlaceUnit(1, 2, 1, 3, 4);
+    RedrawBattleBoard(w, true);
+    w->GetParent()->Show(SW_SHOW);
+    w->ShowBattleButtonGroup(ButtonsField);
+    w->UpdateBattleButtons();
+    ASSERT_TRUE(w->Button(IdAllAdvance)->IsWindowEnabled());
+    uint8_t board[7][8];
+    std::memcpy(board, Battle.board, sizeof board);
+    std::vector<uint8_t> enabled;
+    int step = 0, target = -2;
+    const auto cellPoint = [&](int row, int column) {
+        const TPoint cell = w->Board()->GetBattleBoardCellPos(row, column);
+        return TPoint{cell.x + 20, cell.y + 40};
+    };
+    DuringModal(
+        [&](int) {
+            if (!w->leftCapture || ++step > 3) return;
+            if (step == 1) {
+                for (int id = IdAllAdvance; id <= IdEndOrders; ++id)
+                    enabled.push_back(w->Button(id)->IsWindowEnabled());
+                const TRect b = w->Button(IdAllAdvance)->GetWindowRect();
+                Click({(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+            } else if (step == 2) {
+                w->leftPoint = cellPoint(5, 5);  // his own unit of lane 4
+            } else {
+                w->leftPoint = cellPoint(3, 4);
+            }
+        },
+        [&] { target = ChooseAttackTarget(w, 2, OrderAttack); }, 2000);
+    EXPECT_EQ(enabled, std::vector<uint8_t>(6, 0));
+    EXPECT_EQ(std::memcmp(board, Battle.board, sizeof Battle.board), 0) << "nobody advanced";
+    EXPECT_EQ(target, 2) << "the own unit (lane 4) was not taken";
+}
+
+// After its charge the detached unit walks home one column at a time, for the player (to column
+// 7) and for the computer (to column 0), and goes back to the reserve.
+TEST_F(PlayerFieldBattleTest, DetachedUnitWalksHomeAfterItsCharge) {
+    const struct {
+        int side, column;
+        std::vector<int> walk;
+    } cases[] = {{0, 4, {4, 5, 6, 7}}, {1, 2, {2, 1, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        BattleClient* w = OpenField();
+        SysDat.battlePictures = 0;
+        const int enemy = 1 - c.side, row = c.side == 0 ? 0 : 6;
+        PlaceUnit(c.side, kDetached, 0, row, c.column);
+        PlaceUnit(enemy, 1, 0, 2, c.column);  // alone in its column, shaken: the target
+        Battle.units[enemy][0].morale = 30;
+        for (int slot = 1; slot < kUnitSlots; ++slot) Battle.units[c.side][slot].morale = 0;
+        RedrawBattleBoard(w, true);
+        const uint8_t code = UnitCode(c.side, kDetached);
+        std::vector<int> walk;
+        DuringModal(
+            [&](int) {
+                if (McComWinT2* panel = RunningModal<McComWinT2>()) {
+                    panel->PostMessage(WM_COMMAND, 100 + OrderCharge);
+                    return;
+                }
+                if (!RunningModal<WaitWindow>()) return;
+                for (int col = 0; col < kBoardColumns; ++col)
+                    if (w->Board()->Cell(0, row, col).unit == code &&
+                        (walk.empty() || walk.back() != col))
+                        walk.push_back(col);
+            },
+            [&] { c.side == 0 ? HandleUnitClick(w, code) : RunAiBattleTurn(w, 1); }, 20000);
+        EXPECT_EQ(walk, c.walk);
+        for (int col = 0; col < kBoardColumns; ++col)
+            EXPECT_NE(w->Board()->Cell(0, row, col).unit, code) << col;
+        EXPECT_EQ(Battle.units[c.side][0].position, kUnitReserve);
+        EXPECT_EQ(Battle.units[c.side][0].acted, 1);
+        EXPECT_EQ(Battle.positions[c.side][kDetached][0], 0xFF);
+    }
 }
 
 // With two units the placement skips the rows the formation leaves empty and closes after

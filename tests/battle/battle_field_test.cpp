@@ -32,14 +32,6 @@ class FieldBattleTest : public BattleTest {
         SysDat.soldierCap = 400;
         ClearBoard();
     }
-    static void ClearBoard() {
-        std::memset(Battle.board, kNoUnitCode, sizeof Battle.board);
-        for (auto& side : Battle.positions)
-            for (auto& p : side) std::memset(p, 0xFF, 4);
-        for (auto& side : Battle.units)
-            for (BattleUnit& u : side)
-                if (u.general != -1) u.position = kUnitReserve;
-    }
     // A unit of the given strength on the board.
     static BattleUnit& Put(int side, int p, int slot, int column, int soldiers, int guns,
                            int morale) {
@@ -140,6 +132,23 @@ TEST_F(FieldBattleTest, GunfireByYearWeatherAndDistance) {
     Battle.weatherClass = 0;
     Battle.units[1][0].guns = 0;
     EXPECT_EQ(Losses(OrderGunfire, 11).targetSoldiers, 0);
+}
+
+// Thousands of guns at full morale: the products need more than 32 bits, and the loss is
+// the whole formula capped at what the target has.
+TEST_F(FieldBattleTest, GreatVolleysDoNotWrap) {
+    Busyo[20].military = 100;
+    const auto d = Dice(11, 2);
+    for (int guns : {4000, 8000, 30000}) {
+        Put(1, 0, 0, 2, 30000, guns, 100);
+        Put(0, 0, 0, 6, 20000, 10, 90);
+        const uint64_t q = uint64_t(10 + 5) * ((guns - 20) * 5 + 900) * 100;
+        const uint64_t soldiers = (50 + d[0]) * q * 4 / 70000000 * 146 / 200;  // 1600
+        const uint64_t morale = ((50 + d[1]) * q * 4 / 175000000 + 8) * 146 / 200;
+        const AttackLosses l = Losses(OrderGunfire, 11);
+        EXPECT_EQ(l.targetSoldiers, int(std::min<uint64_t>(soldiers, 20000))) << guns;
+        EXPECT_EQ(l.targetMorale, int(std::min<uint64_t>(morale, 90))) << guns;
+    }
 }
 
 TEST_F(FieldBattleTest, GunlessTargetIsConfusedAndTakesAHalfVolleyMore) {
@@ -304,6 +313,24 @@ TEST_F(FieldBattleTest, ComputerUnitWithNothingAroundAdvances) {
     EXPECT_EQ(PositionColumn(1, 0), 3);
 }
 
+// A computer unit facing a shaken target (morale 0) can take no morale from it, so all three
+// tries tie: gunfire wins the tie in clear weather, but in rain the unit charges instead.
+TEST_F(FieldBattleTest, ComputerNeverFiresInRain) {
+    for (uint8_t weather : {uint8_t(0), uint8_t(1)}) {
+        ClearBoard();
+        Battle.weatherClass = weather;
+        BattleUnit& acting = Put(1, 1, 0, 3, 200, 50, 100);
+        BattleUnit& shaken = Put(0, 1, 0, 4, 100, 0, 0);  // straight ahead
+        Put(0, 0, 1, 4, 100, 0, 60);                      // keeps the unit engaged
+        Battle.units[1][1].morale = 0;                    // no reserve to bring in
+        SeedRandom(3);
+        RunAiBattleTurn(nullptr, 1);
+        EXPECT_LT(shaken.soldiers, 100) << int(weather);
+        // Only a charge costs the charging unit soldiers.
+        EXPECT_EQ(acting.soldiers < 200, weather == 1) << int(weather);
+    }
+}
+
 TEST_F(FieldBattleTest, ComputerPlacesADetachedUnitOnlyWithoutFog) {
     for (uint8_t weather : {uint8_t(0), uint8_t(2)}) {
         ClearBoard();
@@ -344,6 +371,76 @@ TEST_F(FieldBattleTest, RoutAfterAWithdrawalWoundsTheAttackersGenerals) {
     };
     EXPECT_GT(hurt(10), 0);  // 20 against 100: routed
     EXPECT_EQ(hurt(11), 0);  // 22 against 100: withdrew in order
+}
+
+// A rout replayed from the seed: first every unhurt general may be wounded, then every
+// wounded one may die, then the survivors lose troops, each pass over the slots in order.
+TEST_F(FieldBattleTest, RoutWoundsKillsAndCostsTroopsInThreePasses) {
+    const struct {
+        int general, status, tenth, fate;  // 軍 = 知 = tenth x 10
+    } generals[] = {{10, 1, 0, 0}, {11, 0, 0, 0}, {12, 2, 0, 0}, {13, 0, 3, 1}, {14, 1, 1, 0}};
+    int wounded = 0, killed = 0;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        std::memset(&HistoryRecordBuffer, 0, sizeof HistoryRecordBuffer);
+        for (int slot = 0; slot < 5; ++slot) {
+            const auto& g = generals[slot];
+            BusyoData& b = Busyo[g.general];
+            std::snprintf(b.name, sizeof b.name, "General%02d", g.general);
+            b.status = uint8_t(g.status);
+            b.military = b.intellect = uint8_t(g.tenth * 10 + 9);
+            BattleUnit& u = Battle.units[0][slot];
+            u.general = int16_t(g.general);
+            u.soldiers = 100;
+            u.guns = 40;
+            u.fate = uint8_t(g.fate);
+        }
+        int fate[5], soldiers[5], guns[5];
+        SeedRandom(seed);
+        for (int slot = 0; slot < 5; ++slot) {
+            fate[slot] = generals[slot].fate;
+            if (fate[slot] == 0 &&
+                RandomUpTo(199) + 2 * generals[slot].tenth < (generals[slot].status == 0 ? 40 : 30))
+                fate[slot] = 1;
+        }
+        std::vector<std::string> fallen;
+        for (int slot = 0; slot < 5; ++slot) {
+            if (fate[slot] != 1) continue;
+            ++wounded;
+            const int base = generals[slot].status == 1 ? 250 : 150;
+            if (RandomUpTo(999) < base - 4 * generals[slot].tenth) {
+                fate[slot] = 2;
+                ++killed;
+                if (generals[slot].status != 2)
+                    fallen.push_back(Busyo[generals[slot].general].name);
+            }
+        }
+        for (int slot = 0; slot < 5; ++slot) {
+            soldiers[slot] = 100;
+            guns[slot] = 40;
+            if (fate[slot] == 2) continue;
+            const int v = 1 + RandomUpTo(99), k = 3 * generals[slot].tenth;
+            soldiers[slot] = 100 - std::max(1, v > k ? (v - k) / 2 : 0);
+            const int gunLoss = 40 * ((25 - generals[slot].tenth) * (51 + RandomUpTo(99))) / 10000;
+            guns[slot] = std::max(0, 40 - gunLoss);
+        }
+        Battle.outcome = OutcomeAttackerRouted;
+        SeedRandom(seed);
+        DecideGeneralsFate(nullptr);
+        EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);
+        for (int slot = 0; slot < 5; ++slot) {
+            const BattleUnit& u = Battle.units[0][slot];
+            EXPECT_EQ(u.fate, fate[slot]) << slot;
+            EXPECT_EQ(u.soldiers, soldiers[slot]) << slot;
+            EXPECT_EQ(u.guns, guns[slot]) << slot;
+        }
+        // The fallen enter the chronicle's record in the order they fell; monto generals never.
+        ASSERT_EQ(HistoryRecordBuffer.attacker.fallenCount, fallen.size());
+        for (size_t i = 0; i < fallen.size(); ++i)
+            EXPECT_EQ(std::string(HistoryRecordBuffer.attacker.fallen[i]), fallen[i]);
+    }
+    EXPECT_GT(killed, 0);
+    EXPECT_GT(wounded, killed);
 }
 
 TEST_F(FieldBattleTest, KilledGeneralsLeaveTheirCorpsAfterTheBattle) {

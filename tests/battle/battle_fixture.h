@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "app/game_screen_fixture.h"
+#include "battle/battle_field_board.h"
+#include "battle/battle_muster.h"
 #include "battle/battle_sequence.h"
+#include "battle/battle_sides.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
 #include "battle/post_b_palette.h"
@@ -98,6 +101,28 @@ class BattleTest : public GameScreenTest {
         WindowSlots[SlotBattle] = frame_;
         Battle.castle = 0;
         return frame_->Client();
+    }
+    // An empty board with every unit in reserve.
+    static void ClearBoard() {
+        std::memset(Battle.board, kNoUnitCode, sizeof Battle.board);
+        for (auto& side : Battle.positions)
+            for (auto& p : side) std::memset(p, 0xFF, 4);
+        for (auto& side : Battle.units)
+            for (BattleUnit& u : side)
+                if (u.general != -1) u.position = kUnitReserve;
+    }
+    // A watched field battle laid out by hand in an open battle window, with its sprite grid.
+    BattleClient* OpenField() {
+        BattleClient* w = OpenWindow();
+        SetUpBattleSides(w);
+        MusterBattleArmies(w);
+        Battle.outcome = OutcomeFieldBattle;
+        Battle.watchMode = WatchAttacking;
+        Battle.weatherClass = 0;
+        w->BeginFieldOperations();
+        ClearBoard();
+        EXPECT_NE(w->Board(), nullptr);
+        return w;
     }
 
     // The modal window of kind W now running, or null.

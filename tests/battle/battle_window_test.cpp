@@ -1,7 +1,10 @@
 #include "battle/battle_window.h"
 
+#include <cstdio>
+
 #include "app/widgets/mbutton.h"
 #include "app/widgets/mc_select_yn.h"
+#include "battle/battle_sides.h"
 #include "battle_fixture.h"
 #include "platform/gfx/dc.h"
 #include "platform/ui/window_manager.h"
@@ -59,6 +62,25 @@ TEST_F(BattleTest, PlayerAttackOnAnEmptyCastleOpensTheSiegeView) {
     EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);  // the player gave up
     EXPECT_EQ(WindowSlots[SlotBattle], nullptr);
     ExpectRecordsConsistent();
+}
+
+// The siege's castle line names the defender's house: a final 軍 goes, nothing else.
+TEST(BattleSideHouseText, CutsOnlyAFinalArmy) {
+    const struct {
+        const char* name;
+        const char* house;
+    } cases[] = {
+        {"  \x90\x44\x93\x63  軍", "  \x90\x44\x93\x63  "},
+        {"独立勢力", "独立勢力"},
+        {"軍勢", "軍勢"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        std::snprintf(Battle.sides[1].name, sizeof Battle.sides[1].name, "%s", c.name);
+        EXPECT_EQ(BattleSideHouseText(1), c.house) << c.name;
+    }
+    SetBattleSideName(1, kNoHouse);
+    EXPECT_EQ(BattleSideHouseText(1), "独立勢力");
 }
 
 TEST_F(BattleTest, ViewModesResizeTheWindowAtItsPlace) {

@@ -19,6 +19,7 @@
 #include "platform/files/file_io.h"
 #include "support/headless_test.h"
 #include "support/program_dir.h"
+#include "support/record_images.h"
 
 namespace fs = std::filesystem;
 
@@ -35,9 +36,9 @@ class GameFilesTest : public HeadlessTest {
     void SetUp() override {
         HeadlessTest::SetUp();
         const fs::path game = fs::path(ORVANTI_BUILD_DIR) / "game";
-        for (const char* d : {"DA", "DB", "DC", "DD", "D0", "D1", "D2", "D3", "D4", "D5", "D6",
-                              "D7", "DP2", "DP3", "DP4"})
+        for (const char* d : {"DA", "DB", "DC", "DD"})
             fs::copy(game / d, dir.Path() / d, fs::copy_options::recursive);
+        MakeEmptySlots();
     }
     // Loads DA as a started game of house `house`.
     void StartScenario(uint8_t house) {
@@ -47,21 +48,6 @@ class GameFilesTest : public HeadlessTest {
     }
     ScopedProgramDir dir{"game_files"};
 };
-
-std::vector<char> RecordImages() {
-    std::vector<char> v;
-    auto add = [&](const void* p, size_t n) {
-        v.insert(v.end(), (const char*)p, (const char*)p + n);
-    };
-    add(Busyo, sizeof Busyo);
-    add(Gun, sizeof Gun);
-    add(Daim, sizeof Daim);
-    add(Kuni, sizeof Kuni);
-    add(Siro, sizeof Siro);
-    add(BusyoRenames, sizeof BusyoRenames);
-    add(SiroRenames, sizeof SiroRenames);
-    return v;
-}
 
 TEST_F(GameFilesTest, SaveAndLoadRoundTrip) {
     StartScenario(3);

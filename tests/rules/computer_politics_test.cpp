@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "rules/computer_political_steps.h"
 #include "rules/house_corps.h"
 #include "rules/house_relations.h"
@@ -29,6 +31,15 @@ class ComputerPoliticsTest : public PlannerFixture {
     }
     static void Relation(uint8_t a, uint8_t b, uint8_t value) {
         Daim[a].relations[b] = Daim[b].relations[a] = value;
+    }
+    // General 11 serves the rival's corps as a retainer of the given loyalty.
+    static void RivalRetainer(uint8_t loyalty) {
+        Generals({11}, 50);
+        Busyo[11].loyalty = loyalty;
+        Gun[kRivalCorps].members[1] = 11;
+        Busyo[11].corps = kRivalCorps;
+        UpdateDaimyoKokudaka(kHouse);
+        UpdateDaimyoKokudaka(kRival);
     }
     // A second corps of the house in castle 0, so the head's corps need not go.
     static void EnvoyCorps() {
@@ -197,9 +208,11 @@ TEST_F(ComputerPoliticsTest, BrokenAlliancesByRelation) {
     }
 }
 
+// The rival is listed after an entry the political step emptied earlier in the season.
 TEST_F(ComputerPoliticsTest, EnvoysSpendCpAndGoldAndRaiseRelations) {
     EnvoyCorps();
-    H().aiDiplomacyHouses[0] = kRival;
+    H().aiDiplomacyHouses[0] = kNoHouse;
+    H().aiDiplomacyHouses[1] = kRival;
     H().cp = 1;
     H().gold = 100;
     Relation(kHouse, kRival, 50);
@@ -215,6 +228,28 @@ TEST_F(ComputerPoliticsTest, EnvoysSpendCpAndGoldAndRaiseRelations) {
     H().cp = 1;
     SendEnvoysAI();
     EXPECT_EQ(H().cp, 1);
+}
+
+// gain = (P + head 政 / 10 + prestige) x 10 / (RandomUpTo(30) + 30), kept within 1-20.
+TEST_F(ComputerPoliticsTest, EnvoyRelationGainBetweenItsLimits) {
+    EnvoyCorps();
+    const struct {
+        uint8_t headPolitics, prestige;
+    } cases[] = {{100, 5}, {200, 20}, {0, 0}};
+    for (const auto& c : cases) {
+        Busyo[0].politics = c.headPolitics;
+        H().prestige = c.prestige;
+        const int worth = GetCorpsPolitics(65) + c.headPolitics / 10 + c.prestige;
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            Relation(kHouse, kRival, 50);
+            SeedRandom(seed);
+            const int gain = std::clamp(worth * 10 / (RandomUpTo(30) + 30), 1, 20);
+            SeedRandom(seed);
+            ImproveRelationByEnvoy(kHouse, kRival, 65);
+            EXPECT_EQ(Daim[kRival].relations[kHouse], 50 + gain) << worth << " " << seed;
+            EXPECT_EQ(H().relations[kRival], 50 + gain);
+        }
+    }
 }
 
 TEST_F(ComputerPoliticsTest, FloodControlAndMarketReformUseThePoliticalPool) {
@@ -246,12 +281,7 @@ TEST_F(ComputerPoliticsTest, FloodControlAndMarketReformUseThePoliticalPool) {
 TEST_F(ComputerPoliticsTest, PoachingWinsADisloyalRetainerForThreePoolCp) {
     SysDat.difficulty = 1;
     H().level = 2;
-    Generals({11}, 50);
-    Busyo[11].loyalty = 1;
-    Gun[kRivalCorps].members[1] = 11;
-    Busyo[11].corps = kRivalCorps;
-    UpdateDaimyoKokudaka(kHouse);
-    UpdateDaimyoKokudaka(kRival);
+    RivalRetainer(1);
     EnvoyCorps();                          // the head's own corps does not poach
     EXPECT_EQ(PickPoachTargetAI(65), 11);  // the head of the rival is no retainer
 
@@ -269,6 +299,35 @@ TEST_F(ComputerPoliticsTest, PoachingWinsADisloyalRetainerForThreePoolCp) {
     EXPECT_EQ(Gun[kRivalCorps].members[1], kNoGeneral);
     EXPECT_LT(Daim[kRival].relations[kHouse], 50);
     ExpectConsistent();
+}
+
+// The dice of one attempt in order: the target's loyalty loss, then the acting corps' chance
+// of 知, then the roll. Equal prestige and kokudaka add 10 + 10 to the roll.
+TEST_F(ComputerPoliticsTest, PoachingGrowsIntellectBetweenLoyaltyLossAndRoll) {
+    int won = 0, grown = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        TearDown();
+        SetUp();
+        RivalRetainer(60);
+        ASSERT_EQ(H().kokudaka, Daim[kRival].kokudaka);
+        EnvoyCorps();
+        const int intellect = Busyo[4].intellect, I = GetCorpsIntellect(65);
+        SeedRandom(seed);
+        const int loyalty = 60 - (I + RandomUpTo(uint16_t(I)));
+        const bool grows = RandomUpTo(99) < 50;
+        const bool wins = loyalty < RandomUpTo(80) + 10 + 10;
+        SeedRandom(seed);
+        ExecutePoachingAI(65, 11);
+        EXPECT_EQ(Busyo[4].intellect, intellect + grows);
+        EXPECT_EQ(Busyo[11].corps != kRivalCorps, wins);
+        EXPECT_EQ(Busyo[11].loyalty == loyalty, !wins);
+        won += wins;
+        grown += grows;
+    }
+    EXPECT_GT(won, 0);
+    EXPECT_LT(won, 40);
+    EXPECT_GT(grown, 0);
 }
 
 TEST_F(ComputerPoliticsTest, AgitationOnlyAtTheHardestLevel) {

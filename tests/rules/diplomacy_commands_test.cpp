@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/widgets/mc_select_yn.h"
 #include "data/random.h"
@@ -59,6 +60,7 @@ class DiplomacyCommands : public CommandListTest {
         backend->SetPassHook([this, answers] {
             if (!MessageText.empty() && (lines.empty() || lines.back() != MessageText))
                 lines.push_back(MessageText);
+            if (watch) watch();
             if (auto* q = dynamic_cast<McSelectYN*>(Platform::Get().Windows().InputTarget())) {
                 q->EndModal(answers[std::min<size_t>(asked, answers.size() - 1)]);
                 ++asked;
@@ -89,6 +91,7 @@ class DiplomacyCommands : public CommandListTest {
     }
     int asked = 0;
     std::vector<std::string> lines;  // the message line as the passes saw it
+    std::function<void()> watch;     // looks at the screen on every pass
 };
 
 // An envoy goes from its button to the house and back: both lists close and the command ends.
@@ -185,10 +188,20 @@ TEST_F(DiplomacyCommands, OutcomesByCommand) {
             Treaty(1, 0, 0, 0);
         }
         AnswerQuestions({1});
+        // The player drags the house list while asked; the outcome puts it back there.
+        TPoint listDuringOutcome;
+        watch = [&] {
+            TWindow* houses = WindowSlots[SlotDaimList];
+            if (!Settings.DaimListPaletteOpen || !houses) return;
+            if (asked == 0) Settings.PalettePos[PosDaimList] = {300, 200};
+            if (c.text && MessageText == c.text)
+                listDuringOutcome = houses->GetWindowRect().TopLeft();
+        };
         SendEnvoy(c.command);
         EXPECT_EQ(asked, 1) << c.command;
         if (c.text) {
             EXPECT_TRUE(Said(c.text)) << c.command;
+            EXPECT_EQ(listDuringOutcome, TPoint(300, 200)) << c.command;
         }
         EXPECT_EQ(uint32_t(Daim[0].gold), uint32_t(10000 - c.gold)) << c.command;
         EXPECT_EQ(Daim[0].cp, 10 - c.cp) << c.command;

@@ -19,9 +19,8 @@ class HousePhaseTest : public GameScreenTest {
     void SetUp() override {
         GameScreenTest::SetUp();
         const std::filesystem::path game = std::filesystem::path(ORVANTI_BUILD_DIR) / "game";
-        for (const char* d : {"DA", "D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7"})
-            std::filesystem::copy(game / d, programDir.Path() / d,
-                                  std::filesystem::copy_options::recursive);
+        std::filesystem::copy(game / "DA", programDir.Path() / "DA",
+                              std::filesystem::copy_options::recursive);
         {
             std::fstream sysdat("DA/SYSDAT.BIN", std::ios::in | std::ios::out | std::ios::binary);
             sysdat.seekp(8);

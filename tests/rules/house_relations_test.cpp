@@ -118,6 +118,35 @@ TEST_F(HouseRelations, MergedVassalLeavesConsistentRecords) {
     EXPECT_TRUE(MessageBoxLog().empty());
 }
 
+// An overlord with room for one more corps: the vassal's second corps is disbanded, its
+// general freed, rather than left behind in the ended house's list and the overlord's castle.
+TEST_F(HouseRelations, MergedVassalCorpsWithoutRoomIsDisbanded) {
+    SysDat.playerHouse = 0;
+    Castle(0, 1);
+    Castle(1, 2);
+    Castle(2, 2);
+    Corps(64, 1, 0, {10});
+    Corps(65, 2, 1, {20});
+    Corps(66, 2, 2, {22});
+    Daim[1].head = 10;
+    Daim[2].head = 20;
+    Daim[2].overlord = 1;
+    for (int i = 2; i < 64; ++i) Daim[1].corpsList[i] = 64;  // only one entry left
+    MergeVassalHouse(1, 2);
+    for (int i = 2; i < 64; ++i) Daim[1].corpsList[i] = kNoCorps;
+
+    const uint16_t moved = Busyo[20].corps;
+    EXPECT_NE(FindDaimyoCorpsSlot(1, moved), kNotFound);
+    EXPECT_EQ(Busyo[22].corps, kNoCorps);
+    EXPECT_EQ(Gun[66].members[0], kNoGeneral);
+    EXPECT_EQ(Siro[2].owner, 1);
+    EXPECT_EQ(Siro[2].garrison[0], kNoCorps);
+    for (uint16_t corps : Daim[2].corpsList) EXPECT_EQ(corps, kNoCorps);
+    MessageBoxLog().clear();
+    CheckGameData();
+    EXPECT_TRUE(MessageBoxLog().empty()) << MessageBoxLog().front().text;
+}
+
 TEST_F(HouseRelations, EnvoyGainBetweenOneAndTwenty) {
     Daim[1].head = 10;
     Daim[2].head = 11;

@@ -2,6 +2,7 @@
 
 #include "data/slot_lookups.h"
 #include "event_fixture.h"
+#include "screen/message_line.h"
 
 namespace {
 
@@ -139,6 +140,17 @@ TEST_F(HouseSuccession, TheNewHeadMovesLoyaltyRelationsPrestigeAndTitle) {
         EXPECT_EQ(Daim[3].courtTitle, c.titleAfter);
         EXPECT_EQ(Gun[65].members[0], 2);
     }
+}
+
+// After its announcements the step leaves the message line empty.
+TEST_F(HouseSuccession, TheLineIsEmptiedAfterTheAnnouncements) {
+    HeadGone();
+    Daim[3].corpsList[0] = kNoCorps;
+    Castle(0, kNoHouse);
+    ResolveSuccession();
+    EXPECT_EQ(Daim[3].head, kNoGeneral);
+    EXPECT_NE(std::string(Game.messageText).find("滅亡しました"), std::string::npos);
+    EXPECT_EQ(MessageText, "");
 }
 
 TEST_F(HouseSuccession, AHouseWithNobodyEndsOnlyWithoutCastles) {

@@ -8,7 +8,22 @@
 
 namespace {
 
-class MilitaryPlannerTest : public PlannerFixture {};
+class MilitaryPlannerTest : public PlannerFixture {
+  protected:
+    // H's four generals of 10 soldiers in province 0 (kokudaka 500) and general 6 alone in
+    // province 2 of the given kokudaka, both at sentiment 100; one CP to recruit with.
+    static void TwoRecruitingProvinces(uint16_t kokudaka) {
+        Land(2, 3, kHouse, kokudaka);
+        Generals({6}, 10);
+        Corps(66, kHouse, 3, {6});
+        Kuni[0].kokudaka = 500;
+        Kuni[0].sentiment = Kuni[2].sentiment = 100;
+        for (uint16_t g = 0; g < 4; ++g) Busyo[g].soldiers = 10;
+        H().cp = 1;
+        H().gold = 1000;
+        UpdateDaimyoKokudaka(kHouse);
+    }
+};
 
 struct StanceCase {
     uint8_t season, stage, mobilisation;
@@ -238,20 +253,22 @@ TEST_F(MilitaryPlannerTest, CastleWorksStayWithinTheHouseLevel) {
 }
 
 TEST_F(MilitaryPlannerTest, OneProvinceRecruitedPerCp) {
-    Land(2, 3, kHouse, 500);
-    Generals({6}, 10);
-    Corps(66, kHouse, 3, {6});
-    Kuni[0].kokudaka = Kuni[2].kokudaka = 500;
-    Kuni[0].sentiment = Kuni[2].sentiment = 100;
-    for (uint16_t g = 0; g < 4; ++g) Busyo[g].soldiers = 10;
-    H().cp = 1;
-    H().gold = 1000;
-    UpdateDaimyoKokudaka(kHouse);
+    TwoRecruitingProvinces(500);
     RecruitSoldiersAI();
     EXPECT_GT(Busyo[0].soldiers, 10);  // the stronger corps' province
     EXPECT_EQ(Busyo[6].soldiers, 10);
     EXPECT_GT(Kuni[2].recruitPool, 0);
     EXPECT_EQ(Kuni[0].recruitPool, 0);
+}
+
+// share x kokudaka x (50..99) x sentiment passes 32 bits here, for the computer as for the
+// player: the pool of the province not recruited keeps the whole product.
+TEST_F(MilitaryPlannerTest, RecruitPoolOfALargeProvince) {
+    TwoRecruitingProvinces(20000);
+    RecruitSoldiersAI();
+    EXPECT_EQ(Busyo[6].soldiers, 10);
+    EXPECT_GE(Kuni[2].recruitPool, 100 * 20000 * 50LL * 100 / 1000000);
+    EXPECT_LE(Kuni[2].recruitPool, 100 * 20000 * 99LL * 100 / 1000000);
 }
 
 TEST_F(MilitaryPlannerTest, MobilisationRaiseByYearAndSize) {

@@ -91,6 +91,24 @@ TEST_F(MissionCommandTest, PoachingACommanderTakesHisCorps) {
     EXPECT_EQ(Settings.CurrentCommand, -1);
 }
 
+// The outcome shows, with its sound and pause, while the general still stands in his corps.
+TEST_F(MissionCommandTest, PoachingOutcomeShowsBeforeTheCorpsMoves) {
+    Daim[0].kokudaka = 1000;
+    Daim[kRival].kokudaka = 10;
+    uint16_t corpsDuringOutcome = kNoCorps;
+    backend->SetPassHook([&] {
+        if (MessageText == "  佐久間信盛  の引き抜きに 成功 しました")
+            corpsDuringOutcome = Busyo[24].corps;
+        if (auto* q = dynamic_cast<McSelectYN*>(Platform::Get().Windows().InputTarget()))
+            q->EndModal(1);
+    });
+    ListClient* generals = SecondList(40, 2);
+    ASSERT_NE(generals, nullptr);
+    PickSecond(*generals, 24);
+    EXPECT_EQ(corpsDuringOutcome, 101);
+    EXPECT_LT(Busyo[24].corps, kHouseCorpsFirst);
+}
+
 // A failed attempt still costs 3 CP, and the general keeps the loyalty he lost. The acting
 // corps' 知 gets one 50 % chance per general of the target's corps (four here).
 TEST_F(MissionCommandTest, FailedPoachingCostsAndLowersLoyalty) {

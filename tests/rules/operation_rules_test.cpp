@@ -7,6 +7,7 @@
 #include "data/random.h"
 #include "data/record_fixture.h"
 #include "rules/campaign_orders.h"
+#include "rules/domestic_rules.h"
 #include "rules/house_corps.h"
 #include "rules/plot_rules.h"
 
@@ -127,6 +128,27 @@ TEST_F(OperationRules, CampaignOrderIsRecorded) {
     EXPECT_EQ(Siro[1].actionCount, 1);
     EXPECT_EQ(uint32_t(Daim[0].gold), 485u);
     EXPECT_EQ(Gun[0].fatigue, 0) << "the march tires the corps at the resolution";
+}
+
+// A house that cannot cover a cost pays what it has and is left with 0, never a wrapped
+// fortune: a campaign order's gold, a plot's CP and gold, general mobilisation's 3 CP.
+TEST_F(OperationRules, PaymentsStopAtNothing) {
+    const struct {
+        const char* name;
+        void (*act)();
+    } kCases[] = {
+        {"campaign order", [] { RecordCampaignOrder(0, 1, 0, 15); }},
+        {"plot", [] { ResolvePlot(52, 0, 1, 0, 60); }},
+        {"general mobilisation", [] { ApplyGeneralMobilisation(0); }},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Daim[0].cp = 0;
+        Daim[0].gold = 10;
+        c.act();
+        EXPECT_EQ(Daim[0].cp, 0);
+        EXPECT_LE(uint32_t(Daim[0].gold), 10u);
+    }
 }
 
 TEST_F(OperationRules, PlotRefusals) {

@@ -9,6 +9,7 @@
 #include "event_fixture.h"
 #include "rules/general_debuts.h"
 #include "rules/house_members.h"
+#include "screen/message_line.h"
 
 namespace {
 
@@ -186,6 +187,14 @@ TEST_F(PeopleEvents, DeathsPassTheRecordOnOrEndTheLine) {
     EXPECT_TRUE(sawSuccessor);
     EXPECT_TRUE(sawEnd);
     EXPECT_TRUE(sawRetainer);
+}
+
+// After its announcements the step leaves the message line empty: a death does not stay up.
+TEST_F(PeopleEvents, TheLineIsEmptiedAfterTheAnnouncements) {
+    Busyo[20].age = 100;  // dies this season
+    RunPeopleEvents();
+    EXPECT_STRNE(Game.messageText, "") << "announced";
+    EXPECT_EQ(MessageText, "");
 }
 
 TEST_F(PeopleEvents, RenamesAndRebuildsWaitForTheirNames) {

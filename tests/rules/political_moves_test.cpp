@@ -80,20 +80,26 @@ TEST_F(PoliticalMovesTest, ToTheGunProvince) {
 }
 
 // Castle 0 - castle 1 - castle 5 (the main target province's castle) with links of the
-// given length; castle 1 may face a hostile castle.
+// given length; castle 1 and castle 0 may face a hostile castle. A corps whose best castle is
+// its own stays for free but has had its move; one near enough to the target is not moved.
 TEST_F(PoliticalMovesTest, TowardTheMainTarget) {
     Province(0, 0, 1, 100);
     Castle(1, kHouse, 5);
     struct Case {
         int link;
-        bool front;
+        bool front, zeroFront;
         uint16_t to;
+        bool acted;
     };
-    for (const Case c : {Case{30, false, 5}, {60, false, 1}, {60, true, 0}, {20, false, 0}}) {
-        SCOPED_TRACE(c.link * 10 + c.front);
+    for (const Case c : {Case{30, false, true, 5, true},
+                         {60, false, true, 1, true},
+                         {60, true, true, 0, false},
+                         {60, true, false, 0, true},
+                         {20, false, true, 0, false}}) {
+        SCOPED_TRACE(c.link * 100 + c.front * 10 + c.zeroFront);
         for (uint16_t k : {0, 1, 2, 5})
             std::fill(std::begin(Siro[k].links), std::end(Siro[k].links), kNoLink);
-        LinkBoth(0, 2, 1);
+        if (c.zeroFront) LinkBoth(0, 2, 1);
         LinkBoth(0, 1, c.link);
         LinkBoth(1, 5, c.link);
         if (c.front) LinkBoth(1, 2, 1);
@@ -105,6 +111,7 @@ TEST_F(PoliticalMovesTest, TowardTheMainTarget) {
         MoveCorpsTowardMainTargetAI();
         EXPECT_EQ(Gun[kMover].castle, c.to);
         EXPECT_EQ(H().cp, c.to == 0 ? 10 : 9);
+        EXPECT_EQ((Gun[kMover].flags & kCorpsActed) != 0, c.acted);
         EXPECT_EQ(Gun[kCorps].castle, 0);  // the head's corps is not fit for campaigns
     }
     ExpectConsistent();
@@ -148,15 +155,18 @@ TEST_F(PoliticalMovesTest, ByProvinceValue) {
     Kuni[3].kokudakaMax = 400;
     H().aiCpPools[kCpPolitical] = 2;
     Start();
+    H().gold = MoveGold();  // just enough: the move takes it all
     MoveCorpsByProvinceValueAI();
     EXPECT_EQ(Gun[kMover].castle, 5);
     EXPECT_EQ(H().aiCpPools[kCpPolitical], 1);
+    EXPECT_EQ(uint32_t(H().gold), 0u);
     EXPECT_EQ(Gun[kCorps].castle, 0);  // province 0 is served by it
     ExpectConsistent();
 
     MoveCorpsBetweenCastles(kMover, 5, 6);
     Gun[kMover].flags = 0;
     Siro[5].level = Siro[5].levelMax;
+    H().gold = MoveGold();
     MoveCorpsByProvinceValueAI();
     EXPECT_EQ(Gun[kMover].castle, 6);
 }

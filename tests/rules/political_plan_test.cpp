@@ -8,6 +8,7 @@
 #include "data/castle_relations.h"
 #include "data/house_rules.h"
 #include "data/march_distances.h"
+#include "data/province_rules.h"
 #include "rules/hostile_castle_marks.h"
 #include "rules/house_corps.h"
 #include "rules/house_cost_tables.h"
@@ -163,6 +164,25 @@ TEST_F(PoliticalPlanTest, GoalProvincesComeFirst) {
     H().goalProvinces[1] = kNoProvince;
     ChooseStrategicTargets();
     EXPECT_EQ(H().aiTargetProvinces[0], 3);  // the richer prize scores higher
+}
+
+// Past the first stage the goal with the largest held kokudaka (kokudaka x share) comes first:
+// at half shares 198 and 199 differ, though both hold 99 whole units.
+TEST_F(PoliticalPlanTest, HeldKokudakaDecidesBetweenGoals) {
+    SysDat.gameStage = 1;
+    for (uint8_t p : {2, 3}) {
+        const uint16_t own = uint16_t(2 * p - 1), rival = uint16_t(2 * p);
+        Province(p, own, rival, uint16_t(196 + p));
+        Castle(own, kHouse, 10);
+        Castle(rival, kRival, 10);
+        Link(0, rival, 1);
+        ASSERT_EQ(GetProvinceShare(p, kHouse), 50);
+    }
+    H().goalProvinces[0] = 2;
+    H().goalProvinces[1] = 3;
+    Hostile();
+    ChooseStrategicTargets();
+    EXPECT_EQ(H().aiTargetProvinces[0], 3);
 }
 
 // With nothing to attack, the relation with the weakest neighbour falls and the house stops

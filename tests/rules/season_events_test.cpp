@@ -105,6 +105,23 @@ class SeasonEvents : public EventFixture {
         Daim[kPlayer].kokudaka = 600;
     }
 
+    // General 210 of the destroyed house 2 waits to restore it in its home province 1, ruled
+    // by house 1 of level 2, whose castle 3 stands empty; its ruler is left to the case.
+    static void RestorationWaits() {
+        Daim[kThird].family[0] = 210;
+        Daim[kThird].homeProvince = 1;
+        Daim[kLord].level = 2;
+        Kuni[1].sentiment = 0;
+        BusyoData& b = Busyo[210];
+        b.status = 1;
+        b.debutYear = 50;
+        b.debutHouse = kThird;
+        b.debutProvince = kNoProvince;
+        b.soldiers = b.guns = 0;
+        LinkBoth(3, 2, 1);
+        LinkBoth(3, 5, 1);
+    }
+
     void ExpectNoDataCheckBox() {
         CheckGameData();
         for (const MessageBoxRecord& b : MessageBoxLog())
@@ -361,18 +378,8 @@ TEST_F(SeasonEvents, EachBlockDoesItsEffect) {
          }},
         {"restoration",
          [] {
-             Daim[kThird].family[0] = 210;
-             Daim[kThird].homeProvince = 1;
-             Daim[kLord].level = 2;
-             Kuni[1].sentiment = 0;
-             BusyoData& b = Busyo[210];
-             b.status = 1;
-             b.debutYear = 50;
-             b.debutHouse = kThird;
-             b.debutProvince = kNoProvince;
-             b.soldiers = b.guns = 0;
-             LinkBoth(3, 2, 1);
-             LinkBoth(3, 5, 1);
+             RestorationWaits();
+             Kuni[1].ruler = kLord;
          },
          RunRestoration, 20, MusicBadNews, [] { return Daim[kThird].head == 210; },
          [] {
@@ -478,6 +485,14 @@ TEST_F(SeasonEvents, SentimentAndYearGateTheBlocks) {
         {"Ikko-ikki in 1550, strength 0", [] { ikkoIn(1550); }, RunIkkoIkki, 10, false},
         {"Ikko-ikki in 1551", [] { ikkoIn(1551); }, RunIkkoIkki, 10, true},
         {"Ikko-ikki in 1586", [] { ikkoIn(1586); }, RunIkkoIkki, 10, false},
+        // The ruler recorded for the province decides, not the castles' owners.
+        {"restoration without a recorded ruler", RestorationWaits, RunRestoration, 20, false},
+        {"restoration under a recorded ruler",
+         [] {
+             RestorationWaits();
+             Kuni[1].ruler = kLord;
+         },
+         RunRestoration, 20, true},
         {"foreign ship in 1545", [] { SysDat.year = 1545; }, RunForeignShip, 12, false},
         {"foreign ship in 1546", [] { SysDat.year = 1546; }, RunForeignShip, 12, true},
     };
@@ -493,6 +508,27 @@ TEST_F(SeasonEvents, SentimentAndYearGateTheBlocks) {
         }
         EXPECT_EQ(hits > 0, c.ever) << hits;
     }
+}
+
+// The Ikko gate draws RU(49), RU(49) and RU(119) in that order: strength 4 in 1566 gives
+// 130, so province 15 at sentiment 20 rises when the three dice sum to 110 or less.
+TEST_F(SeasonEvents, IkkoGateDrawsItsThreeDiceInOrder) {
+    int risen = 0;
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        World();
+        SysDat.year = 1566;
+        Castle(30, kLord, 20);
+        Castle(31, kLord, 20);
+        Kuni[15].sentiment = 20;
+        SeedRandom(seed);
+        const int first = RandomUpTo(49), second = RandomUpTo(49), third = RandomUpTo(119);
+        SeedRandom(seed);
+        RunIkkoIkki();
+        const bool rose = Kuni[15].sentiment != 20;
+        EXPECT_EQ(rose, first + second + third <= 110) << seed;
+        risen += rose;
+    }
+    EXPECT_TRUE(In(risen, 40, 160)) << risen;
 }
 
 // The player's provinces raise a local leader half the time, a computer house's a quarter.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/menu_commands.h"
 #include "app/window_layout.h"
 #include "castle_map_fixture.h"
 #include "data/game_records.h"
@@ -403,6 +404,39 @@ TEST_F(CastleMapTest, BuiltByTheLayoutAndDrivenByTheTurn) {
     const TRect view = map->GetClientRect();
     EXPECT_EQ(map->scrollX, CastleIconPos[d][0] / 2 + 6 - view.Width() / 2);
     EXPECT_EQ(map->scrollY, CastleIconPos[d][1] / 2 + 6 - view.Height() / 2);
+}
+
+// Switching the scale builds the map again where it stood; a click on either map brings that one
+// forward, while moving the castle map keeps its place among the windows.
+TEST_F(CastleMapTest, ScaleSwitchKeepsThePlaceAndClicksBringForward) {
+    WriteMapPicture(1);
+    written[1] = true;
+    OpenMap(0);
+    WindowSlots[SlotSubMapFrame]->MoveWindow(180, 140, 700, 600);
+    Settings.CmdPaletteOpen = 1;
+    ASSERT_TRUE(RunMenuCommand(*client, 55557));
+    Settle();
+    TWindow* sub = WindowSlots[SlotSubMapFrame];
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(SubMapClient()->sizeOption, 1);
+    EXPECT_EQ(TRect::FromSize(sub->Attr.X, sub->Attr.Y, sub->Attr.W, sub->Attr.H),
+              TRect::FromSize(180, 140, 700, 600));
+
+    TWindow* national = Settings.MainMapFrame;
+    const auto topmost = [&] { return client->GetChildren().back(); };
+    const TRect n = national->GetWindowRect(), c = sub->GetWindowRect();
+    ASSERT_LT(n.left + 40, c.left);
+    ASSERT_LT(n.bottom, c.bottom - 40) << "a part of the castle map beyond the national map";
+    ASSERT_EQ(topmost(), sub);
+    Click({n.left + 20, n.top + 60});
+    Settle();
+    EXPECT_EQ(topmost(), national);
+    sub->MoveWindow(200, 150, 700, 600);
+    Settle();
+    EXPECT_EQ(topmost(), national) << "moving keeps the z-order";
+    Click({c.left + 40, c.bottom - 20});
+    Settle();
+    EXPECT_EQ(topmost(), sub);
 }
 
 }  // namespace

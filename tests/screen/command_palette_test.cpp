@@ -10,6 +10,8 @@
 #include "platform/ui/window_manager.h"
 #include "rules/house_phase_fixture.h"
 #include "rules/house_phases.h"
+#include "screen/main_map.h"
+#include "screen/province_colouring.h"
 #include "screen/sub_cmd_palette.h"
 #include "turn/command_control.h"
 #include "turn/command_labels.h"
@@ -22,6 +24,8 @@ namespace {
 class CommandPaletteTest : public HousePhaseTest {
   protected:
     void SetUp() override {
+        // The map pieces before the national map loads them, so that provinces can be clicked.
+        fs::copy(fs::path(ORVANTI_BUILD_DIR) / "game" / "MAP", "MAP", fs::copy_options::recursive);
         HousePhaseTest::SetUp();
         fs::copy(fs::path(ORVANTI_BUILD_DIR) / "game" / "GF", "GF",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -115,6 +119,35 @@ TEST_F(CommandPaletteTest, MilitaryTurnToPoliticalPalette) {
     EXPECT_EQ(political->GetCaption(), "政略ｺﾏﾝﾄﾞ");
     ExpectButtonsFollowAvailability(*political->Client(), kPolitical);
     EXPECT_EQ(political->Client()->EndOfPhaseButton()->Attr.Id, 112);
+}
+
+// Picking another own province on the map refreshes the palette at once: the list commands
+// follow the province picked, not the one before.
+TEST_F(CommandPaletteTest, SelectingAProvinceRefreshesThePalette) {
+    ASSERT_TRUE(RunUntil(At(StepMilitary, PlayerTurnPoll)));
+    auto* palette = PaletteIn<McGunbiCmdPalette>(SlotGunbiCmd);
+    ASSERT_NE(palette, nullptr);
+    McCmdClient& c = *palette->Client();
+    McMainMapClient* map = MainMapClient();
+    ASSERT_NE(map, nullptr);
+    const uint8_t home = Daim[kPlayer].homeProvince;
+    ASSERT_EQ(Display.CurrentProvince, home);
+    // Another province without a castle of the player's house, made selectable.
+    int other = -1;
+    TPoint at;
+    for (int p = 0; p < kKuniCount && other < 0; ++p)
+        if (GetProvinceShare(p, kPlayer) == 0 && ProvinceLandPoint(map, p, at)) other = p;
+    ASSERT_GE(other, 0);
+    Kuni[other].displayState = ProvinceMarked;
+    ASSERT_TRUE(c.CommandButton(16)->IsWindowEnabled());
+
+    SelectProvinceAt(map, at.x, at.y);
+    EXPECT_EQ(Display.CurrentProvince, other);
+    for (uint8_t command : {16, 17, 18, 19, 24, 25})
+        EXPECT_FALSE(c.CommandButton(command)->IsWindowEnabled()) << int(command);
+    ASSERT_TRUE(ProvinceLandPoint(map, home, at));
+    SelectProvinceAt(map, at.x, at.y);
+    EXPECT_TRUE(c.CommandButton(16)->IsWindowEnabled());
 }
 
 // An end that the command control refuses leaves the palette and the phase as they were.

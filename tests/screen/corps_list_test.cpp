@@ -4,6 +4,7 @@
 #include "rules/house_corps.h"
 #include "screen/corps_list_window.h"
 #include "screen/intel_fixture.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -91,6 +92,50 @@ TEST_F(CorpsListTest, RowClicks) {
     Settle();
     EXPECT_EQ(Settings.GunListPaletteOpen, 0);
     EXPECT_EQ(Display.CurrentProvince, d);
+}
+
+// Scrolled past the last corps, the rows below it are empty: drawn with the empty-row picture and
+// no text, and a click on one picks no corps.
+TEST_F(CorpsListTest, RowsPastTheLastCorpsAfterScrolling) {
+    WritePicture("GF/GListC1.bmp", PlainPicture(64, 45, 40));
+    WritePicture("GF/GListC2.bmp", PlainPicture(64, 45, 60));
+    WritePicture("GF/GListC3.bmp", PlainPicture(64, 45, 80));
+    WritePicture("GF/GListC4.bmp", PlainPicture(64, 45, 100));
+    Display.CurrentProvince = uint8_t(c);
+    PressIntel(10);
+    List()->ScrollBar().SetPosition(2);
+    List()->EvVScroll(SB_THUMBPOSITION, 2, 0);
+    EXPECT_EQ(Display.ListTopIndex, 2);
+    EXPECT_NE(List()->Line(0, 0), "") << "corps 0, the third";
+    for (int r = 1; r < kCorpsListRows; ++r) {
+        EXPECT_EQ(List()->Line(r, 0), "") << r;
+        EXPECT_EQ(List()->Line(r, 1), "") << r;
+    }
+    Settle();
+    Wm().Compose();
+    const TRect rc = List()->GetClientRect();
+    const TPoint o = List()->ClientToScreen({0, 0});
+    Surface shot(rc.Width(), rc.Height());
+    shot.Blit(Wm().Desktop(), {o.x, o.y, o.x + rc.Width(), o.y + rc.Height()}, {0, 0});
+    ExpectMatchesGolden(shot, "screen/golden/corps_list_scrolled");
+
+    Click(List()->ClientToScreen({300, 4 + 48 * 1 + 10}));
+    Settle();
+    EXPECT_EQ(Settings.GunListPaletteOpen, 0);
+    EXPECT_EQ(Display.CurrentProvince, c) << "no corps shown";
+}
+
+// A new list starts without a hovered row, whatever the last list left.
+TEST_F(CorpsListTest, HoverStartsAfresh) {
+    HoveredCorpsRow = 1;
+    PressIntel(10);
+    Move(List()->ClientToScreen({300, 4 + 48 * 1 + 10}));
+    Settle();
+    EXPECT_TRUE(List()->RowHovered(1));
+    Move(List()->ClientToScreen({300, 4 + 48 * 2 + 10}));
+    Settle();
+    EXPECT_FALSE(List()->RowHovered(1));
+    EXPECT_TRUE(List()->RowHovered(2));
 }
 
 TEST_F(CorpsListTest, BadItemsAndHitTest) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/widgets/mbutton.h"
+#include "platform/core/application.h"
 #include "rules/reason_texts.h"
 #include "screen/command_list_fixture.h"
 #include "screen/daim_list_commands.h"
@@ -168,7 +169,31 @@ TEST_F(DaimListTest, PickTestNamesTheRefusal) {
     EXPECT_EQ(list->Cell(0).colour, kYellow);
 }
 
+// A pick whose action runs a nested loop (its confirmation) is not entered again by the second
+// click of a double click, which the same poll hands over.
+struct NestingDaimListClient : DaimListClient {
+    NestingDaimListClient() : DaimListClient(nullptr) {}
+    void OnPickHouse(int house) override {
+        picks.push_back(house);
+        TApplication::Current()->Pump();
+    }
+    std::vector<int> picks;
+};
+
+TEST_F(DaimListTest, NoSecondPickWhileAnActionRuns) {
+    auto* list = static_cast<NestingDaimListClient*>(
+        OpenHouseList<DaimListPalette, NestingDaimListClient>(false));
+    Click(CellPoint(*list, 2));
+    Click(CellPoint(*list, 2));
+    Settle();
+    EXPECT_EQ(list->picks, std::vector<int>{2});
+    Click(CellPoint(*list, 4));
+    Settle();
+    EXPECT_EQ(list->picks, (std::vector<int>{2, 4})) << "the list takes picks again";
+}
+
 TEST_F(DaimListTest, HoverFollowsThePointer) {
+    HotDaimListCell = 2;  // left by a list before: the new one starts without
     Game.commandNumber = 8;
     DaimListClient* list = OpenHouseList<Com08DaimListPalette, Com08DaimListClient>(false);
     Move(CellPoint(*list, 2));

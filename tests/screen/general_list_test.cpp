@@ -187,6 +187,7 @@ TEST_F(GeneralListTest, RowClicks) {
 }
 
 TEST_F(GeneralListTest, HoverAndBadRows) {
+    HoveredGeneralRow = 2;  // left by a list before: the new one starts without
     PressIntel(11);
     Move(List()->ClientToScreen({10, 52 + 24 * 2}));
     Settle();

@@ -51,6 +51,28 @@ TEST_F(IntelCommandsTest, OverlaysStartFromThePaletteAndEndOnARightClick) {
     }
 }
 
+// The two list commands label their messages too, from their first line on.
+TEST_F(IntelCommandsTest, ListCommandsLabelTheirMessages) {
+    const struct {
+        uint8_t command;
+        WindowSlot slot;
+        const char* prefix;
+    } kCases[] = {
+        {10, SlotGunList, "［軍備：軍団情報］"},
+        {11, SlotBList, "［軍備：武将情報］"},
+    };
+    SysDat.phase = 2;
+    Settings.CmdPaletteOpen = 1;
+    for (const auto& c : kCases) {
+        PressIntel(c.command);
+        ASSERT_NE(OpenWindowAt(c.slot), nullptr) << int(c.command);
+        EXPECT_STREQ(Game.messagePrefix, c.prefix);
+        EXPECT_EQ(MessageLabel, c.prefix) << "the count line carries it";
+        delete WindowSlots[c.slot];
+        EXPECT_STREQ(Game.messagePrefix, "") << int(c.command);
+    }
+}
+
 TEST_F(IntelCommandsTest, VassalOverlayOfAVassalNamesTheOverlord) {
     Daim[kPlayer].overlord = 5;
     PressIntel(58);

@@ -408,8 +408,10 @@ TEST_F(ListWindowTest, RowTextsNotesAndHeaderLimits) {
     delete WindowSlots[SlotCommandList];
 }
 
-// The hover frame follows the pointer; off the rows it goes, without pressing anything.
+// The hover frame follows the pointer; off the rows it goes, without pressing anything. A new list
+// starts without a hovered row, whatever the last list left.
 TEST_F(ListWindowTest, HoverFrame) {
+    HoveredListRow = 2;
     ListClient* list = Open();
     const TColor background = PixelAt(*list, {4, 62});
     Move(RowPoint(*list, 2));

@@ -71,26 +71,23 @@ TEST_F(MainMapTest, LandPointSelectsTheProvince) {
     EXPECT_FALSE(ProvinceLandPoint(map, c, at));
 }
 
-// A missing piece is reported by its path and the pieces after it still load.
-TEST_F(MainMapTest, MissingPiecesAreReportedAndSkipped) {
+// The first missing piece is reported by its path, once; the pieces after it are not loaded and
+// the map is built on.
+TEST_F(MainMapTest, LoadingStopsAtTheFirstMissingPiece) {
+    std::filesystem::remove(PiecePath(2, b));
     MessageBoxLog().clear();
     McMainMapClient other(nullptr);
-    int reported = 0;
-    for (const MessageBoxRecord& box : MessageBoxLog()) {
-        EXPECT_EQ(box.caption, "Error!!");
-        ++reported;
-    }
-    EXPECT_EQ(reported, 4 * kKuniCount - 4);
-    int firstMissing = 0;
-    while (firstMissing == a || firstMissing == b || firstMissing == d) ++firstMissing;
+    ASSERT_EQ(MessageBoxLog().size(), 1u);
+    EXPECT_EQ(MessageBoxLog().front().caption, "Error!!");
     char first[32];
-    std::snprintf(first, sizeof first, ".\\MAP\\MAP0_%02d.BMP", firstMissing);
-    ASSERT_FALSE(MessageBoxLog().empty());
+    std::snprintf(first, sizeof first, ".\\MAP\\MAP2_%02d.BMP", b);
     EXPECT_EQ(MessageBoxLog().front().text, first);
-    EXPECT_NE(other.Overlays().piece[0][b], nullptr);
     EXPECT_NE(other.Overlays().piece[0][d], nullptr);
     EXPECT_NE(other.Overlays().piece[2][a], nullptr);
-    EXPECT_EQ(other.Overlays().piece[3][a], nullptr);
+    EXPECT_EQ(other.Overlays().piece[2][b], nullptr);
+    ASSERT_LT(b, kKuniCount - 1);
+    EXPECT_EQ(other.Overlays().piece[2][kKuniCount - 1], nullptr) << "on disk, after the gap";
+    EXPECT_EQ(other.Overlays().piece[3][0], nullptr);
 }
 
 // A neutral province is not selected; a coloured one is, highlighted in the picture without

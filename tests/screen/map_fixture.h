@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "app/game_screen_fixture.h"
@@ -9,8 +10,9 @@
 #include "screen/map_tables.h"
 
 // The main screen over a handful of map pieces: provinces a < b whose rectangles overlap, d apart
-// from both with a piece smaller than its rectangle, c without any piece. Every other piece is
-// missing. Land indices: a 10, b 11, d 12; a's highlight 30; the base picture 1.
+// from both with a piece smaller than its rectangle, c without land. Every other piece of sets 0-2
+// is all sea, set 3 is missing. Land indices: a 10, b 11, d 12; a's highlight 30; the base
+// picture 1.
 class MapScreenTest : public GameScreenTest {
   protected:
     void SetUp() override {
@@ -26,6 +28,11 @@ class MapScreenTest : public GameScreenTest {
         WritePicture(PiecePath(0, b), pb);
         WritePicture(PiecePath(2, a), Fill(ra.Width(), ra.Height(), 30));
         WritePicture(PiecePath(0, d), Fill(4, 4, 12));
+        // Loading stops at the first missing piece.
+        for (int set = 0; set < 3; ++set)
+            for (int p = 0; p < kKuniCount; ++p)
+                if (!std::filesystem::exists(PiecePath(set, p)))
+                    WritePicture(PiecePath(set, p), Fill(4, 4, kOverlayTransparent));
         GameScreenTest::SetUp();
         map = MainMapClient();
         ASSERT_NE(map, nullptr);

@@ -118,7 +118,7 @@ TEST_F(OrganizeTest, LoneCommanderMayJoinButNotFound) {
     OrganizeClient* w = Open();
     ASSERT_NE(w, nullptr);
     Move(*w, 4, 8);
-    EXPECT_EQ(MessageText, "どの武将を移動させますか？");
+    EXPECT_EQ(MessageText, "できません") << "the refusal stays up";
     EXPECT_EQ(Busyo[13].corps, 2) << "refused: he would leave his corps empty";
     Move(*w, 4, 2);
     EXPECT_EQ(Busyo[13].corps, 0);
@@ -159,9 +159,11 @@ TEST_F(OrganizeTest, RefusalsAndCancelledPick) {
     Gun[0].flags = 0;
     w->LoadCastleCorps(0);
     Move(*w, 1, 8);
-    EXPECT_EQ(MessageText, "どの武将を移動させますか？");
+    EXPECT_EQ(MessageText, "これ以上軍団を増やすことはできません");
+    EXPECT_EQ(w->PickState(), 0);
     EXPECT_EQ(Busyo[11].corps, 0) << "no 65th corps";
     Move(*w, 1, 5);
+    EXPECT_EQ(MessageText, "どの武将を移動させますか？");
     EXPECT_EQ(Busyo[11].corps, 2) << "moves still work";
 
     ClickRow(*w, 4);

@@ -37,8 +37,6 @@ const std::string MapGraphFile = ORVANTI_BUILD_DIR "/generated/map_graph.txt";
 const std::string ScratchDir = ORVANTI_BUILD_DIR "/tests/scenarios/";
 constexpr char IkkoName[] = " 一向一揆   ";
 const char* const ScenarioDirs[] = {"DA", "DB", "DC", "DD"};
-const char* const SlotDirs[] = {"D0", "D1", "D2",  "D3",  "D4", "D5",
-                                "D6", "D7", "DP2", "DP3", "DP4"};
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -358,13 +356,6 @@ TEST(ScenarioFiles, EveryDirectoryHoldsItsFilesAtTheirSizes) {
     for (const char* dir : ScenarioDirs)
         for (auto [file, size] : files)
             EXPECT_EQ(ReadFile(GameDir + dir + "/" + file).size(), size) << dir << file;
-    for (const char* dir : SlotDirs) {
-        const std::string header = ReadFile(GameDir + dir + "/SYSTEM.BIN");
-        ASSERT_EQ(header.size(), sizeof(SlotHeader)) << dir;
-        EXPECT_EQ(header.substr(0, 2), "\xFF\xFF") << dir << " is an empty slot";
-        EXPECT_EQ(std::filesystem::directory_iterator(GameDir + dir)->path().filename(),
-                  "SYSTEM.BIN");
-    }
 }
 
 TEST(ScenarioTool, SecondRunWritesTheSameBytes) {
@@ -378,7 +369,7 @@ TEST(ScenarioTool, SecondRunWritesTheSameBytes) {
         const std::string relative = std::filesystem::relative(entry.path(), out);
         EXPECT_TRUE(ReadFile(entry.path()) == ReadFile(GameDir + relative)) << relative;
     }
-    EXPECT_EQ(files, 4 * 10 + 11);
+    EXPECT_EQ(files, 4 * 10);  // the scenarios only: the save slots are the player's
 }
 
 TEST(ScenarioTool, RejectsContradictoryTables) {

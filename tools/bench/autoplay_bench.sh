@@ -6,8 +6,8 @@ build=$(cd "$1" && pwd)
 seasons=${2:-40}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-cp -r "$build/game/." "$dir"
 cat > "$dir/bench.script" <<SCRIPT
+seed 7
 wait-window "Orvanti ～Zemlora～  ゲーム開始"
 click-button 101
 wait-window 新規シナリオ
@@ -23,9 +23,9 @@ click-button 102
 advance 20000
 autoplay $seasons
 SCRIPT
-cd "$dir"
+cd "$build/game"
 start=$(date +%s.%N)
-"$build/orvanti-script" bench.script > run.log
+ORVANTI_DATA_DIR="$dir/data" "$build/orvanti-script" "$dir/bench.script" > "$dir/run.log"
 end=$(date +%s.%N)
-played=$(grep -c '^state ' run.log || true)
+played=$(grep -c '^state ' "$dir/run.log" || true)
 echo "$played seasons in $(echo "$end - $start" | bc) s: $(echo "scale=2; $played / ($end - $start)" | bc) seasons/s"

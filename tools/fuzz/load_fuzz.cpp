@@ -190,6 +190,8 @@ pid_t StartScript(const FuzzSetup& setup, const fs::path& dir, const std::string
         if (!log) ::_exit(126);
         ::dup2(::fileno(stdout), 2);
         ::setenv("ORVANTI_BACKEND", "headless", 1);
+        // What the game writes stays in the case's directory.
+        ::setenv("ORVANTI_DATA_DIR", ".", 1);
         ::execl(setup.scriptRunner.c_str(), setup.scriptRunner.c_str(), "fuzz.script", nullptr);
         ::_exit(127);
     }

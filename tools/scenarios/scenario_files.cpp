@@ -46,9 +46,4 @@ void WriteScenarioDirectory(const std::string& dir, const std::string& title) {
     Write(dir + "/RSNAM.BIN", SiroRenames, sizeof SiroRenames);
 }
 
-void WriteEmptySlot(const std::string& dir) {
-    std::filesystem::create_directories(dir);
-    WriteHeader(dir, kEmptySlotYear, 0, 0);
-}
-
 }  // namespace scenarios

@@ -1,5 +1,6 @@
-// orvanti-scenarios DATA_DIR MAP_GRAPH GAME_DIR: writes the four scenario directories and the
-// eleven empty save slots into the game directory.
+// orvanti-scenarios DATA_DIR MAP_GRAPH GAME_DIR: writes the four scenario directories into the
+// game directory. The save slots are the player's (the game makes them in the data directory),
+// so nothing here writes one.
 
 #include <cstdio>
 #include <exception>
@@ -25,9 +26,6 @@ int main(int argc, char** argv) {
             scenarios::BuildScenario(sources, map, scenario);
             scenarios::WriteScenarioDirectory(game + "/" + dir, scenario.title);
         }
-        for (const char* dir :
-             {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "DP2", "DP3", "DP4"})
-            scenarios::WriteEmptySlot(game + "/" + dir);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvanti-scenarios: %s\n", e.what());
         return 1;

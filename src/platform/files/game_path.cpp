@@ -1,9 +1,12 @@
 #include "platform/files/game_path.h"
 
 #include <dirent.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -35,7 +38,55 @@ std::string FindEntry(const std::string& dir, const std::string& name) {
     return name;
 }
 
+bool EndsWithIgnoringAsciiCase(const std::string& a, const char* suffix, std::string& rest) {
+    const size_t n = std::char_traits<char>::length(suffix);
+    if (a.size() < n || !SameIgnoringAsciiCase(a.substr(a.size() - n), suffix)) return false;
+    rest = a.substr(0, a.size() - n);
+    return true;
+}
+
+// A save slot's directory, or the one a save builds or sets aside beside it.
+bool IsSlotDirectory(const std::string& part) {
+    std::string slot = part;
+    if (!EndsWithIgnoringAsciiCase(part, ".new", slot))
+        EndsWithIgnoringAsciiCase(part, ".old", slot);
+    for (const char* name : {"D0", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "DP2", "DP3", "DP4"})
+        if (SameIgnoringAsciiCase(slot, name)) return true;
+    return false;
+}
+
+// The chronicle of the running game, or a file written on the way to it.
+bool IsChronicle(const std::string& part) {
+    constexpr char kName[] = "KANIME.BIN";
+    const size_t n = sizeof kName - 1;
+    return SameIgnoringAsciiCase(part.substr(0, n), kName) && (part.size() == n || part[n] == '.');
+}
+
+// The data directory, made with its parents when it is missing.
+std::string MadePlayerDataDirectory() {
+    const std::string dir = PlayerDataDirectory();
+    for (size_t i = dir.find('/', 1);; i = dir.find('/', i + 1)) {
+        const std::string upTo = dir.substr(0, i);
+        if (!upTo.empty() && !Exists(upTo)) ::mkdir(upTo.c_str(), 0755);
+        if (i == std::string::npos) break;
+    }
+    return dir;
+}
+
 }  // namespace
+
+std::string PlayerDataDirectory() {
+    if (const char* dir = std::getenv("ORVANTI_DATA_DIR"); dir && *dir) return dir;
+    // Relative values of XDG_DATA_HOME are to be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return std::string(xdg) + "/orvanti";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* pw = ::getpwuid(::getuid());
+        home = pw ? pw->pw_dir : "";
+    }
+    return std::string(home) + "/.local/share/orvanti";
+}
 
 std::string ResolveGamePath(const std::string& gamePath) {
     std::string out;
@@ -44,12 +95,16 @@ std::string ResolveGamePath(const std::string& gamePath) {
         out = "/";
         i = 1;
     }
+    bool first = out.empty();
     while (i <= gamePath.size()) {
         size_t j = gamePath.find_first_of("\\/", i);
         if (j == std::string::npos) j = gamePath.size();
         const std::string part = gamePath.substr(i, j - i);
         i = j + 1;
         if (part.empty() || part == ".") continue;
+        if (first && (IsSlotDirectory(part) || (j == gamePath.size() && IsChronicle(part))))
+            out = MadePlayerDataDirectory();
+        first = false;
         const std::string dir = out;
         const std::string entry = part == ".." ? part : FindEntry(dir == "/" ? "/" : dir, part);
         out = dir.empty() ? entry : dir == "/" ? "/" + entry : dir + "/" + entry;

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "platform/files/file_io.h"
 #include "platform/files/game_path.h"
@@ -97,6 +99,74 @@ TEST_F(GameFiles, OpeningProgram) {
     EXPECT_FALSE(fs::exists("pwned"));
     fs::remove("op.exe");
     EXPECT_EQ(RunProgramAndWait(".\\OP.EXE", {"orvanti"}), -1);
+}
+
+// The saves and the chronicle resolve in the data directory, made with its parents when first
+// needed; the rest of the game's paths stay in the program directory.
+TEST_F(GameFiles, WhatTheGameWritesResolvesInTheDataDirectory) {
+    const fs::path data = dir / "home" / "saves";
+    setenv("ORVANTI_DATA_DIR", data.c_str(), 1);
+    const std::string d = data.string();
+    const std::pair<const char*, std::string> cases[] = {
+        {".\\D0\\SYSTEM.BIN", d + "/D0/SYSTEM.BIN"},
+        {"dp3\\BUSYO.BIN.NEW", d + "/dp3/BUSYO.BIN.NEW"},
+        {".\\D7.new\\SYSDAT.BIN", d + "/D7.new/SYSDAT.BIN"},
+        {".\\DP4.OLD", d + "/DP4.OLD"},
+        {".\\KANIME.BIN", d + "/KANIME.BIN"},
+        {"kanime.bin.NEW", d + "/kanime.bin.NEW"},
+        {".\\DA\\SYSTEM.BIN", "DA/SYSTEM.BIN"},
+        {".\\D8\\SYSTEM.BIN", "D8/SYSTEM.BIN"},
+        {".\\DP1\\SYSTEM.BIN", "DP1/SYSTEM.BIN"},
+        {".\\D0X\\SYSTEM.BIN", "D0X/SYSTEM.BIN"},
+        {".\\D0.bak\\SYSTEM.BIN", "D0.bak/SYSTEM.BIN"},
+        {".\\GF\\D0\\A.BIN", "gf/D0/A.BIN"},
+        {".\\KANIME.BINX", "KANIME.BINX"},
+        {".\\DA\\KANIME.BIN", "DA/KANIME.BIN"},
+    };
+    for (const auto& [gamePath, resolved] : cases)
+        EXPECT_EQ(ResolveGamePath(gamePath), resolved) << gamePath;
+    EXPECT_TRUE(fs::is_directory(data));
+
+    // Inside the data directory names are found regardless of case, as elsewhere.
+    fs::create_directories(data / "D3");
+    EXPECT_EQ(ResolveGamePath(".\\d3\\Busyo.bin"), d + "/D3/Busyo.bin");
+    fs::create_directories(data / "D0");
+    const int h = FileOpen(".\\D0\\SYSTEM.BIN", OF_CREATE | OF_WRITE);
+    ASSERT_NE(h, HFILE_ERROR);
+    FileClose(h);
+    EXPECT_TRUE(fs::exists(data / "D0" / "SYSTEM.BIN"));
+    EXPECT_TRUE(fs::is_empty(dir / "D0"));
+}
+
+TEST(PlayerDataDirectory, FromTheEnvironment) {
+    struct Case {
+        const char* data;
+        const char* xdg;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"/srv/saves", "/xdg", "/srv/saves"},
+        {nullptr, "/xdg", "/xdg/orvanti"},
+        {"", "/xdg", "/xdg/orvanti"},
+        {nullptr, "relative", "/home/p/.local/share/orvanti"},  // only absolute ones count
+        {nullptr, nullptr, "/home/p/.local/share/orvanti"},
+    };
+    const auto set = [](const char* name, const char* value) {
+        value ? setenv(name, value, 1) : unsetenv(name);
+    };
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "ORVANTI_DATA_DIR"}) {
+        const char* v = std::getenv(name);
+        saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    setenv("HOME", "/home/p", 1);
+    for (const Case& c : cases) {
+        set("ORVANTI_DATA_DIR", c.data);
+        set("XDG_DATA_HOME", c.xdg);
+        EXPECT_EQ(PlayerDataDirectory(), c.want)
+            << (c.data ? c.data : "-") << " " << (c.xdg ? c.xdg : "-");
+    }
+    for (const auto& [name, value] : saved) set(name, value ? value->c_str() : nullptr);
 }
 
 }  // namespace
