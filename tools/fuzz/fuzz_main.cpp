@@ -1,7 +1,7 @@
 // The long run of the load fuzz test: COUNT corrupted loads, each a file the game reads damaged
 // at random and played through the real game for a season.
 //   orvanti-load-fuzz COUNT [FIRST_SEED] [JOBS]
-// Prints every case that failed (its directory is kept for replay) and a summary.
+// Prints every case that failed as it ends (its directory is kept for replay), then a summary.
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -25,7 +25,15 @@ int main(int argc, char** argv) {
     }
     std::vector<Corruption> cases;
     for (long i = 0; i < count; ++i) cases.push_back(CorruptionOfSeed(first + uint32_t(i)));
-    const std::vector<FuzzResult> results = RunFuzzCases(setup, cases, jobs);
+    long finished = 0;
+    const std::vector<FuzzResult> results =
+        RunFuzzCases(setup, cases, jobs, [&](const FuzzResult& r) {
+            if (!r.ok)
+                std::printf("FAILED %s in %s\n%s\n\n", Describe(r.corruption).c_str(),
+                            r.caseDir.c_str(), r.problem.c_str());
+            if (++finished % 500 == 0) std::printf("%ld of %ld done\n", finished, count);
+            std::fflush(stdout);
+        });
 
     long refused = 0, failed = 0, withDataCheck = 0;
     std::map<std::string, std::pair<long, long>> byTarget;  // refused, loaded
@@ -33,8 +41,6 @@ int main(int argc, char** argv) {
         const std::string& target = FuzzTargets()[r.corruption.target];
         if (!r.ok) {
             ++failed;
-            std::printf("FAILED %s in %s\n%s\n\n", Describe(r.corruption).c_str(),
-                        r.caseDir.c_str(), r.problem.c_str());
             continue;
         }
         refused += r.refused;

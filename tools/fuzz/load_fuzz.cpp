@@ -289,7 +289,7 @@ bool PrepareFuzzTemplate(const FuzzSetup& setup, std::string& error) {
 }
 
 std::vector<FuzzResult> RunFuzzCases(const FuzzSetup& setup, const std::vector<Corruption>& cases,
-                                     int jobs) {
+                                     int jobs, const std::function<void(const FuzzResult&)>& done) {
     std::vector<FuzzResult> results(cases.size());
     std::map<pid_t, Running> running;
     size_t next = 0;
@@ -309,12 +309,13 @@ std::vector<FuzzResult> RunFuzzCases(const FuzzSetup& setup, const std::vector<C
             ++next;
         }
         int status = 0;
-        const pid_t done = ::waitpid(-1, &status, WNOHANG);
-        if (done > 0 && running.count(done)) {
-            FuzzResult& r = results[running[done].index];
+        const pid_t ended = ::waitpid(-1, &status, WNOHANG);
+        if (ended > 0 && running.count(ended)) {
+            FuzzResult& r = results[running[ended].index];
             Judge(r, status, false);
-            running.erase(done);
+            running.erase(ended);
             if (r.ok) fs::remove_all(r.caseDir);
+            if (done) done(r);
             continue;
         }
         const double now = Seconds();
@@ -326,6 +327,7 @@ std::vector<FuzzResult> RunFuzzCases(const FuzzSetup& setup, const std::vector<C
             ::kill(it->first, SIGKILL);
             ::waitpid(it->first, &status, 0);
             Judge(results[it->second.index], status, true);
+            if (done) done(results[it->second.index]);
             it = running.erase(it);
         }
         ::usleep(20000);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct FuzzResult {
     std::filesystem::path caseDir;  // kept when !ok, for replay
 };
 
-// Runs the cases, `jobs` at a time; the directories of the cases that passed are removed.
+// Runs the cases, `jobs` at a time, telling `done` of each as it ends; the directories of the
+// cases that passed are removed.
 std::vector<FuzzResult> RunFuzzCases(const FuzzSetup& setup, const std::vector<Corruption>& cases,
-                                     int jobs);
+                                     int jobs,
+                                     const std::function<void(const FuzzResult&)>& done = {});
