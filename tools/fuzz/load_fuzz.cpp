@@ -78,7 +78,9 @@ std::vector<char> Read(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A new file in place of the old, which a case may share with the template.
 void Write(const fs::path& p, const std::vector<char>& bytes) {
+    fs::remove(p);
     std::ofstream(p, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), std::streamsize(bytes.size()));
 }
@@ -232,6 +234,20 @@ double Seconds() {
     return double(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
+// The case's copy of the template: the picture directories, which the game only reads, are
+// shared by hard links (a damaged picture is written as a new file), the rest is copied.
+void CopyTemplate(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to);
+    for (const auto& e : fs::directory_iterator(from)) {
+        const std::string name = e.path().filename().string();
+        const bool readOnly = std::any_of(std::begin(kPictureDirs), std::end(kPictureDirs),
+                                          [&](const char* d) { return name == d; });
+        fs::copy(e.path(), to / name,
+                 readOnly ? fs::copy_options::recursive | fs::copy_options::create_hard_links
+                          : fs::copy_options::recursive);
+    }
+}
+
 // A case whose game runs, and since when.
 struct Running {
     size_t index;
@@ -300,7 +316,7 @@ std::vector<FuzzResult> RunFuzzCases(const FuzzSetup& setup, const std::vector<C
             r.caseDir = setup.workDir /
                         ("case-" + std::to_string(next) + "-" + std::to_string(cases[next].seed));
             fs::remove_all(r.caseDir);
-            fs::copy(setup.workDir / "template", r.caseDir, fs::copy_options::recursive);
+            CopyTemplate(setup.workDir / "template", r.caseDir);
             std::mt19937 rng(cases[next].seed);
             Corrupt(TargetFile(r.caseDir, cases[next], rng), cases[next], rng);
             const bool scenario = FuzzTargets()[cases[next].target].rfind("DA/", 0) == 0;
