@@ -146,11 +146,14 @@ bool AnswerBattleChooser(HeadlessBackend& backend, TWindow* w) {
 }
 
 // Answers the modal question that takes input: 中止 for a confirmation, the default otherwise;
-// a pause or a timed popup runs out by itself.
-bool AnswerQuestion(HeadlessBackend& backend) {
+// a pause or a timed popup runs out by itself, so while it is the one taking input (`runningOut`)
+// it is not looked at again.
+bool AnswerQuestion(HeadlessBackend& backend, WindowId& runningOut) {
     TWindowManager& wm = Platform::Get().Windows();
     if (wm.ModalStack().empty()) return false;
     TWindow* target = wm.InputTarget();
+    if (target && target->GetHandle() == runningOut) return true;
+    runningOut = 0;
     // The player's field turn: 命令終了; his siege order: the attackers give up.
     if (BattleClient* battle = BattleWindow(); battle && target == battle->GetParent()) {
         if (Battle.playerTurn == 1) {
@@ -168,7 +171,9 @@ bool AnswerQuestion(HeadlessBackend& backend) {
         question->EndModal(2);
     } else if (MButton* button = BattleDialogAnswer(target)) {
         target->PostMessage(WM_COMMAND, uint64_t(button->GetId()));
-    } else if (!dynamic_cast<Inform*>(target) && !IsBattleWindow(target)) {
+    } else if (dynamic_cast<Inform*>(target)) {
+        runningOut = target->GetHandle();
+    } else if (!IsBattleWindow(target)) {
         backend.Inject({InputEvent::KeyDown, {}, 0, VK_RETURN});
         backend.Inject({InputEvent::KeyUp, {}, 0, VK_RETURN});
     }
@@ -274,7 +279,7 @@ void AddGameScriptCommands(ScriptRunner& runner) {
     // autoplay SEASONS ends the player's turns for that many seasons, or until an ending shows
     // (printed "ending TYPE") or the game is left.
     // state: the seasons played in the low 32 bits, the last season seen above.
-    runner.Add("autoplay", [&runner](ScriptRunner::Call& c) {
+    runner.Add("autoplay", [&runner, runningOut = WindowId(0)](ScriptRunner::Call& c) mutable {
         char* end = nullptr;
         const long seasons = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;
         if (!end || *end || seasons < 1) return ScriptRunner::Fail("autoplay SEASONS");
@@ -285,7 +290,7 @@ void AddGameScriptCommands(ScriptRunner& runner) {
             runner.Out() << "ending " << ending->type << "\n";
             return ScriptRunner::Done();
         }
-        if (AnswerQuestion(runner.Backend())) return ScriptRunner::Wait();
+        if (AnswerQuestion(runner.Backend(), runningOut)) return ScriptRunner::Wait();
         if (SeasonKey() != c.state >> 32) {
             const int64_t played = (c.state & 0xFFFFFFFF) + 1;
             c.state = (SeasonKey() << 32) | played;

@@ -118,8 +118,7 @@ void TZmMDIClient::Destroy(int retVal) {
 bool TZmMDIClient::IdleAction(long idleCount) {
     const bool more = TMDIClient::IdleAction(idleCount);
     if (!created) return more;
-    RunGameStep(this);
-    return true;
+    return RunGameStep(this) || more;
 }
 
 bool TZmMDIClient::EvEraseBkgnd(TDC& dc) {

@@ -106,14 +106,15 @@ void StartBattle(TWindow* parent, uint16_t castle) {
     if (Display.pendingErrorFlag) throw std::runtime_error(Display.pendingErrorText);
 }
 
-void RunBattleStep(BattleClient* window) {
+bool RunBattleStep(BattleClient* window) {
     BattleCommand& command = window->Command;
+    const bool nested = command.IsState(1);
     const uint32_t code = command.Next();
     command.Suspend();
     int entry = EntryIndex(code);
     if (entry < 0) {
         command.OnUnknownStep(code);
-        return;
+        return !nested;
     }
     try {
         // Without the player's house the battle runs to its end in this one pass.
@@ -123,9 +124,10 @@ void RunBattleStep(BattleClient* window) {
         Display.pendingErrorFlag = 1;
         std::strncpy(Display.pendingErrorText, kStepFailure, sizeof Display.pendingErrorText - 1);
         window->GetParent()->EndModal(0);
-        return;
+        return true;
     }
     command.Resume();
+    return true;
 }
 
 void RefreshAfterBattle(BattleClient* window) {

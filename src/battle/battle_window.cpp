@@ -70,9 +70,8 @@ void BattleClient::SetupWindow() {
 }
 
 bool BattleClient::IdleAction(long idleCount) {
-    ZmClient::IdleAction(idleCount);
-    RunBattleStep(this);
-    return true;
+    const bool more = ZmClient::IdleAction(idleCount);
+    return RunBattleStep(this) || more;
 }
 
 void BattleClient::SetBattleViewMode(int32_t mode) {

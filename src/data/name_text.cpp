@@ -5,9 +5,6 @@
 
 #include "platform/text/cp932.h"
 
-const char kLongFamilyCode[2][7] = {"\xEB\x9F\xEB\xA0\xEB\xA1", "\xEB\xA2\xEB\xA0\xEB\xA1"};
-const char kLongFamilyName[2][9] = {"大河内原", "高千穂野"};
-
 namespace {
 const char* const kFullWidthDigits[10] = {"０", "１", "２", "３", "４",
                                           "５", "６", "７", "８", "９"};

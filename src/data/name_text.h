@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/long_family_names.h"
+
 // Texts are CP932 bytes; a full-width character takes two.
 
 // Widens a text that begins with a 6-byte family name so the family name
@@ -14,9 +16,6 @@
 bool FormatBusyoName(std::string& text);
 // The first 6 bytes are one of the two long-name codes.
 bool IsLongFamilyName(std::string_view text);
-// The two codes as stored in the records, and the names they stand for.
-extern const char kLongFamilyCode[2][7];
-extern const char kLongFamilyName[2][9];
 
 // "123" → "１２３"; the input holds ASCII digits only.
 std::string ToFullWidthDigits(std::string_view digits);

@@ -14,10 +14,22 @@ void DibCopyRows(uint8_t* dst, ptrdiff_t dstStep, const uint8_t* src, ptrdiff_t 
 
 void DibCopyRowsKeyed(uint8_t* dst, ptrdiff_t dstStep, const uint8_t* src, ptrdiff_t srcStep,
                       int width, int rows, uint8_t key) {
+    // Sixteen pixels at a time: a mask of the key's pixels picks the destination's there.
+    using Pixels16 = uint8_t __attribute__((vector_size(16)));
+    const Pixels16 keys = Pixels16{} + key;
     for (int r = 0; r < rows; ++r) {
         const uint8_t* s = src + r * srcStep;
         uint8_t* d = dst + r * dstStep;
-        for (int i = 0; i < width; ++i)
+        int i = 0;
+        for (; i + 16 <= width; i += 16) {
+            Pixels16 from, to;
+            std::memcpy(&from, s + i, 16);
+            std::memcpy(&to, d + i, 16);
+            const Pixels16 keep = Pixels16(from == keys);
+            to = (from & ~keep) | (to & keep);
+            std::memcpy(d + i, &to, 16);
+        }
+        for (; i < width; ++i)
             if (s[i] != key) d[i] = s[i];
     }
 }

@@ -190,8 +190,8 @@ void ExecutePoachingAI(uint16_t corps, uint16_t general) {
             ShowPoliticalNews(FormatText("当家の%s%sが、%s家に引抜かれました", name.c_str(),
                                          commanded ? "軍団" : "", houseName.c_str()));
         } else {
-            ShowPoliticalNews(FormatText("%8s家の引き抜きで%14sが動揺しています",
-                                         houseName.c_str(), name.c_str()));
+            ShowPoliticalNews(FormatText("%8s家の引き抜きで%14sが動揺しています", houseName.c_str(),
+                                         name.c_str()));
         }
         ResumePoliticalThinking(house);
     };

@@ -139,11 +139,13 @@ bool ExecutePoaching(uint16_t actingCorps, uint16_t general) {
     const uint16_t castle = Gun[actingCorps].castle;
     PayHouse(castle < kSiroCount ? Siro[castle].owner : kNoHouse, kPoachingCp, 0);
     const std::string name = BusyoNameText(general);
-    return ResolvePoaching(actingCorps, general, {{}, [&](bool won) {
+    // The outcome is told before a won general changes sides.
+    auto tell = [&](bool won) {
         ShowMessage(
             FormatText("%12sの引き抜きに %4s しました", name.c_str(), won ? "成功" : "失敗"));
         FillGeneralRows();
         PlaySoundEffect(won ? 1 : 2);
         ShowPause(20);
-    }});
+    };
+    return ResolvePoaching(actingCorps, general, {{}, tell});
 }

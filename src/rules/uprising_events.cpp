@@ -320,6 +320,7 @@ void RaiseIkkoIkki(EventNews& news, uint8_t p, int row) {
     if (period < 0 || period >= 9) return;
     const int g = IkkoStrength[row][period];
     if (g == 0) return;
+    // Drawn one by one: within a sum the dice would fall in no fixed order.
     const int first = RandomUpTo(49), second = RandomUpTo(49), third = RandomUpTo(119);
     if (g * 10 + 90 < first + second + third + Kuni[p].sentiment) return;
     news.Hit(p, ProvinceHeld);
@@ -350,7 +351,10 @@ void RunMutiny() {
     if (house == kNoHouse) return;
     EventNews news(Mutiny, MusicBadNews);
     news.RestoreEvenWithoutHit();
-    const int mutinies = MutinyOfCorps(news, house) + MutinyOfMembers(news, house);
+    // The corps first, then the members: two statements, as the order of the operands of +
+    // is not fixed.
+    int mutinies = MutinyOfCorps(news, house);
+    mutinies += MutinyOfMembers(news, house);
     for (int h = 0; h < kDaimCount; ++h)
         if (h != house && HouseLives(h))
             ChangeRelation(house, static_cast<uint8_t>(h), -(mutinies / 2));

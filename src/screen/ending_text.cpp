@@ -23,6 +23,16 @@ std::string Format(const char* format, const std::string& value) {
     return buf;
 }
 
+// The prose's "%6s" fields take the name halves as stored, the family name expanded.
+std::string FamilyHalf() {
+    return ExpandHouseNameGlyphs(HeadName().substr(0, 6));
+}
+
+std::string GivenHalf() {
+    const std::string name = HeadName();
+    return name.size() > 6 ? name.substr(6) : std::string();
+}
+
 std::string DateLine() {
     const std::string year = ToFullWidthDigits(std::to_string(SysDat.year));
     const char* era = SysDat.era < 16 ? EraNames[SysDat.era] : "";
@@ -85,8 +95,8 @@ EndingProse BuildKampakuEndingText() {
     return {{DateLine(), "都に御旗立てられ、畿内の謀叛人ども討ち滅ぼし",
              "たる功により、関白に御成りあそばされ候。",
              "  御一門の衆、御譜代家老の衆、公卿と成られ、",
-             Format("%6s家の御威勢、飛ぶ鳥落とさんばかりの有り", HeadFamilyName()), "様にて候。",
-             Format("  されど、%6s公武略優れたる大将なれば、御", HeadGivenName()),
+             Format("%6s家の御威勢、飛ぶ鳥落とさんばかりの有り", FamilyHalf()), "様にて候。",
+             Format("  されど、%6s公武略優れたる大将なれば、御", GivenHalf()),
              "鎗休められることなく御出陣の由。明年は詔に従",
              "わざる諸国の大名ども撫で斬りいたされる御存念",
              "にて、遠からず天下を一統なされるは必定に候。"}};
@@ -95,10 +105,10 @@ EndingProse BuildKampakuEndingText() {
 EndingProse BuildUnificationEndingText() {
     return {{DateLine(), "六十余州ことごとく攻め平らげ、応仁以来の争乱",
              "治められしこと、まことにもって祝着至極に候。",
-             Format("  %6s公、武家の棟梁たる候征夷大将軍の御位", HeadGivenName()),
+             Format("  %6s公、武家の棟梁たる候征夷大将軍の御位", GivenHalf()),
              "賜わり、新たに幕府開かれ、家中の者供、皆々狂",
              "喜致し候。御一門の衆、御譜代家老の衆、幕閣と", "なされ、幕府の礎もまた盤石に候。",
              "  かくの如く、一場の夢とも思われし天下取り見",
-             Format("事果たされ候事、初代%6s公の武略優れたる由", HeadGivenName()),
+             Format("事果たされ候事、初代%6s公の武略優れたる由", GivenHalf()),
              "にて、末長く語り伝えられ候。"}};
 }

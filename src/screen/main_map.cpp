@@ -56,6 +56,7 @@ McMainMapClient::McMainMapClient(TWindow* parent)
     try {
         basePicture = std::make_unique<BitMap8>(kBasePicture);
         MainMapSize = {basePicture->Width(), basePicture->Rows()};
+        looks.Reset(overlays, MainMapSize);
     } catch (...) {
         MessageBox(nullptr, kBasePicture, "Error!!", MB_OK);
     }
@@ -197,9 +198,10 @@ McMainMapClient* MainMapClient() {
 }
 
 void DrawProvinceOverlay(McMainMapClient* client, int province, int displayState) {
-    if (!client || !client->BasePicture()) return;
+    if (!client || !client->BasePicture() || client->Looks().Shows(province, displayState)) return;
     if (!CopyProvincePiece(*client->BasePicture(), client->Overlays(), province, displayState))
         return;
+    client->Looks().Drew(province, displayState);
     client->InvalidateRect(ProvinceRect(province).Offset(-client->scrollX, -client->scrollY),
                            false);
 }

@@ -41,6 +41,7 @@ class McMainMapClient : public ZmClient {
 
     BitMap8* BasePicture() const { return basePicture.get(); }
     const MapOverlays& Overlays() const { return overlays; }
+    DrawnLooks& Looks() { return looks; }
     TTooltip* Tooltip() const { return tooltip; }
     int TooltipProvince() const { return tooltipProvince; }
     // Puts both bars at the scroll position and repaints.
@@ -62,6 +63,7 @@ class McMainMapClient : public ZmClient {
 
     std::unique_ptr<BitMap8> basePicture;
     MapOverlays overlays;
+    DrawnLooks looks;
     TTooltip* tooltip;
     int tooltipProvince = -1;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "data/records.h"
@@ -31,3 +32,19 @@ TRect ProvinceRect(int province);
 // rectangle, leaving the transparent pixels; false when the piece is missing.
 bool CopyProvincePiece(BitMap8& picture, const MapOverlays& overlays, int province,
                        int displayState);
+
+// The look each province of the national map picture was last drawn in. Drawing a piece again in
+// the look it shows changes nothing, unless another province's piece was drawn over its pixels
+// since: a province whose land overlaps another's, in any look, is always drawn.
+class DrawnLooks {
+  public:
+    // Forgets every look: for a picture of that size just made from the base file.
+    void Reset(const MapOverlays& overlays, TSize picture);
+    // Whether drawing the province in the look of `displayState` leaves the picture as it is.
+    bool Shows(int province, int displayState) const;
+    void Drew(int province, int displayState);
+
+  private:
+    std::array<int8_t, kKuniCount> set{};       // -1: not drawn since the reset
+    std::array<bool, kKuniCount> overlapping{};
+};

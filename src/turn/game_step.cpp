@@ -97,8 +97,9 @@ void FailNextGameStep() {
     failNextStep = true;
 }
 
-void RunGameStep(TZmMDIClient* client) {
+bool RunGameStep(TZmMDIClient* client) {
     ::MainCommand& command = client->MainCommand;
+    const bool nested = command.IsState(1);
     const uint32_t phase = command.Next();
     command.Suspend();
     try {
@@ -109,16 +110,17 @@ void RunGameStep(TZmMDIClient* client) {
         if (!RunPhase(client, phase)) {
             // 0xFF000000 while suspended (a nested pass) or a code without a case.
             command.OnUnknownStep(phase);
-            return;
+            return !nested;
         }
     } catch (...) {
         Settings.ConfirmQuit = 0;
         MessageBox(client, "ゲーム中に問題が発生しました。終了します", "エラー",
                    MB_OK | MB_ICONINFORMATION);
         client->CloseSelf(true);
-        return;
+        return true;
     }
     command.Resume();
+    return true;
 }
 
 void ResetTurnState() {

@@ -380,7 +380,8 @@ TEST_F(FieldBattleTest, RoutWoundsKillsAndCostsTroopsInThreePasses) {
         int general, status, tenth, fate;  // 軍 = 知 = tenth x 10
     } generals[] = {{10, 1, 0, 0}, {11, 0, 0, 0}, {12, 2, 0, 0}, {13, 0, 3, 1}, {14, 1, 1, 0}};
     int wounded = 0, killed = 0;
-    for (uint32_t seed = 1; seed <= 60; ++seed) {
+    for (uint32_t s = 1; s <= 60; ++s) {
+        const uint32_t seed = s * 2654435761u;
         SCOPED_TRACE(seed);
         std::memset(&HistoryRecordBuffer, 0, sizeof HistoryRecordBuffer);
         for (int slot = 0; slot < 5; ++slot) {

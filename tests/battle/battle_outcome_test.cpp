@@ -1,5 +1,6 @@
 #include "battle/battle_outcome.h"
 
+#include "app/widgets/inform.h"
 #include "battle/battle_muster.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_survivors.h"
@@ -193,4 +194,49 @@ TEST_F(BattleOutcomeTest, FallenGeneralsAreGoneAndACorpsWithoutCommanderIsDissol
     EXPECT_GE(Busyo[21].lifespan, 65);
     EXPECT_LE(Busyo[21].lifespan, 69);
     ExpectRecordsConsistent();
+}
+
+// The outcome's popups in a battle the player watches: the side that leaves, or each corps that
+// withdraws from the fallen castle, on navy for the player's side and maroon for the other.
+TEST_F(BattleOutcomeTest, WatchedOutcomesTellWhoLeaves) {
+    std::memcpy(Busyo[10].name, "岩根  邦通  ", 12);  // the attacker's head
+    std::memcpy(Busyo[30].name, "津島田邦治  ", 12);  // the defender's head
+    std::memcpy(Busyo[20].name, "津島田秀介  ", 12);  // commands the garrison
+    const TColor navy(0, 0, 128), maroon(128, 0, 0);
+    struct Popup {
+        std::string text;
+        TColor back;
+        bool operator==(const Popup&) const = default;
+    };
+    const struct {
+        int16_t outcome;
+        std::vector<Popup> popups;
+    } cases[] = {
+        {OutcomeAttackerWithdrew, {{"岩根  軍は退却しました", navy}}},
+        {OutcomeDefenderWithdrew, {{"津島田軍は退却しました", maroon}}},
+        {OutcomeCastleFell, {{"津島田秀介  軍団は退却しました", maroon}}},
+    };
+    const auto busyo = std::to_array(Busyo);
+    const auto gun = std::to_array(Gun);
+    const auto siro = std::to_array(Siro);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        std::copy(busyo.begin(), busyo.end(), Busyo);
+        std::copy(gun.begin(), gun.end(), Gun);
+        std::copy(siro.begin(), siro.end(), Siro);
+        SysDat.playerHouse = 1;
+        Busyo[20].status = 1;  // a family commander withdraws from a fallen castle
+        std::vector<Popup> popups;
+        const Inform* last = nullptr;
+        DuringModal(
+            [&](int) {
+                auto* popup = dynamic_cast<Inform*>(Wm().InputTarget());
+                if (!popup || popup == last || dynamic_cast<WaitWindow*>(popup)) return;
+                last = popup;
+                popups.push_back({popup->Client()->GetCaption(), popup->Client()->backColour});
+            },
+            [&] { Fight(c.outcome); }, 20000);
+        ASSERT_EQ(Battle.watchMode, WatchAttacking);
+        EXPECT_EQ(popups, c.popups);
+    }
 }

@@ -4,6 +4,8 @@
 #include "battle/battle_sortie.h"
 #include "battle/battle_survivors.h"
 #include "battle_fixture.h"
+#include "data/house_rules.h"
+#include "data/random.h"
 
 class BattleRulesTest : public BattleTest {
   protected:
@@ -150,6 +152,39 @@ TEST_F(BattleRulesTest, DefendersWithoutSoldiersStayInTheCastle) {
     EXPECT_EQ(Battle.outcome, OutcomeFieldBattle);
     CheckFieldBattleRefusal(w);
     EXPECT_EQ(Battle.outcome, OutcomeAttackerWithdrew);
+}
+
+// The computer's garrison holds the castle when 125 + RandomUpTo(75) < attacker x 100 /
+// defender: never against less than 1.25 times its strength, always against more than twice.
+TEST_F(BattleRulesTest, ComputerSortieThreshold) {
+    const struct {
+        int attackerSoldiers;
+        bool stays, comesOut;  // seen over the seeds
+    } cases[] = {{55, false, true}, {80, true, true}, {120, true, false}};
+    Daim[2].kokudaka = 1000;  // a soldier limit well above its 50 at home
+    for (const auto& c : cases) {
+        bool stayed = false, cameOut = false;
+        for (uint32_t s = 1; s <= 40; ++s) {
+            const uint32_t seed = s * 2654435761u;
+            for (int g : {10, 11}) General(g, uint16_t(c.attackerSoldiers));
+            for (int g : {20, 21}) General(g, 50);
+            BattleClient* w = Muster();
+            // Nothing doubles the defender here: it can withdraw and keeps within its limit.
+            ASSERT_GE(CountRetreatSlots(Battle.castle), 1);
+            ASSERT_LE(SumDaimyoSoldiers(2), uint32_t(ComputeDaimyoSoldierLimit(2)));
+            const int ratio =
+                RateBattleSide(Battle.attackerSide) * 100 / RateBattleSide(Battle.defenderSide);
+            SeedRandom(seed);
+            const bool stay = 125 + RandomUpTo(75) < ratio;
+            SeedRandom(seed);
+            DecideComputerSortie(w);
+            EXPECT_EQ(Battle.outcome, stay ? OutcomeSiege : OutcomeFieldBattle)
+                << c.attackerSoldiers << " ratio " << ratio;
+            (stay ? stayed : cameOut) = true;
+        }
+        EXPECT_EQ(stayed, c.stays) << c.attackerSoldiers;
+        EXPECT_EQ(cameOut, c.comesOut) << c.attackerSoldiers;
+    }
 }
 
 TEST_F(BattleRulesTest, SideStrengthCountsTheSixBestFully) {

@@ -8,6 +8,7 @@
 #include "battle_fixture.h"
 #include "platform/gfx/dc.h"
 #include "platform/ui/window_manager.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -81,6 +82,24 @@ TEST(BattleSideHouseText, CutsOnlyAFinalArmy) {
     }
     SetBattleSideName(1, kNoHouse);
     EXPECT_EQ(BattleSideHouseText(1), "独立勢力");
+}
+
+// The siege's castle line of an independent castle: "独立勢力家", not a name cut short.
+TEST_F(BattleTest, CastleLineOfAnIndependentCastle) {
+    Siro[0].owner = kNoHouse;
+    BattleClient* w = OpenWindow();
+    SetUpBattleSides(w);
+    Battle.watchMode = WatchAttacking;
+    Battle.outcome = OutcomeDefenderWithdrew;  // no field battle: the picture alone
+    w->BeginFieldOperations();
+    w->SetBattleViewMode(ViewSiegeSummary);
+    Surface shot(640, 440);
+    TDC dc(shot, {0, 0}, shot.Bounds());
+    TRect all = shot.Bounds();
+    w->Paint(dc, false, all);
+    Surface line(300, 40);
+    line.Blit(shot, {0, 100, 300, 140}, {0, 0});
+    ExpectMatchesGolden(line, "battle/golden/castle_line_independent");
 }
 
 TEST_F(BattleTest, ViewModesResizeTheWindowAtItsPlace) {

@@ -50,4 +50,19 @@ TEST(DibCopyRect, ClippingKeyAndOrientation) {
             }
 }
 
+// Rows wider than the blocks the copy takes at once: every width keeps the destination exactly
+// where the source has the key, to the last pixel.
+TEST(DibCopyRowsKeyed, WideRows) {
+    for (int width : {15, 16, 17, 33, 47}) {
+        std::vector<uint8_t> src(width), dst(width), expected(width);
+        for (int i = 0; i < width; ++i) {
+            src[i] = i % 3 == 0 ? 0x7A : uint8_t(i);
+            dst[i] = expected[i] = uint8_t(200 + i);
+            if (src[i] != 0x7A) expected[i] = src[i];
+        }
+        DibCopyRowsKeyed(dst.data(), 0, src.data(), 0, width, 1, 0x7A);
+        EXPECT_EQ(dst, expected) << width;
+    }
+}
+
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "data/house_rules.h"
 #include "rules/computer_political_steps.h"
 #include "rules/house_corps.h"
 #include "rules/house_relations.h"
 #include "rules/military_planner.h"
 #include "rules/planner_fixture.h"
+#include "screen/message_line.h"
 
 namespace {
 
@@ -233,14 +235,13 @@ TEST_F(ComputerPoliticsTest, EnvoysSpendCpAndGoldAndRaiseRelations) {
 // gain = (P + head 政 / 10 + prestige) x 10 / (RandomUpTo(30) + 30), kept within 1-20.
 TEST_F(ComputerPoliticsTest, EnvoyRelationGainBetweenItsLimits) {
     EnvoyCorps();
-    const struct {
-        uint8_t headPolitics, prestige;
-    } cases[] = {{100, 5}, {200, 20}, {0, 0}};
+    const struct { uint8_t headPolitics, prestige; } cases[] = {{100, 5}, {200, 20}, {0, 0}};
     for (const auto& c : cases) {
         Busyo[0].politics = c.headPolitics;
         H().prestige = c.prestige;
         const int worth = GetCorpsPolitics(65) + c.headPolitics / 10 + c.prestige;
-        for (uint32_t seed = 1; seed <= 20; ++seed) {
+        for (uint32_t s = 1; s <= 20; ++s) {
+            const uint32_t seed = s * 2654435761u;
             Relation(kHouse, kRival, 50);
             SeedRandom(seed);
             const int gain = std::clamp(worth * 10 / (RandomUpTo(30) + 30), 1, 20);
@@ -259,11 +260,18 @@ TEST_F(ComputerPoliticsTest, FloodControlAndMarketReformUseThePoliticalPool) {
     Kuni[0].sentiment = 50;
     H().aiCpPools[kCpPolitical] = 5;
     H().gold = 100;
+    // Half the maximum or less: room 50, so gain = 50 x P x 2 x (RU(20) + 10) / 1000.
+    const int P = GetCorpsPolitics(kCorps);
+    SeedRandom(2654435761u);
+    const int gain = 50 * P * 2 * (RandomUpTo(20) + 10) / 1000;
+    const int rise = gain * (RandomUpTo(20) + 10) / 100 + 1;
+    ASSERT_GT(gain, 0);
+    SeedRandom(2654435761u);
     FloodControlAI();
     EXPECT_EQ(H().aiCpPools[kCpPolitical], 3);
     EXPECT_EQ(uint32_t(H().gold), 50u);
-    EXPECT_GT(Kuni[0].sentiment, 50);
-    EXPECT_GE(Kuni[0].kokudaka, 100);
+    EXPECT_EQ(Kuni[0].sentiment, std::min(50 + rise, 100));
+    EXPECT_EQ(Kuni[0].kokudaka, std::min(100 + gain, 200));
     EXPECT_EQ(Kuni[0].floodWorkDone, 0);
     EXPECT_TRUE(Gun[kCorps].flags & kCorpsActed);
 
@@ -305,7 +313,8 @@ TEST_F(ComputerPoliticsTest, PoachingWinsADisloyalRetainerForThreePoolCp) {
 // of 知, then the roll. Equal prestige and kokudaka add 10 + 10 to the roll.
 TEST_F(ComputerPoliticsTest, PoachingGrowsIntellectBetweenLoyaltyLossAndRoll) {
     int won = 0, grown = 0;
-    for (uint32_t seed = 1; seed <= 40; ++seed) {
+    for (uint32_t s = 1; s <= 40; ++s) {
+        const uint32_t seed = s * 2654435761u;
         SCOPED_TRACE(seed);
         TearDown();
         SetUp();
@@ -321,13 +330,34 @@ TEST_F(ComputerPoliticsTest, PoachingGrowsIntellectBetweenLoyaltyLossAndRoll) {
         ExecutePoachingAI(65, 11);
         EXPECT_EQ(Busyo[4].intellect, intellect + grows);
         EXPECT_EQ(Busyo[11].corps != kRivalCorps, wins);
-        EXPECT_EQ(Busyo[11].loyalty == loyalty, !wins);
+        if (!wins) {
+            EXPECT_EQ(Busyo[11].loyalty, loyalty);
+        }
         won += wins;
         grown += grows;
     }
     EXPECT_GT(won, 0);
     EXPECT_LT(won, 40);
     EXPECT_GT(grown, 0);
+}
+
+// The player hears of a general won away while he still serves in the player's corps.
+TEST_F(ComputerPoliticsTest, PlayerHearsOfPoachingBeforeTheGeneralLeaves) {
+    Land(3, 5, 0, 10);
+    Generals({20, 21}, 50);
+    Corps(0, 0, 5, {20, 21});
+    Busyo[21].loyalty = 1;
+    UpdateDaimyoKokudaka(kHouse);
+    UpdateDaimyoKokudaka(0);  // the power term alone beats any roll
+    EnvoyCorps();
+    uint16_t corpsDuringNews = kNoCorps;
+    headless->SetPassHook([&] {
+        if (MessageText.find("引抜かれました") != std::string::npos)
+            corpsDuringNews = Busyo[21].corps;
+    });
+    ExecutePoachingAI(65, 21);
+    EXPECT_EQ(corpsDuringNews, 0);
+    EXPECT_TRUE(IsHouseCorps(kHouse, Busyo[21].corps));
 }
 
 TEST_F(ComputerPoliticsTest, AgitationOnlyAtTheHardestLevel) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "data/house_rules.h"
 #include "data/random.h"
 #include "rules/command_list_marks.h"
 #include "rules/house_corps.h"
@@ -157,6 +160,33 @@ TEST_F(DomesticCommandTest, MarketReformRaisesTheTownOnce) {
     EXPECT_GT(Kuni[0].sentiment, 50);
     EXPECT_EQ(Daim[0].cp, 19);
     EXPECT_EQ(Settings.CurrentCommand, -1);
+}
+
+// With P above 0 the dice decide: gain = room x P x (RU(20) + 10) / 1000, room 50 up to half
+// the maximum, else (mineMax - mine) x 100 / mineMax.
+TEST_F(DomesticCommandTest, MineDevelopmentGainFromPolitics) {
+    const struct {
+        int mine, mineMax, room;
+    } kCases[] = {{10, 100, 50}, {50, 100, 50}, {51, 100, 49}, {80, 200, 50}, {150, 200, 25}};
+    for (const auto& c : kCases)
+        for (uint32_t s = 1; s <= 5; ++s) {
+            const uint32_t seed = s * 2654435761u;
+            Gun[0].flags = 0;
+            Daim[0].cp = 20;
+            Kuni[0].mineWorkDone = 0;
+            Kuni[0].mine = uint8_t(c.mine);
+            Kuni[0].mineMax = uint8_t(c.mineMax);
+            const int P = GetCorpsPolitics(0);  // each mission raises it
+            ASSERT_GT(P, 0);
+            SeedRandom(seed);
+            const int gain = std::max(1, c.room * P * (RandomUpTo(20) + 10) / 1000);
+            SelectCommand(30);
+            Settle();
+            SeedRandom(seed);
+            LeftPick(*CommandListClient(), 0);
+            EXPECT_EQ(Kuni[0].mine, std::min(c.mine + gain, c.mineMax))
+                << c.mine << "/" << c.mineMax << " seed " << seed;
+        }
 }
 
 // The mine rises by at least 1 below its maximum, not at it, and never divides by a maximum

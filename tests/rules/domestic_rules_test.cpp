@@ -1,5 +1,6 @@
 #include "rules/domestic_rules.h"
 
+#include "data/random.h"
 #include "season_fixture.h"
 
 namespace {
@@ -28,6 +29,30 @@ TEST_F(DomesticRules, FloodControlAtTheMaximumStillPleases) {
     Kuni[0].kokudakaMax = 0;
     ApplyFloodControl(64, 0);
     EXPECT_EQ(Kuni[0].kokudaka, 5);
+}
+
+// Below the cap the dice of the seed decide: gain = room x P x 2 x (RU(20) + 10) / 1000, then
+// sentiment + gain x (RU(20) + 10) / 100 + 1; room is 50 up to half the maximum.
+TEST_F(DomesticRules, FloodControlGainBelowItsCap) {
+    const struct {
+        uint16_t kokudaka, kokudakaMax;
+        int room;
+    } cases[] = {{300, 400, 25}, {201, 400, 49}, {200, 400, 50}, {100, 400, 50}};
+    for (const auto& c : cases) {
+        for (uint32_t s = 1; s <= 10; ++s) {
+            const uint32_t seed = s * 2654435761u;
+            Kuni[0].kokudaka = c.kokudaka;
+            Kuni[0].kokudakaMax = c.kokudakaMax;
+            Kuni[0].sentiment = 40;
+            SeedRandom(seed);
+            const int gain = c.room * 20 * 2 * (RandomUpTo(20) + 10) / 1000;
+            const int rise = gain * (RandomUpTo(20) + 10) / 100 + 1;
+            SeedRandom(seed);
+            ApplyFloodControl(64, 0);
+            EXPECT_EQ(Kuni[0].kokudaka, c.kokudaka + gain) << c.kokudaka << " " << seed;
+            EXPECT_EQ(Kuni[0].sentiment, 40 + rise) << c.kokudaka << " " << seed;
+        }
+    }
 }
 
 TEST_F(DomesticRules, MarketReformGainsAtLeastOneUpToTheMaximum) {

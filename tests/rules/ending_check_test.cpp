@@ -14,6 +14,7 @@
 #include "data/record_fixture.h"
 #include "platform/ui/window_manager.h"
 #include "screen/ending_win.h"
+#include "screen/message_line.h"
 #include "turn/main_command.h"
 
 namespace {
@@ -83,6 +84,9 @@ class EndingCheckTest : public GameScreenTest {
     }
 
     void Answer() {
+        // The message line as the player reads it, label and text, each change once.
+        const std::string line = MessageLabel + "|" + MessageText;
+        if (lines.empty() || lines.back() != line) lines.push_back(line);
         TWindow* target = Wm().InputTarget();
         if (auto* ending = dynamic_cast<TEndingWin*>(target); ending && ending->IsModalRunning()) {
             shown.push_back(ending->type);
@@ -98,6 +102,7 @@ class EndingCheckTest : public GameScreenTest {
     }
 
     std::vector<int> shown;
+    std::vector<std::string> lines;
     int asked = 0;
     int answer = 1;
 };
@@ -314,6 +319,48 @@ TEST_F(EndingCheckTest, TaikoPromotion) {
         Busyo[0].status = c.status;
         CheckEndingConditions(client);
         EXPECT_EQ(Daim[kRival].courtTitle, c.after);
+    }
+}
+
+// The court's messages on the message line, without a command's label: the envoy before the
+// player's appointments, a Kampaku cleared after its wait, a Taiko left standing.
+TEST_F(EndingCheckTest, CourtMessages) {
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"the player's Kampaku", [] { Eminent(kPlayer); }, {"|朝廷から特別な使者が来ました", "|"}},
+        {"a rival's Kampaku", [] { Eminent(kRival); }, {"|武田  信玄  は関白となりました", "|"}},
+        {"the player's Taiko",
+         [] {
+             Holding(10, 200, kPlayer, 30000);
+             Daim[kPlayer].courtTitle = 39;
+         },
+         {"|朝廷から特別な使者が来ました", "|織田  信長  は太閤となりました"}},
+        {"a rival's Taiko",
+         [] {
+             Holding(11, 300, kRival, 30000);
+             Daim[kRival].courtTitle = 39;
+         },
+         {"|武田  信玄  は太閤となりました"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Daim[kPlayer].courtTitle = Daim[kRival].courtTitle = 0;
+        Holding(10, 200, kPlayer, 100);
+        Holding(11, 300, kRival, 100);
+        Records::Province(kCapital, 100, 100, 100);
+        Records::Castle(100, 0xFF, 10);
+        SysDat.kampakuDone = 0;
+        c.arrange();
+        std::snprintf(Game.messagePrefix, sizeof Game.messagePrefix, "［作戦：行動］");
+        ShowMessage("");
+        lines.clear();
+        CheckEndingConditions(client);
+        Answer();                    // the line left
+        lines.erase(lines.begin());  // the line before
+        EXPECT_EQ(lines, c.lines);
     }
 }
 

@@ -514,7 +514,8 @@ TEST_F(SeasonEvents, SentimentAndYearGateTheBlocks) {
 // 130, so province 15 at sentiment 20 rises when the three dice sum to 110 or less.
 TEST_F(SeasonEvents, IkkoGateDrawsItsThreeDiceInOrder) {
     int risen = 0;
-    for (uint32_t seed = 1; seed <= 200; ++seed) {
+    for (uint32_t s = 1; s <= 200; ++s) {
+        const uint32_t seed = s * 2654435761u;
         World();
         SysDat.year = 1566;
         Castle(30, kLord, 20);

@@ -339,6 +339,36 @@ TEST_F(EndingWinTest, MissingChronicleStaysIdleUntilAltF4) {
     EXPECT_EQ(result, 2);
 }
 
+// The prose's name fields take the halves as they are, blanks included; the family name
+// expanded when it is one of the long names.
+TEST(EndingTextTest, ProseNamesAndDate) {
+    Records::ClearRecords();
+    SysDat.playerHouse = 3;
+    Daim[3].head = 7;
+    std::memcpy(Busyo[7].name, "岩根  邦通  ", 12);
+    SysDat.era = 9;
+    SysDat.eraYear = 10;
+    SysDat.year = 1582;
+    SysDat.season = 2;
+    const EndingProse kampaku = BuildKampakuEndingText();
+    const EndingProse unification = BuildUnificationEndingText();
+    const struct {
+        const std::string& line;
+        const char* text;
+    } cases[] = {
+        {kampaku.line[0], "天正 十 年（１５８２）秋、岩根  邦通  公、"},
+        {kampaku.line[4], "岩根  家の御威勢、飛ぶ鳥落とさんばかりの有り"},
+        {kampaku.line[6], "  されど、邦通  公武略優れたる大将なれば、御"},
+        {unification.line[0], "天正 十 年（１５８２）秋、岩根  邦通  公、"},
+        {unification.line[3], "  邦通  公、武家の棟梁たる候征夷大将軍の御位"},
+        {unification.line[8], "事果たされ候事、初代邦通  公の武略優れたる由"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.line, c.text);
+    std::memcpy(Busyo[7].name, kLongFamilyCode[1], 6);
+    EXPECT_EQ(BuildKampakuEndingText().line[4],
+              std::string(kLongFamilyName[1]) + "家の御威勢、飛ぶ鳥落とさんばかりの有り");
+}
+
 TEST(EndingTextTest, LinesAndNames) {
     Records::ClearRecords();
     SysDat.playerHouse = 3;

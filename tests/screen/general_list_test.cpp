@@ -105,8 +105,26 @@ TEST_F(GeneralListTest, OpensFromThePaletteInCorpsOrder) {
     EXPECT_EQ(Settings.BListPaletteOpen, 0);
 }
 
-// Each sort is stable and puts its column's first entries on top.
+// Each of the 13 sorts is stable and puts its column's first entries on top; key 10 has none.
 TEST_F(GeneralListTest, Sorts) {
+    const struct {
+        uint16_t g;
+        uint8_t military, intellect, politics, guns;
+        uint16_t stipend;
+    } kAbilities[] = {
+        {10, 55, 20, 70, 3, 50},
+        {11, 59, 80, 10, 8, 0},
+        {12, 90, 85, 40, 2, 101},
+        {13, 61, 30, 75, 8, 109},
+    };
+    for (const auto& a : kAbilities) {
+        BusyoData& b = Busyo[a.g];
+        b.military = a.military;
+        b.intellect = a.intellect;
+        b.politics = a.politics;
+        b.guns = a.guns;
+        b.stipend = a.stipend;
+    }
     PressIntel(11);
     ListEntry corpsOrder[kListBufferSize];
     std::memcpy(corpsOrder, Game.ListBuffer, sizeof corpsOrder);
@@ -126,6 +144,14 @@ TEST_F(GeneralListTest, Sorts) {
         {12, {10, 11, 13, 12}},  // commanders first
         {13, {10, 11, 13, 12}},  // head, family, vassal corps, others
         {1, {10, 11, 13, 12}},   // loyalty
+        {2, {12, 13, 10, 11}},   // military tens: 55 and 59 tie
+        {3, {11, 12, 13, 10}},   // intellect tens: 80 and 85 tie
+        {4, {10, 13, 12, 11}},   // politics tens: 70 and 75 tie
+        {6, {11, 13, 10, 12}},   // guns
+        {7, {10, 11, 13, 12}},   // stipend, not divided: the head, the family, then 109 > 101
+        {8, GetCastleProvince(0) < GetCastleProvince(3) ? std::vector<int>{11, 12, 10, 13}
+                                                        : std::vector<int>{10, 13, 11, 12}},
+        {10, {10, 11, 12, 13}},  // no sort
     };
     for (const auto& c : kCases) {
         std::memcpy(Game.ListBuffer, corpsOrder, sizeof corpsOrder);

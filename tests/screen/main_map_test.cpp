@@ -168,6 +168,38 @@ TEST_F(MainMapTest, DrawingALook) {
     EXPECT_EQ(BaseAt({onBoth.x + 1, onBoth.y}), 11);
 }
 
+// A province is drawn again only when its look changes: a mark put on its land stays through
+// redraws in the look it shows (another state of the same look included), and goes with a
+// change of look. Provinces whose land overlaps another's are always drawn, so the lower one
+// keeps the top wherever both have land.
+TEST_F(MainMapTest, OnlyChangedLooksAreDrawn) {
+    WritePicture(PiecePath(2, d), Fill(4, 4, 32));
+    McMainMapClient fresh(nullptr);
+    const TPoint inD{ProvinceRect(d).left + 1, ProvinceRect(d).top + 1};
+    const auto mark = [&](TPoint p) { fresh.BasePicture()->Row(p.y)[p.x] = 99; };
+    const auto at = [&](TPoint p) { return fresh.BasePicture()->Row(p.y)[p.x]; };
+    const struct {
+        int province, state;
+        TPoint probe;
+        uint8_t expected;
+    } steps[] = {
+        {d, 1, inD, 12},      // first drawing
+        {d, 1, inD, 99},      // the same look again
+        {d, 4, inD, 99},      // another state shown in the same look
+        {d, 2, inD, 32},      // the highlight
+        {d, 1, inD, 12},      // back
+        {a, 1, onBoth, 10},   // overlapping provinces: always drawn
+        {a, 1, onBoth, 10},   //
+        {b, 1, onBoth, 11},   //
+        {b, 1, onBoth, 11},   //
+    };
+    for (const auto& s : steps) {
+        mark(s.probe);
+        DrawProvinceOverlay(&fresh, s.province, s.state);
+        EXPECT_EQ(at(s.probe), s.expected) << s.province << " " << s.state;
+    }
+}
+
 // The window-less copy for the chronicle: the same picture and looks, in the game palette.
 TEST_F(MainMapTest, WindowlessCopy) {
     EdMapDib ed;

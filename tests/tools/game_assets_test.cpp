@@ -344,7 +344,8 @@ TEST(GameAssets, LooksMatchTheGoldens) {
         std::string file, golden;
     } goldens[] = {{"MAP/Map000.bmp", "national_map"}, {"GF/DaimBg.bmp", "house_palette"},
                    {Res(293), "start_button"},         {Res(9), "castle_icons"},
-                   {Res(15), "unit_sprite"},           {"GF/FOpHBg.BMP", "battle_field"}};
+                   {Res(15), "unit_sprite"},           {"GF/FOpHBg.BMP", "battle_field"},
+                   {Res(185), "vertical_caption"}};
     for (const auto& g : goldens) {
         SCOPED_TRACE(g.file);
         TDib dib;

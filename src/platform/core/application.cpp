@@ -86,22 +86,18 @@ void TApplication::Dispatch(Message& m) {
     wm.LeaveDispatch();  // windows closed by this message are deleted now
 }
 
-bool TApplication::DispatchOne() {
+TApplication::Handled TApplication::DispatchOne() {
     Platform& p = Platform::Get();
     Message m;
     if (p.Queue().Take(m)) {
         Dispatch(m);
-        return true;
-    }
-    if (p.Windows().PaintPending()) {
-        p.Windows().PaintAll();
-        return true;
+        return Handled::Message;
     }
     if (auto t = p.Timers().TakeDue(p.Now())) {
         Dispatch(*t);
-        return true;
+        return Handled::Timer;
     }
-    return false;
+    return Handled::Nothing;
 }
 
 bool TApplication::RunIdleHooks() {
@@ -124,25 +120,30 @@ bool TApplication::RunIdleHooks() {
 
 void TApplication::Pass() {
     PollInput();
-    if (DispatchOne()) {
+    if (const Handled h = DispatchOne(); h != Handled::Nothing) {
         idleCount = 0;
-        AfterPass(true, true);
+        AfterPass(h, true);
         return;
     }
     passStart = MicrosNow();  // measure the idle hooks only
-    AfterPass(false, RunIdleHooks());
+    AfterPass(Handled::Nothing, RunIdleHooks());
 }
 
 void TApplication::Pump() {
     passStart = MicrosNow();
     PollInput();
-    bool any = false;
-    while (!quitRequested && DispatchOne()) any = true;
-    if (!any) ++idlePasses;
+    Handled any = Handled::Nothing;
+    while (!quitRequested) {
+        const Handled h = DispatchOne();
+        if (h == Handled::Nothing) break;
+        if (any != Handled::Message) any = h;
+    }
+    if (any == Handled::Nothing) ++idlePasses;
     AfterPass(any, true);
 }
 
-void TApplication::AfterPass(bool dispatched, bool moreIdle) {
+void TApplication::AfterPass(Handled handled, bool moreIdle) {
+    const bool dispatched = handled != Handled::Nothing;
     Platform& p = Platform::Get();
     Backend& b = p.GetBackend();
     const auto deadline = p.Timers().NextDeadline();
@@ -154,19 +155,18 @@ void TApplication::AfterPass(bool dispatched, bool moreIdle) {
         if (!dispatched) b.Wait(moreIdle ? 1 : (deadline ? untilTimer : 1));
         return;
     }
+    // The desktop is composed (and so painted) at most once a display frame, however many
+    // passes change it: computer turns are not bound by painting. No wait lasts longer than a
+    // frame, so a change shows within one.
     TWindowManager& wm = p.Windows();
-    const bool due = now - lastPresent >= kPresentIntervalMs;
-    if (due || !dispatched) {
-        if (wm.TakeDesktopChanged()) {
-            wm.Compose();
-            b.Present(wm.Desktop());
-            lastPresent = now;
-        }
+    if (now - lastPresent >= kPresentIntervalMs && wm.TakeDesktopChanged()) {
+        wm.Compose();
+        b.Present(wm.Desktop());
+        lastPresent = now;
     }
-    if (dispatched) {
-        quietSince = 0;
-        return;
-    }
+    // A timer's tick (a popup's countdown) is no sign of work: it does not end a quiet streak.
+    if (handled == Handled::Message) quietSince = 0;
+    if (dispatched) return;
     if (!moreIdle) {
         b.Wait(std::min<uint64_t>(untilTimer, kPresentIntervalMs));
         return;

@@ -8,10 +8,11 @@
 class TWindow;
 
 // The application object: owns the main window and runs the message loop.
-// Every loop pass handles one pending message (queued or input, then a
-// repaint, then a due timer); a pass that finds none is an idle pass, which
-// calls the idle hooks (the main window's tree, and each running modal
-// window) and asks again at once while a hook answers "more".
+// Every loop pass handles one pending message (queued or input, then a due
+// timer); a pass that finds none is an idle pass, which calls the idle hooks
+// (the main window's tree, and each running modal window) and asks again at
+// once while a hook answers "more". Windows are painted only when the desktop
+// is composed (shown, or read back), never for their own sake.
 class TApplication {
   public:
     explicit TApplication(const std::string& name);
@@ -50,12 +51,13 @@ class TApplication {
     TWindow* mainWindow = nullptr;
 
   private:
+    enum class Handled { Nothing, Message, Timer };
     void PollInput();
-    bool DispatchOne();
+    Handled DispatchOne();
     void Dispatch(Message& m);
     bool RunIdleHooks();
     void Pass();
-    void AfterPass(bool dispatched, bool moreIdle);
+    void AfterPass(Handled handled, bool moreIdle);
 
     std::string name;
     bool quitRequested = false;

@@ -111,7 +111,10 @@ void TDC::TargetCopy(const TRect& to, const TDib& src, const TRect& from,
     uint32_t pixel[256] = {};
     for (size_t i = 0; i < table.size(); ++i) pixel[i] = table[i].Pixel();
     for (size_t i = table.size(); i < 256; ++i) pixel[i] = TColor::Black().Pixel();
-    ForEachStretched(
-        to, to.Intersect(clip), from, src.Width(), src.Rows(),
-        [&](int x, int y, int sx, int sy) { surface->Row(y)[x] = pixel[src.Row(sy)[sx]]; });
+    ForEachStretchedRow(to, to.Intersect(clip), from, src.Width(), src.Rows(),
+                        [&](int y, int sy, int x0, int x1, auto sourceX) {
+                            uint32_t* d = surface->Row(y);
+                            const uint8_t* s = src.Row(sy);
+                            for (int x = x0; x < x1; ++x) d[x] = pixel[s[sourceX(x)]];
+                        });
 }

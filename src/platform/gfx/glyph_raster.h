@@ -14,12 +14,13 @@ struct GlyphMask {
     std::vector<uint8_t> ink;  // width * height, 1 = drawn
 };
 
-// A font file at one cell height and weight, rendered without antialiasing so
-// that text is the same pixels on every run.
+// A font file at one em size and weight, drawn into cells of one height (the em
+// or more), rendered without antialiasing so that text is the same pixels on
+// every run.
 class GlyphFace {
   public:
     // Shared faces, opened on first use. Throws when the file cannot be opened.
-    static GlyphFace& Get(const std::string& file, int cellHeight, bool bold);
+    static GlyphFace& Get(const std::string& file, int em, int cellHeight, bool bold);
     ~GlyphFace();
 
     int CellHeight() const { return cellHeight; }
@@ -29,11 +30,13 @@ class GlyphFace {
     const GlyphMask& Glyph(char32_t c, int cellWidth);
 
   private:
-    GlyphFace(const std::string& file, int cellHeight, bool bold);
+    GlyphFace(const std::string& file, int em, int cellHeight, bool bold);
     struct Font;
     std::unique_ptr<Font> font;
     std::string file;
     int cellHeight;
+    int boldOverhang = 0;  // pixels emboldening adds to the right
+    int lineTop = 0;       // where a rendered line's top goes in the cell
     std::map<std::pair<char32_t, int>, GlyphMask> glyphs;
     std::map<char32_t, int> advances;
 };

@@ -69,7 +69,10 @@ void TMemoryDC::TargetCopy(const TRect& to, const TDib& src, const TRect& from,
     uint8_t map[256];
     for (int i = 0; i < 256; ++i)
         map[i] = same ? uint8_t(i) : IndexOf(size_t(i) < table.size() ? table[i] : TColor::Black());
-    ForEachStretched(
-        to, to.Intersect(clip), from, src.Width(), src.Rows(),
-        [&](int x, int y, int sx, int sy) { picture.Row(y)[x] = map[src.Row(sy)[sx]]; });
+    ForEachStretchedRow(to, to.Intersect(clip), from, src.Width(), src.Rows(),
+                        [&](int y, int sy, int x0, int x1, auto sourceX) {
+                            uint8_t* d = picture.Row(y);
+                            const uint8_t* s = src.Row(sy);
+                            for (int x = x0; x < x1; ++x) d[x] = map[s[sourceX(x)]];
+                        });
 }

@@ -22,12 +22,34 @@ TPoint ClientOriginInTopLevel(TWindow& w) {
 }  // namespace
 
 TClientDC::TClientDC(TWindow& w)
-    : TDC(w.TopLevel()->buffer, ClientOriginInTopLevel(w),
+    : TDC(Platform::Get().Windows().SizedBuffer(w.TopLevel()), ClientOriginInTopLevel(w),
           w.IsWindowVisible() ? ClientAreaInTopLevel(w) : TRect{}),
       window(w) {}
 
+void TClientDC::BeforeDrawing() {
+    if (drew) return;
+    drew = true;
+    Platform::Get().Windows().PaintTopLevel(window.TopLevel());
+}
+
+void TClientDC::TargetFill(const TRect& r, TColor c) {
+    BeforeDrawing();
+    TDC::TargetFill(r, c);
+}
+
+void TClientDC::TargetPlot(int x, int y, TColor c) {
+    BeforeDrawing();
+    TDC::TargetPlot(x, y, c);
+}
+
+void TClientDC::TargetCopy(const TRect& to, const TDib& src, const TRect& from,
+                           const std::vector<TColor>& table) {
+    BeforeDrawing();
+    TDC::TargetCopy(to, src, from, table);
+}
+
 TClientDC::~TClientDC() {
-    if (!window.IsWindow()) return;
+    if (!drew || !window.IsWindow()) return;
     Platform::Get().Windows().MarkDesktopChanged();
     // Siblings stacked above this window (or above an ancestor) were drawn over: repaint them.
     for (TWindow* c = &window; c->IsChild() && c->GetParent(); c = c->GetParent()) {

@@ -6,8 +6,11 @@
 #include "platform/ui/message_box.h"
 
 namespace {
-// Points to pixels on a 96-dpi screen.
-int PointsToPixels(int points) {
+// The dialog font's cell height: FixedSys is a raster face of one size, 8 x 16
+// cells whatever the size asked; outline faces take their points on a 96-dpi
+// screen.
+int FontPixels(const std::string& face, int points) {
+    if (face == "FixedSys") return 16;
     return (points * 96 + 36) / 72;
 }
 
@@ -24,7 +27,7 @@ TSize FontBaseUnits(const TFont& f) {
 TDialog::TDialog(TWindow* parent, const TDialogRes& res)
     : TWindow(parent, res.caption ? res.caption : ""),
       font(std::make_unique<TFont>(res.fontFace ? res.fontFace : "",
-                                   PointsToPixels(res.pointSize))) {
+                                   FontPixels(res.fontFace ? res.fontFace : "", res.pointSize))) {
     Attr.Style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
     if (res.sysMenu) Attr.Style |= WS_SYSMENU;
     Attr.ExStyle = WS_EX_DLGMODALFRAME;

@@ -13,7 +13,8 @@ void Edges(TDC& dc, const TRect& r, TColor topLeft, TColor bottomRight) {
 
 void DrawRaisedBox(TDC& dc, const TRect& r) {
     if (r.IsEmpty()) return;
-    dc.FillRect(r, kUiFace);
+    // The two edges cover the outer two pixels: only the inside needs the face.
+    dc.FillRect({r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}, kUiFace);
     Edges(dc, r, kUiLight, kUiDark);
     if (r.Width() > 2 && r.Height() > 2)
         Edges(dc, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, kUiFace, kUiShadow);

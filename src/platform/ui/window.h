@@ -9,6 +9,7 @@
 #include "platform/core/message.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/surface.h"
+#include "platform/ui/dirty_area.h"
 #include "platform/ui/scroll_bar_model.h"
 
 class TCommandEnabler;
@@ -328,7 +329,7 @@ class TWindow {
     std::vector<TWindow*> children;  // bottom to top
     TSize clientSize{};
     Surface buffer;  // back buffer of a top-level window
-    TRect dirty;     // area of the buffer to repaint, in window coordinates
+    DirtyArea dirty;  // parts of the buffer to repaint, in window coordinates
     bool modalRunning = false;
     bool modalEnded = false;
     int modalResult = 0;

@@ -84,9 +84,11 @@ void TWindowManager::Unregister(TWindow* w) {
 }
 
 void TWindowManager::AddTopLevel(TWindow* w) {
+    // The buffer waits for the first paint: a window never shown (a battle nobody watches)
+    // never has one.
     topLevels.push_back(w);
-    w->buffer.Resize(w->Attr.W, w->Attr.H);
-    w->dirty = {0, 0, w->Attr.W, w->Attr.H};
+    w->dirty.Clear();
+    w->dirty.Add({0, 0, w->Attr.W, w->Attr.H});
 }
 
 void TWindowManager::BringToTop(TWindow* w) {
@@ -359,7 +361,9 @@ void TWindowManager::InvalidateArea(TWindow* w, const TRect& windowRect) {
     if (!w->IsWindowVisible()) return;
     TWindow* top = w->TopLevel();
     const TRect r = windowRect.Offset(OriginInTopLevel(w)).Intersect(WindowAreaInTopLevel(w));
-    top->dirty = top->dirty.Union(r);
+    if (r.IsEmpty()) return;
+    top->dirty.Add(r);
+    desktopChanged = true;
 }
 
 void TWindowManager::InvalidateUnder(TWindow* p, const TRect& r) {
@@ -379,28 +383,29 @@ void TWindowManager::NoteKey(const Message& m) {
     if ((down || up) && m.wParam < keyDown.size()) keyDown[m.wParam] = down;
 }
 
-bool TWindowManager::PaintPending() const {
-    for (TWindow* w : topLevels)
-        if (w->IsShown() && !w->dirty.IsEmpty()) return true;
-    return false;
-}
-
-void TWindowManager::PaintAll() {
-    for (TWindow* w : std::vector<TWindow*>(topLevels))
-        if (w->IsWindow() && w->IsShown() && !w->dirty.IsEmpty()) PaintTopLevel(w);
+Surface& TWindowManager::SizedBuffer(TWindow* top) {
+    if (top->buffer.Width() != top->Attr.W || top->buffer.Height() != top->Attr.H) {
+        top->buffer.Resize(top->Attr.W, top->Attr.H);
+        top->dirty.Clear();
+        top->dirty.Add({0, 0, top->Attr.W, top->Attr.H});
+    }
+    return top->buffer;
 }
 
 void TWindowManager::PaintTopLevel(TWindow* top) {
-    if (!top->IsWindow()) return;
-    if (top->buffer.Width() != top->Attr.W || top->buffer.Height() != top->Attr.H) {
-        top->buffer.Resize(top->Attr.W, top->Attr.H);
-        top->dirty = {0, 0, top->Attr.W, top->Attr.H};
+    const bool sized = top->buffer.Width() == top->Attr.W && top->buffer.Height() == top->Attr.H;
+    if (!top->IsWindow() || (top->dirty.IsEmpty() && sized)) return;
+    PaintDirty(top, {});
+    desktopChanged = true;  // the buffer changed, the desktop not yet
+}
+
+void TWindowManager::PaintDirty(TWindow* top, const std::vector<TRect>& covered) {
+    SizedBuffer(top);
+    const WindowId id = top->GetHandle();
+    for (const TRect& r : top->dirty.TakeUncovered(covered)) {
+        if (Find(id) != top) return;  // closed by its own painting
+        PaintWindow(top, {0, 0}, r);
     }
-    const TRect dirty = top->dirty;
-    top->dirty = {};
-    if (dirty.IsEmpty()) return;
-    PaintWindow(top, {0, 0}, dirty);
-    desktopChanged = true;
 }
 
 void TWindowManager::PaintWindow(TWindow* w, TPoint origin, TRect clip) {
@@ -433,10 +438,20 @@ void TWindowManager::PaintWindow(TWindow* w, TPoint origin, TRect clip) {
 
 void TWindowManager::Compose() {
     desktop.Fill(desktop.Bounds(), kDesktopColour);
-    for (TWindow* w : topLevels) {
-        if (!w->IsShown()) continue;
-        if (!w->dirty.IsEmpty()) PaintTopLevel(w);
-        desktop.Blit(w->buffer, w->buffer.Bounds(), {w->Attr.X, w->Attr.Y});
+    std::vector<WindowId> order;
+    for (const TWindow* w : topLevels) order.push_back(w->GetHandle());
+    for (size_t i = 0; i < order.size(); ++i) {
+        TWindow* w = Find(order[i]);
+        if (!w || !w->IsShown()) continue;
+        // What the windows above hide stays dirty until it shows.
+        std::vector<TRect> covered;
+        for (size_t j = i + 1; j < order.size(); ++j)
+            if (const TWindow* a = Find(order[j]); a && a->IsShown())
+                if (const TRect c = WindowBounds(a).Intersect(WindowBounds(w)); !c.IsEmpty())
+                    covered.push_back(c.Offset(-w->Attr.X, -w->Attr.Y));
+        PaintDirty(w, covered);
+        if (Find(order[i]) == w)
+            desktop.Blit(w->buffer, w->buffer.Bounds(), {w->Attr.X, w->Attr.Y});
     }
 }
 

@@ -55,9 +55,8 @@ class TWindowManager {
 
     // Marks a rectangle of w for repainting, in w's window coordinates (the frame included).
     void InvalidateArea(TWindow* w, const TRect& windowRect);
-    // Painting: windows paint into their top-level's buffer; the desktop is composed from those.
-    bool PaintPending() const;
-    void PaintAll();
+    // Painting: windows paint into their top-level's buffer, what is dirty of it when the
+    // desktop is composed from those buffers (or when a window asks to be drawn at once).
     void PaintTopLevel(TWindow* top);
     void Compose();
     bool TakeDesktopChanged();  // true once after anything visible changed
@@ -73,6 +72,10 @@ class TWindowManager {
     void InvalidateUnder(TWindow* parentOrNull,
                          const TRect& r);  // area of a parent's client, or of the desktop
     void PaintWindow(TWindow* w, TPoint windowOrigin, TRect clip);
+    // Paints the dirty parts of a top-level window outside `covered` (window coordinates).
+    void PaintDirty(TWindow* top, const std::vector<TRect>& covered);
+    // The top-level window's buffer at its size; a new or resized one is dirty all over.
+    Surface& SizedBuffer(TWindow* top);
     void PostMouse(uint32_t code, TWindow* target, TPoint desktopPt, bool ignoreCapture);
     void MarkDesktopChanged() { desktopChanged = true; }
     void PushModal(TWindow* w) { modalStack.push_back(w->GetHandle()); }

@@ -123,10 +123,8 @@ void TWindow::PaintNonClient(TDC& dc) {
     const int b = BorderWidth(Attr.Style, Attr.ExStyle);
     if (b == 1)
         dc.FrameRect(whole, kUiDark);
-    else if (b > 1) {
+    else if (b > 1)
         DrawRaisedBox(dc, whole);
-        dc.FillRect({2, 2, Attr.W - 2, Attr.H - 2}, kUiFace);
-    }
     const TRect cap = CaptionRect();
     if (!cap.IsEmpty()) {
         bool active = Wm().Active() == this;

@@ -73,10 +73,11 @@ TEST_F(ApplicationTest, IdlePassesCallTheMainWindowTreeAndMessagesComeFirst) {
         if (pass == 10) app.PostQuit(3);
     });
     EXPECT_EQ(app.main->commands, (std::vector<uint32_t>{1, 2, 3}));
-    // Pass 0 paints the new window; passes 1-3 take the messages; idle from pass 4 on.
-    EXPECT_EQ(idleAtPass[4], 0);
-    EXPECT_EQ(idleAtPass[5], 1);
-    EXPECT_EQ(idleAtPass[10], 6);
+    // Passes 0-2 take the messages (the new window is not painted for its own sake); idle from
+    // pass 3 on.
+    EXPECT_EQ(idleAtPass[3], 0);
+    EXPECT_EQ(idleAtPass[4], 1);
+    EXPECT_EQ(idleAtPass[10], 7);
 }
 
 TEST_F(ApplicationTest, ModalRunEndsWithResultKeepsIdleHooksAndBlocksOtherInput) {

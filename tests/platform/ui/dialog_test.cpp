@@ -66,6 +66,17 @@ TEST_F(DialogTest, LayoutInDialogUnits) {
     EXPECT_EQ(quit->Attr.W, 120 * base.cx / 4);
 }
 
+// FixedSys is a raster face of one size: its dialogs measure 8 x 16 base units, two
+// pixels a dialog unit, whatever point size the resource names.
+TEST_F(DialogTest, FixedSysHasOneSize) {
+    for (int points : {8, 12}) {
+        const TDialogRes res{164, 76, "", "FixedSys", points, true, kItems};
+        TDialog d(nullptr, res);
+        EXPECT_EQ(d.GetDialogFont().Height(), 16) << points;
+        EXPECT_EQ(d.BaseUnits(), (TSize{8, 16})) << points;
+    }
+}
+
 // The result of the run for each way of ending it; the focus starts where set-up put it.
 TEST_F(DialogTest, ResultCodes) {
     struct Case {

@@ -56,9 +56,10 @@ class UiTest : public ::testing::Test {
         e.kind = InputEvent::KeyUp;
         backend->Inject(e);
     }
-    // Handles everything pending, painting included.
+    // Handles everything pending, then shows the desktop (which paints what is dirty).
     void Settle() {
         for (int i = 0; i < 5; ++i) app->Pump();
+        Wm().Compose();
     }
     // Lets virtual time run to `t` (ms), handling what falls due on the way.
     void RunUntil(uint64_t t) {
