@@ -354,7 +354,7 @@ void AddGameScriptCommands(ScriptRunner& runner) {
         true);
     // wait-game: after a load or its refusal, waits for the game to go on, at the player's turn
     // or back in the start dialog; prints which.
-    runner.Add("wait-game", [&runner](ScriptRunner::Call& c) {
+    runner.Add("wait-game", [&runner, runningOut = WindowId(0)](ScriptRunner::Call& c) mutable {
         if (!c.args.empty()) return ScriptRunner::Fail("wait-game");
         if (Settings.TheMdiClient && PlayerMayEndPhase()) {
             runner.Out() << "game at the player's turn\n";
@@ -364,7 +364,7 @@ void AddGameScriptCommands(ScriptRunner& runner) {
             runner.Out() << "game at the start dialog\n";
             return ScriptRunner::Done();
         }
-        if (AnswerQuestion(runner.Backend())) return ScriptRunner::Wait();
+        if (AnswerQuestion(runner.Backend(), runningOut)) return ScriptRunner::Wait();
         if (++c.state > 100000) return ScriptRunner::Fail("the game did not go on");
         return ScriptRunner::Wait();
     });
