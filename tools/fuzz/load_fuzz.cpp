@@ -100,6 +100,13 @@ bool IsPicture(const fs::path& p) {
     return ext == ".bmp";
 }
 
+// The palette's carrier and the first wallpaper are part of the MDI client: when either cannot
+// be loaded the client is not built and the program ends, as it must.
+bool BuildsTheClient(const fs::path& p) {
+    return p.parent_path().filename() == "RES" &&
+           (p.filename() == "1.BMP" || p.filename() == "78.BMP");
+}
+
 // The file a case damages, inside the case's directory.
 fs::path TargetFile(const fs::path& dir, const Corruption& c, std::mt19937& rng) {
     const std::string& target = FuzzTargets()[c.target];
@@ -107,7 +114,7 @@ fs::path TargetFile(const fs::path& dir, const Corruption& c, std::mt19937& rng)
     std::vector<fs::path> pictures;
     for (const char* d : kPictureDirs)
         for (const fs::path& p : FilesIn(dir / d))
-            if (IsPicture(p)) pictures.push_back(p);
+            if (IsPicture(p) && !BuildsTheClient(p)) pictures.push_back(p);
     return pictures.empty() ? dir / "GF/CmnBg.bmp" : pictures[rng() % pictures.size()];
 }
 
