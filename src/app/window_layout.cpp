@@ -99,10 +99,15 @@ void PutRect(uint8_t* at, const TRect& r) {
     Put32(at + 12, r.bottom);
 }
 
-// A rectangle from another desktop (or a damaged file) is pulled back onto this one, so the
-// window can always be reached; an empty one keeps meaning "leave the window where it is".
+TRect GetRect(const uint8_t* at) {
+    return {Get32(at), Get32(at + 4), Get32(at + 8), Get32(at + 12)};
+}
+
+// The frame's rectangle from another desktop (or a damaged file) is pulled back onto this one, so
+// the frame can always be reached; an empty one keeps meaning "leave the frame where it is". The
+// maps and palettes keep themselves on the desktop as they are placed.
 TRect GetRectOnDesktop(const uint8_t* at) {
-    TRect r{Get32(at), Get32(at + 4), Get32(at + 8), Get32(at + 12)};
+    const TRect r = GetRect(at);
     if (r.IsEmpty()) return r;
     const TSize desk = Platform::Get().Windows().DesktopSize();
     const int w = std::min(r.Width(), desk.cx), h = std::min(r.Height(), desk.cy);
@@ -203,8 +208,8 @@ void ApplyWindowLayout(const uint8_t* file) {
     Settings.SubMapSmall = Get32(file + 2);
     Settings.EventPicturePos = Get32(file + 6);
     Settings.MainFrameRect = GetRectOnDesktop(file + 10);
-    Settings.MainMapRect = GetRectOnDesktop(file + 26);
-    Settings.SubMapRect = GetRectOnDesktop(file + 42);
+    Settings.MainMapRect = GetRect(file + 26);
+    Settings.SubMapRect = GetRect(file + 42);
     for (int k = 0; k < kPalettePosCount; ++k) {
         const uint8_t* at = file + kRecordsAt + kRecordBytes * k;
         const LayoutRecord& r = kLayoutRecords[k];
@@ -252,6 +257,9 @@ void ReopenWindows() {
         if (!Settings.MainFrameRect.IsEmpty()) Place(*frame, Settings.MainFrameRect);
         frame->Show(SW_SHOW);
     }
+    // The maps live in the MDI client, which the frame has just placed.
+    for (TWindow* map : {Settings.MainMapFrame, WindowSlots[SlotSubMapFrame]})
+        if (map) map->KeepOnDesktop();
     if (!client) return;
     for (const ReopenedPalette& p : kReopenedPalettes)
         if (Settings.*p.open) WindowSlots[p.slot] = BuildWindowInSlot(p.slot, *client);
