@@ -7,6 +7,7 @@
 #include "data/data_file.h"
 #include "data/game_records.h"
 #include "data/slot_directory.h"
+#include "data/slot_image.h"
 #include "platform/core/platform.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
@@ -15,7 +16,6 @@ namespace {
 
 using OpenFlag = uint8_t WindowSettings::*;
 
-constexpr long kLayoutBytes = 193;
 constexpr int kRecordsAt = 58;
 constexpr int kRecordBytes = 9;
 
@@ -159,7 +159,7 @@ bool WriteWindowLayoutTo(const std::string& path) {
     if (Settings.MainMapFrame) Settings.MainMapRect = PlacedRect(*Settings.MainMapFrame);
     if (TWindow* sub = WindowSlots[SlotSubMapFrame]) Settings.SubMapRect = PlacedRect(*sub);
 
-    uint8_t file[kLayoutBytes] = {};
+    uint8_t file[kWindowLayoutBytes] = {};
     file[0] = Settings.CmdPaletteVertical;
     file[1] = Settings.SubCmdPaletteVertical;
     Put32(file + 2, Settings.SubMapSmall);
@@ -174,7 +174,7 @@ bool WriteWindowLayoutTo(const std::string& path) {
         Put32(at + 1, Settings.PalettePos[r.pos].x);
         Put32(at + 5, Settings.PalettePos[r.pos].y);
     }
-    return WriteDataFile(path, file, kLayoutBytes);
+    return WriteDataFile(path, file, kWindowLayoutBytes);
 }
 
 void WriteWindowLayout(int slot) {
@@ -182,8 +182,27 @@ void WriteWindowLayout(int slot) {
 }
 
 void ReadWindowLayout(int slot) {
-    uint8_t file[kLayoutBytes];
-    ReadDataFile(LayoutFile(slot), file, kLayoutBytes, sizeof file);
+    uint8_t file[kWindowLayoutBytes];
+    ReadDataFile(LayoutFile(slot), file, kWindowLayoutBytes, sizeof file);
+    ApplyWindowLayout(file);
+}
+
+bool WindowLayoutInRange(const uint8_t* file) {
+    const auto flag = [](int32_t v) { return v == 0 || v == 1; };
+    // Window coordinates are 16-bit: anything past them was not written by a window.
+    const auto coordinate = [](int32_t v) { return v >= -32768 && v <= 32767; };
+    if (!flag(file[0]) || !flag(file[1]) || !flag(Get32(file + 2)) || !flag(Get32(file + 6)))
+        return false;
+    for (int i = 10; i < kRecordsAt; i += 4)
+        if (!coordinate(Get32(file + i))) return false;
+    for (int k = 0; k < kPalettePosCount; ++k) {
+        const uint8_t* at = file + kRecordsAt + kRecordBytes * k;
+        if (!flag(at[0]) || !coordinate(Get32(at + 1)) || !coordinate(Get32(at + 5))) return false;
+    }
+    return true;
+}
+
+void ApplyWindowLayout(const uint8_t* file) {
     Settings.CmdPaletteVertical = file[0];
     Settings.SubCmdPaletteVertical = file[1];
     Settings.SubMapSmall = Get32(file + 2);
