@@ -9,6 +9,7 @@
 #include "media/sound_cues.h"
 #include "rules/command_list_marks.h"
 #include "rules/event_news.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/mission_rules.h"
 #include "rules/player_command_effects.h"
@@ -17,7 +18,6 @@
 #include "screen/command_list_second_step.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "screen/message_line.h"
 #include "turn/confirm.h"
 #include "turn/pause.h"
 
@@ -61,11 +61,11 @@ int PickAgitationCorps(TZmMDIClient&, int index) {
     const int id = ListEntryId(index);
     if (id < 0 || id >= kGunCount) return 1;
     if (Gun[id].flags & kCorpsActed) {
-        ShowErrorMessage("行動済みです");
+        View().ShowErrorMessage("行動済みです");
         return 1;
     }
     if (Gun[id].members[0] == Daim[SysDat.playerHouse].head) {
-        ShowErrorMessage("当主のいる軍団です");
+        View().ShowErrorMessage("当主のいる軍団です");
         return 1;
     }
     MarkListEntry(index);
@@ -84,7 +84,7 @@ void OpenAgitationProvinceList(TZmMDIClient&) {
     Game.cmdCost = kAgitationCp;
     Display.ListAltColumns = 0;
     ShowProvinceList();
-    ShowMessage("どの国に工作しますか");
+    View().ShowMessage("どの国に工作しますか");
     if (Com41bListClient* list = ProvinceList()) list->SetActingCorps(acting);
 }
 
@@ -92,11 +92,11 @@ int PickAgitationProvince(TZmMDIClient&, int index) {
     const uint8_t p = PickedProvince(index);
     if (p == kNoProvince) return 1;
     if (p == Display.CurrentProvince || GetProvinceShare(p, SysDat.playerHouse) == 100) {
-        ShowErrorMessage("この国には工作できません");
+        View().ShowErrorMessage("この国には工作できません");
         return 1;
     }
     if (Kuni[p].sentiment <= kSentimentFloor) {
-        ShowErrorMessage("住民感情３０以下の国には工作できません");
+        View().ShowErrorMessage("住民感情３０以下の国には工作できません");
         return 1;
     }
     MarkListEntry(index);
@@ -136,13 +136,14 @@ bool ExecuteAgitation(uint16_t actingCorps, uint8_t province) {
     // Unlike the computer's agitation, a low intellect value succeeds more often here.
     const bool success = RandomUpTo(30) >= GetCorpsIntellect(actingCorps);
     const std::string name = ProvinceText(province);
-    ShowMessage(FormatText("%6s国への工作は%4sしました", name.c_str(), success ? "成功" : "失敗"));
+    View().ShowMessage(
+        FormatText("%6s国への工作は%4sしました", name.c_str(), success ? "成功" : "失敗"));
     FillProvinceRows();
     PlaySoundEffect(success ? 1 : 2);
     ShowPause(20);
     if (!success) return false;
     ApplyAgitation(actingCorps, province);
-    ShowMessage(
+    View().ShowMessage(
         FormatText("%6s国の住民感情は、%3dになりました", name.c_str(), Kuni[province].sentiment));
     ShowPause(20);
     return true;

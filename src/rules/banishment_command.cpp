@@ -9,12 +9,12 @@
 #include "data/slot_lookups.h"
 #include "data/succession.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/season_announcement.h"
 #include "screen/daim_palette.h"
 #include "screen/list_rows.h"
-#include "screen/message_line.h"
 #include "turn/confirm.h"
 #include "turn/pause.h"
 
@@ -47,7 +47,7 @@ uint16_t EmptyCastleOfProvince() {
 
 void Announce(const char* format, uint16_t general) {
     PlaySoundEffect(0);
-    ShowMessage(Printed(format, BusyoNameText(general).c_str()));
+    View().ShowMessage(Printed(format, BusyoNameText(general).c_str()));
 }
 
 // The rebels hold the castle as independent corps n.
@@ -147,7 +147,7 @@ int PickBanishmentGeneral(int index) {
     else if (b.status != 0)
         refusal = "当主・世継武将は、追放できません";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     Game.cmdCost = int16_t(Game.cmdCost + 1);
@@ -202,7 +202,7 @@ int ExecuteBanishment() {
     MarkCastleRelations(SysDat.playerHouse);
     RebuildGeneralList();
     ShowPause(20);
-    ShowMessage(kPrompt);
+    View().ShowMessage(kPrompt);
     RefreshAfterAction();
     return 0;
 }

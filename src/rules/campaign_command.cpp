@@ -2,6 +2,7 @@
 
 #include "data/game_records.h"
 #include "rules/campaign_orders.h"
+#include "rules/game_view.h"
 #include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "rules/season_announcement.h"
@@ -9,7 +10,6 @@
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
 #include "screen/list_rows.h"
-#include "screen/message_line.h"
 #include "turn/confirm.h"
 #include "turn/view_refresh.h"
 
@@ -22,7 +22,7 @@ std::string CommanderText(uint16_t corps) {
 }
 
 void AskForTarget(uint16_t corps) {
-    ShowMessage(CommanderText(corps) + "軍団に、どの城を攻めさせますか");
+    View().ShowMessage(CommanderText(corps) + "軍団に、どの城を攻めさせますか");
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void BeginCampaign() {
     Display.MapRecolourHold = 2;
     Game.cmdTally = Game.cmdTallyStep = Game.cmdCost = Game.cmdCostStep = 0;
     OpenCommandList();
-    ShowMessage("どの軍団に命令しますか");
+    View().ShowMessage("どの軍団に命令しますか");
     RefreshPalettes();
 }
 
@@ -51,7 +51,7 @@ int PickCampaignCorps(TZmMDIClient&, int index) {
     const std::string refusal =
         CampaignCorpsRefusal(corps, house, Game.cmdTally, cost, row.type & ~kListRowMarked);
     if (!refusal.empty()) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     Game.cmdTally = int16_t(cost);
@@ -87,12 +87,12 @@ int PickCampaignTarget(TZmMDIClient&, int castle) {
     const uint8_t house = SysDat.playerHouse;
     const CampaignMarch march = CheckCampaignTarget(origin, corps, target, house);
     if (!march.refusal.empty()) {
-        ShowErrorMessage(march.refusal);
+        View().ShowErrorMessage(march.refusal);
         return 1;
     }
     char text[160];
     std::snprintf(text, sizeof text, "作戦行動時に、%3d疲労します", march.fatigue);
-    ShowMessage(text);
+    View().ShowMessage(text);
     std::snprintf(text, sizeof text, "%s軍団に、\n%6s城を攻めさせます",
                   CommanderText(corps).c_str(), CastleText(target).c_str());
     if (ConfirmDeclined(text, "決定", "中止") != 0) {

@@ -10,8 +10,8 @@
 #include "data/province_rules.h"
 #include "data/slot_lookups.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/reinforcement_return.h"
-#include "screen/message_line.h"
 #include "screen/year_palette.h"
 
 namespace {
@@ -151,5 +151,5 @@ void ResolveCampaigns(TZmMDIClient* client) {
         if (gun.members[0] == kNoGeneral) gun.lentBy = kNoHouse;
 
     MarkCastleRelations(player);
-    ShowMessage("");
+    View().ShowMessage("");
 }

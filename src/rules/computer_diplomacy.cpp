@@ -6,13 +6,13 @@
 #include "data/random.h"
 #include "rules/computer_political_steps.h"
 #include "rules/domestic_rules.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/house_cost_tables.h"
 #include "rules/house_relations.h"
 #include "rules/mission_rules.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
-#include "screen/message_line.h"
 #include "screen/province_colouring.h"
 #include "turn/confirm.h"
 
@@ -61,7 +61,7 @@ uint16_t EnvoyCost(uint8_t house) {
 void AnnounceTreaty(uint8_t lit, const std::string& text) {
     LightHouseProvinces(lit);
     ShowPoliticalNews(text);
-    ClearMessage();
+    View().ClearMessage();
 }
 
 std::string Name(uint8_t house) {
@@ -121,7 +121,7 @@ void SendEnvoysAI() {
             LightHouseProvinces(house);
             ShowPoliticalNews(FormatText("%6s家の使者が来ました", Name(house).c_str()));
             ColourProvincesByMode(house, 1);
-            ShowMessage(FormatText("%6s家の政略思考中", Name(house).c_str()));
+            View().ShowMessage(FormatText("%6s家の政略思考中", Name(house).c_str()));
         }
         ImproveRelationByEnvoy(house, other, envoy);
     }

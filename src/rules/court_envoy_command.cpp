@@ -10,6 +10,7 @@
 #include "media/sound_cues.h"
 #include "rules/command_list_marks.h"
 #include "rules/diplomacy_commands.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/mission_rules.h"
 #include "rules/player_command_effects.h"
@@ -20,7 +21,6 @@
 #include "screen/command_list_functions.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "screen/message_line.h"
 #include "turn/confirm.h"
 #include "turn/pause.h"
 #include "turn/view_refresh.h"
@@ -41,7 +41,7 @@ void RefillCorpsRows() {
 }
 
 void Say(const std::string& text) {
-    ShowMessage(text);
+    View().ShowMessage(text);
     ShowPause(kPause);
 }
 
@@ -63,7 +63,7 @@ void BeginCourtEnvoy(TZmMDIClient& mdi) {
     Display.ListAltColumns = 0;
     palette->Create();
     ShowCorpsList();
-    ShowMessage("どの軍団に実行させますか");
+    View().ShowMessage("どの軍団に実行させますか");
 }
 
 int PickCourtEnvoyCorps(TZmMDIClient&, int index) {
@@ -97,7 +97,7 @@ void ExecuteCourtEnvoy(uint16_t envoy) {
     DaimData& d = Daim[house];
     PayHouse(house, 1, TributeFor(house));
     const bool success = CourtEnvoySucceeds(envoy);
-    ShowMessage(FormatText("朝廷への工作は%4sしました", success ? "成功" : "失敗"));
+    View().ShowMessage(FormatText("朝廷への工作は%4sしました", success ? "成功" : "失敗"));
     RefillCorpsRows();
     PlaySoundEffect(success ? 1 : 2);
     ShowPause(kPause);

@@ -7,6 +7,7 @@
 #include "data/game_records.h"
 #include "data/random.h"
 #include "rules/command_list_marks.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/house_cost_tables.h"
 #include "rules/house_relations.h"
@@ -19,7 +20,6 @@
 #include "screen/command_list_functions.h"
 #include "screen/daim_list_commands.h"
 #include "screen/daimyo_rows.h"
-#include "screen/message_line.h"
 #include "screen/province_colouring.h"
 #include "turn/confirm.h"
 #include "turn/pause.h"
@@ -119,7 +119,7 @@ void Begin(int number) {
     Display.ListAltColumns = 0;
     RefreshPalettes();
     OpenCommandList();
-    ShowMessage("どの軍団を使者にしますか");
+    View().ShowMessage("どの軍団を使者にしますか");
 }
 
 void OpenHouseList(TZmMDIClient& mdi, int number) {
@@ -132,7 +132,7 @@ void OpenHouseList(TZmMDIClient& mdi, int number) {
     static_cast<HouseActionDaimListClient*>(palette->Client())->SetActingCorps(envoy);
     BuildDaimyoSelection();
     FormatDaimyoRow();
-    ShowMessage(c.housePrompt);
+    View().ShowMessage(c.housePrompt);
     Settings.PickResultCell = 1;
     palette->Create();
 }
@@ -190,7 +190,7 @@ void ReturnToLists() {
 }
 
 void Say(const std::string& text) {
-    ShowMessage(text);
+    View().ShowMessage(text);
     ShowPause(kPause);
 }
 
@@ -237,7 +237,7 @@ void OfferAlliance(const Mission& m, uint32_t fee) {
     if (ConfirmDeclined(FormatText("%8s家が、不戦同盟を求めてきました\n不戦同盟を結びますか？",
                                    m.name.c_str())) != 0) {
         LowerRelation(player, m.house, RandomUpTo(10) + 5);
-        ShowMessage(FormatText("%8s家との関係が、悪化しました", m.name.c_str()));
+        View().ShowMessage(FormatText("%8s家との関係が、悪化しました", m.name.c_str()));
     } else {
         ConcludeAlliance(m.house);
         Say(FormatText("当家は、%8s家と不戦同盟を結びました", m.name.c_str()));
@@ -259,11 +259,11 @@ int PickEnvoyCorpsRow(int index) {
     const int corps = ListEntryId(index);
     if (corps < 0 || corps >= kGunCount) return 1;
     if (Gun[corps].flags & kCorpsActed) {
-        ShowErrorMessage("行動済みです");
+        View().ShowErrorMessage("行動済みです");
         return 1;
     }
     if (Gun[corps].members[0] == Daim[Player()].head) {
-        ShowErrorMessage("当主のいる軍団です");
+        View().ShowErrorMessage("当主のいる軍団です");
         return 1;
     }
     MarkListEntry(index);
@@ -348,10 +348,10 @@ int ExecuteReinforcementRequest(TZmMDIClient&) {
     PayForMission(m, 0, 1);
     LendReinforcementToPlayer(m.house, [&](uint16_t corps) {
         if (corps == kNoCorps)
-            ShowMessage(FormatText("%8s家は、援軍要請を断わりました", m.name.c_str()));
+            View().ShowMessage(FormatText("%8s家は、援軍要請を断わりました", m.name.c_str()));
         else
-            ShowMessage(FormatText("%8s家は、%14s軍団を援軍として送りました", m.name.c_str(),
-                                   BusyoNameText(Gun[corps].members[0]).c_str()));
+            View().ShowMessage(FormatText("%8s家は、%14s軍団を援軍として送りました", m.name.c_str(),
+                                          BusyoNameText(Gun[corps].members[0]).c_str()));
     });
     ReturnToLists();
     ShowPause(kPause);
@@ -371,7 +371,7 @@ int ExecuteEnvoy(TZmMDIClient& mdi) {
     }
     PayForMission(m, cost, 1);
     ImproveRelationByEnvoy(Player(), m.house, m.envoy);
-    ShowMessage(FormatText("%8s家との関係が、改善されました", m.name.c_str()));
+    View().ShowMessage(FormatText("%8s家との関係が、改善されました", m.name.c_str()));
     OfferAlliance(m, cost);
     EnvoyComesBack(m.envoy);
     ReturnHouseList();

@@ -8,6 +8,7 @@
 #include "data/march_distances.h"
 #include "data/province_rules.h"
 #include "rules/command_list_marks.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/house_cost_tables.h"
 #include "rules/mission_rules.h"
@@ -20,7 +21,6 @@
 #include "screen/kuni_palette.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
-#include "screen/message_line.h"
 #include "screen/province_colouring.h"
 #include "screen/sub_map.h"
 #include "turn/confirm.h"
@@ -67,7 +67,7 @@ void FocusProvince(uint8_t province) {
 }
 
 int RefuseCastle(const std::string& text) {
-    if (!text.empty()) ShowErrorMessage(text);
+    if (!text.empty()) View().ShowErrorMessage(text);
     ClearCastlePickMarks();
     DrawAllCastleIcons();
     return 1;
@@ -90,7 +90,7 @@ void BeginDomainMove(TZmMDIClient&) {
     Display.ListAltColumns = 0;
     movePick = MovePick{Display.CurrentProvince};
     OpenCommandList();
-    ShowMessage("どの軍団を移動させますか");
+    View().ShowMessage("どの軍団を移動させますか");
 }
 
 int PickDomainMoveCorps(TZmMDIClient&, int index) {
@@ -99,15 +99,15 @@ int PickDomainMoveCorps(TZmMDIClient&, int index) {
     const uint16_t corps = uint16_t(id);
     const DaimData& house = Daim[SysDat.playerHouse];
     if (Gun[corps].flags & kCorpsActed) {
-        ShowErrorMessage("行動済みです");
+        View().ShowErrorMessage("行動済みです");
         return 1;
     }
     if (house.cp < Game.cmdCost) {
-        ShowErrorMessage("ＣＰが、足りません");
+        View().ShowErrorMessage("ＣＰが、足りません");
         return 1;
     }
     if (uint32_t(house.gold) < uint32_t(std::max<int>(0, Game.cmdTally))) {
-        ShowErrorMessage("残金が、足りません");
+        View().ShowErrorMessage("残金が、足りません");
         return 1;
     }
     MarkListEntry(index);
@@ -118,7 +118,8 @@ int PickDomainMoveCorps(TZmMDIClient&, int index) {
     MarkUnreachableCastles(origin);
     ColourDomainMoveProvinces();
     DrawAllCastleIcons();
-    ShowMessage(FormatText("%12s軍団を、どこに移動させますか", CommanderText(corps).c_str()));
+    View().ShowMessage(
+        FormatText("%12s軍団を、どこに移動させますか", CommanderText(corps).c_str()));
     movePick.origin = origin;
     movePick.corps = corps;
     SetLeftClickMode(MapClickDomainMove);
@@ -165,7 +166,7 @@ void ResetDomainMove(TZmMDIClient&) {
     ClearCastlePickMarks();
     DrawAllCastleIcons();
     OpenCommandList();
-    ShowMessage("どの軍団を移動させますか");
+    View().ShowMessage("どの軍団を移動させますか");
     SetLeftClickMode(MapClickNone);
 }
 

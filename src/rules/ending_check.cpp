@@ -16,9 +16,9 @@
 #include "media/sound_cues.h"
 #include "platform/core/application.h"
 #include "platform/core/platform.h"
+#include "rules/game_view.h"
 #include "screen/daim_palette.h"
 #include "screen/ending_win.h"
-#include "screen/message_line.h"
 #include "screen/province_colouring.h"
 
 namespace {
@@ -81,7 +81,7 @@ void CourtMessage(const char* format, uint8_t house) {
     char text[64];
     std::snprintf(text, sizeof text, format, HeadName(house).c_str());
     Game.messagePrefix[0] = '\0';
-    ShowMessage(text);
+    View().ShowMessage(text);
 }
 
 bool MontoInAnyGarrison() {
@@ -213,7 +213,7 @@ void CheckRivalKampaku(TZmMDIClient*) {
         CourtMessage("%12sは関白となりました", house);
         PlaySoundEffect(kCourtEffect);
         WaitMilliseconds(Settings.TheMdiClient, 5000);
-        ClearMessage();
+        View().ClearMessage();
         ColourProvincesByMode(house, 3);
         Daim[house].courtTitle = kKampaku;
     }
@@ -230,14 +230,14 @@ void ShowCourtEnvoy() {
     const uint8_t player = SysDat.playerHouse;
     ColourProvincesByMode(player, 1);
     Game.messagePrefix[0] = '\0';
-    ShowMessage("朝廷から特別な使者が来ました");
+    View().ShowMessage("朝廷から特別な使者が来ました");
     PlaySoundEffect(kCourtEffect);
     for (int i = 0; i < 6; ++i) {
         WaitMilliseconds(Settings.TheMdiClient, i % 2 == 0 ? 400 : 100);
         ColourProvincesByMode(player, i % 2 == 0 ? 3 : 1);
     }
     WaitMilliseconds(Settings.TheMdiClient, 1000);
-    ClearMessage();
+    View().ClearMessage();
     ColourProvincesByMode(player, 3);
 }
 

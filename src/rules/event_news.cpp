@@ -8,9 +8,9 @@
 #include "data/game_records.h"
 #include "data/naming_tables.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/season_announcement.h"
 #include "screen/event_picture.h"
-#include "screen/message_line.h"
 #include "screen/province_colouring.h"
 
 EventNews::EventNews(int picture, int cue_) : cue(cue_) {
@@ -21,7 +21,7 @@ EventNews::EventNews(int picture, int cue_) : cue(cue_) {
 
 EventNews::~EventNews() {
     if (begun || restoreAlways) {
-        ClearMessage();
+        View().ClearMessage();
         if (endProvince < kKuniCount)
             HighlightProvince(endProvince, ProvinceNeutral);
         else
@@ -44,7 +44,7 @@ void EventNews::Hit(uint8_t province, int displayState) {
 }
 
 void EventNews::Say() {
-    ShowMessage(Game.messageText);
+    View().ShowMessage(Game.messageText);
 }
 
 void FormatNews(const char* format, const std::string& name) {

@@ -8,9 +8,9 @@
 #include "data/name_text.h"
 #include "data/province_rules.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/house_thinking.h"
 #include "rules/player_turn_resets.h"
-#include "screen/message_line.h"
 #include "screen/province_colouring.h"
 #include "screen/year_palette.h"
 #include "turn/command_control.h"
@@ -61,7 +61,7 @@ void ShowThinking(const HousePhase& phase, uint8_t house) {
     FormatBusyoName(name);
     char text[64];
     std::snprintf(text, sizeof text, phase.thinkingMessage, name.c_str());
-    ShowMessage(text);
+    View().ShowMessage(text);
     ColourProvincesByMode(house, 1);
 }
 
@@ -87,7 +87,7 @@ void SelectHouse(const HousePhase& phase, ::MainCommand& command) {
             Game.currentHouse = player;
         }
         const uint8_t house = uint8_t(Game.currentHouse);
-        if (house == player) return ShowMessage("");
+        if (house == player) return View().ShowMessage("");
         if (HouseActs(house)) return ShowThinking(phase, house);
         if (Game.turnEnabled != 1) return command.SeekTo(StepCheckData);
         if (++position >= kTurnPositions) return command.SeekTo(StepCheckData);
@@ -105,7 +105,7 @@ void EndHouseTurn(const HousePhase& phase, ::MainCommand& command) {
     ColourProvincesByMode(uint8_t(Game.currentHouse), 3);
     if (Game.turnEnabled != 1) return;
     if (++PositionOf(phase) < kTurnPositions) return command.SeekTo(phase.code + PhaseSelectHouse);
-    ShowMessage("");
+    View().ShowMessage("");
 }
 
 void RunHousePhase(const HousePhase& phase, TZmMDIClient* client) {

@@ -5,10 +5,10 @@
 
 #include "data/game_records.h"
 #include "data/slot_lookups.h"
+#include "rules/game_view.h"
 #include "rules/house_members.h"
 #include "rules/season_announcement.h"
 #include "rules/target_provinces.h"
-#include "screen/message_line.h"
 #include "screen/province_colouring.h"
 
 namespace {
@@ -168,5 +168,6 @@ void ResolveSuccession() {
             EndHouse(house);
         }
     }
-    if (!MessageText.empty()) EndAnnouncements();  // a death or a new head does not stay up
+    if (!View().MessageText().empty())
+        EndAnnouncements();  // a death or a new head does not stay up
 }

@@ -6,6 +6,7 @@
 
 #include "data/game_records.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/military_command_lists.h"
 #include "screen/command_list_factory.h"
 #include "screen/daim_palette.h"
@@ -13,7 +14,6 @@
 #include "screen/list_palette.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "screen/message_line.h"
 #include "turn/view_refresh.h"
 
 DaimData& PlayerDaim() {
@@ -38,7 +38,7 @@ void StartListCommand(const ListCommandStart& start) {
     RefreshKuniPalette();
     BindMilitaryList(start.command);
     OpenCommandList();
-    if (start.prompt) ShowMessage(start.prompt);
+    if (start.prompt) View().ShowMessage(start.prompt);
 }
 
 namespace {
@@ -61,7 +61,7 @@ void RedrawCastlePick(int index) {
 }
 
 int UnpickAllottedGeneral(int index, const char* prompt) {
-    ShowMessage(prompt);
+    View().ShowMessage(prompt);
     ListEntry* e = PickedEntry(index);
     if (!e || Display.ListAltColumns || e->amount <= 0) {
         PlaySoundEffect(0);

@@ -1,11 +1,11 @@
 #include <cstring>
 
 #include "data/game_records.h"
+#include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/player_command_effects.h"
 #include "screen/daim_palette.h"
-#include "screen/message_line.h"
 #include "turn/command_control.h"
 #include "turn/confirm.h"
 #include "turn/pause.h"
@@ -17,7 +17,7 @@ namespace {
 constexpr int kMostMobilisation = 100;
 
 void Reformed(const char* format, const DaimData& d) {
-    ShowMessage(Printed(format, d.mobilisation));
+    View().ShowMessage(Printed(format, d.mobilisation));
     RefreshDaimPalette();
     ShowPause(20);
 }

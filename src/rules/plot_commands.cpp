@@ -4,6 +4,7 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "rules/plot_rules.h"
@@ -12,7 +13,6 @@
 #include "screen/command_list_second_step.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "screen/message_line.h"
 #include "turn/confirm.h"
 #include "turn/pause.h"
 #include "turn/view_refresh.h"
@@ -48,7 +48,7 @@ void BeginPlot(uint8_t number, const char* title, const char* caption) {
     SetPlotCounters();
     palette->Create();
     ShowCorpsList();
-    ShowMessage("どの軍団に実行させますか");
+    View().ShowMessage("どの軍団に実行させますか");
     RefreshPalettes();
 }
 
@@ -70,7 +70,7 @@ int PickPlotCorps(TZmMDIClient&, int index) {
     ListEntry& row = Game.ListBuffer[index];
     const std::string refusal = PlotCorpsRefusal(uint16_t(row.id), row.type & ~kListRowMarked);
     if (!refusal.empty()) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     row.type |= kListRowMarked;
@@ -88,7 +88,7 @@ void OpenPlotCastleList(TZmMDIClient&) {
     char text[80];
     std::snprintf(text, sizeof text, "%12s軍団に、どの城を工作させますか",
                   BusyoNameText(Gun[corps].members[0]).c_str());
-    ShowMessage(text);
+    View().ShowMessage(text);
     static_cast<PlotCastleClient*>(CommandListClient())->SetActingCorps(corps);
 }
 
@@ -97,7 +97,7 @@ int PickPlotCastle(TZmMDIClient&, int index) {
     const std::string refusal =
         PlotCastleRefusal(Game.commandNumber, uint16_t(row.id), row.type & ~kListRowMarked);
     if (!refusal.empty()) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     row.type |= kListRowMarked;
@@ -119,12 +119,12 @@ int ConfirmPlot(TZmMDIClient&) {
     const auto* list = static_cast<PlotCastleClient*>(CommandListClient());
     const PlotOutcome out = ResolvePlot(Game.commandNumber, uint16_t(list->GetActingCorps()),
                                         castle, SysDat.playerHouse, Game.cmdTally);
-    ShowMessage(out.lines[0]);
+    View().ShowMessage(out.lines[0]);
     FillCastleRows();
     PlaySoundEffect(out.success ? kEffectSuccess : kEffectFailure);
     ShowPause(20);
     for (size_t i = 1; i < out.lines.size(); ++i) {
-        ShowMessage(out.lines[i]);
+        View().ShowMessage(out.lines[i]);
         ShowPause(20);
     }
     RefreshPalettes();

@@ -1,8 +1,8 @@
 #include "data/game_records.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
-#include "screen/message_line.h"
 
 // 兵糧増加: the row value is the provisions added (10 %, or what is left to 100 %); tally is
 // the gold, cost the CP.
@@ -40,7 +40,7 @@ int PickProvisionIncreaseCastle(int index) {
     else if (d.cp < Game.cmdCost + 1)
         refusal = "ＣＰが、足りません";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     Game.cmdTally = int16_t(Game.cmdTally + gold);

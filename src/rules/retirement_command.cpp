@@ -6,12 +6,12 @@
 #include "data/slot_lookups.h"
 #include "data/succession.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/season_announcement.h"
 #include "screen/daim_palette.h"
 #include "screen/list_rows.h"
-#include "screen/message_line.h"
 #include "turn/confirm.h"
 #include "turn/pause.h"
 
@@ -32,7 +32,7 @@ int FirstMarkedIndex() {
 
 void Tell(const std::string& text) {
     PlaySoundEffect(0);
-    ShowMessage(text);
+    View().ShowMessage(text);
 }
 
 void RetireWithoutHeir(uint16_t general) {
@@ -52,7 +52,7 @@ void RetireWithoutHeir(uint16_t general) {
     RebuildGeneralList();
     MarkCastleRelations(SysDat.playerHouse);
     ShowPause(20);
-    ShowMessage(kPrompt);
+    View().ShowMessage(kPrompt);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ int PickRetirementGeneral(int index) {
     else if (b.age < kRetirementAge)
         refusal = "隠居可能な武将は、４５歳以上です";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     Game.cmdCost = int16_t(Game.cmdCost + 1);

@@ -5,8 +5,8 @@
 #include "data/game_records.h"
 #include "data/name_text.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "screen/main_map.h"
-#include "screen/message_line.h"
 #include "screen/province_colouring.h"
 #include "turn/pause.h"
 
@@ -28,12 +28,12 @@ std::string CastleText(uint16_t castle) {
 
 void Announce(int effect) {
     if (effect >= 0) PlaySoundEffect(effect);
-    ShowMessage(Game.messageText);
+    View().ShowMessage(Game.messageText);
     ShowPause(20);
 }
 
 void EndAnnouncements() {
-    ShowMessage("");
+    View().ShowMessage("");
 }
 
 void HighlightProvince(uint8_t province, int displayState) {

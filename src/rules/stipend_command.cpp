@@ -2,12 +2,12 @@
 #include "data/random.h"
 #include "data/record_backup.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/house_cost_tables.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "screen/daim_palette.h"
 #include "screen/list_rows.h"
-#include "screen/message_line.h"
 
 // 俸禄加増: every pick raises the general at once for 1 CP; closing without 決定 restores them.
 
@@ -40,7 +40,7 @@ int PickStipendRaiseGeneral(int index) {
     else if (b.stipend >= kMostStipend)
         refusal = "これ以上、俸禄を上げることはできません";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     e->type |= kRowMarked;

@@ -4,11 +4,11 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "rules/command_list_marks.h"
+#include "rules/game_view.h"
 #include "rules/player_command_effects.h"
 #include "screen/list_palette.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "screen/message_line.h"
 #include "turn/view_refresh.h"
 
 void StartTwoStepCommand(const TwoStepStart& start, const CommandListFunctions& functions) {
@@ -26,7 +26,7 @@ void StartTwoStepCommand(const TwoStepStart& start, const CommandListFunctions& 
     Game.cmdCost = int16_t(start.cost);
     palette->Create();
     ShowCorpsList();
-    ShowMessage(start.prompt);
+    View().ShowMessage(start.prompt);
 }
 
 uint16_t MarkedActingCorps() {

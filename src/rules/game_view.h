@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// What the game's rules ask of the screen. The screen's own view is installed at start-up;
+// a test may install one that records what was asked.
+class GameView {
+  public:
+    virtual ~GameView() = default;
+
+    // The message line: the running command's label (the record's message prefix) and the text.
+    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void ShowMessageFrom(const std::string& label, const std::string& text) = 0;
+    // A refusal: the text in red with the error sound.
+    virtual void ShowErrorMessage(const std::string& text) = 0;
+    virtual void ClearMessage() = 0;
+    // The text the message line holds now.
+    virtual const std::string& MessageText() const = 0;
+};
+
+// The installed view.
+GameView& View();
+// Installs `view` and returns the one it replaces.
+GameView* InstallView(GameView* view);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rules/game_view.h"
+
+// A view that shows nothing and writes down what the rules asked of it, one line a request;
+// installed for its lifetime.
+class RecordingView : public GameView {
+  public:
+    RecordingView() : previous(InstallView(this)) {}
+    ~RecordingView() override { InstallView(previous); }
+    RecordingView(const RecordingView&) = delete;
+    RecordingView& operator=(const RecordingView&) = delete;
+
+    void ShowMessage(const std::string& text) override { Message("message ", text); }
+    void ShowMessageFrom(const std::string& label, const std::string& text) override {
+        Message("message " + label, text);
+    }
+    void ShowErrorMessage(const std::string& text) override { Message("error ", text); }
+    void ClearMessage() override { Message("message ", ""); }
+    const std::string& MessageText() const override { return message; }
+
+    std::vector<std::string> asked;
+
+  private:
+    void Message(const std::string& kind, const std::string& text) {
+        asked.push_back(kind + text);
+        message = text;
+    }
+
+    GameView* previous;
+    std::string message;
+};
