@@ -19,7 +19,6 @@
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
 #include "turn/confirm.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -140,11 +139,11 @@ bool ExecuteAgitation(uint16_t actingCorps, uint8_t province) {
         FormatText("%6s国への工作は%4sしました", name.c_str(), success ? "成功" : "失敗"));
     FillProvinceRows();
     PlaySoundEffect(success ? 1 : 2);
-    ShowPause(20);
+    View().ShowPause(20);
     if (!success) return false;
     ApplyAgitation(actingCorps, province);
     View().ShowMessage(
         FormatText("%6s国の住民感情は、%3dになりました", name.c_str(), Kuni[province].sentiment));
-    ShowPause(20);
+    View().ShowPause(20);
     return true;
 }

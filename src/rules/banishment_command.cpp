@@ -16,7 +16,6 @@
 #include "screen/daim_palette.h"
 #include "screen/list_rows.h"
 #include "turn/confirm.h"
-#include "turn/pause.h"
 
 // 武将追放: a banished general (or corps) rebels in an empty castle of the province or
 // becomes ronin.
@@ -201,7 +200,7 @@ int ExecuteBanishment() {
     if ((rebels || RandomUpTo(99) <= 49) && d.prestige > 1) d.prestige = uint8_t(d.prestige - 1);
     MarkCastleRelations(SysDat.playerHouse);
     RebuildGeneralList();
-    ShowPause(20);
+    View().ShowPause(20);
     View().ShowMessage(kPrompt);
     RefreshAfterAction();
     return 0;

@@ -17,7 +17,6 @@
 #include "rules/operation_strength.h"
 #include "rules/season_announcement.h"
 #include "screen/province_colouring.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -128,7 +127,7 @@ void TellPlayer(uint8_t house, uint16_t castle, const char* format, bool castleF
         std::snprintf(text, sizeof text, format, h.c_str(), c.c_str());
     HighlightProvince(GetCastleProvince(castle), ProvinceMarked);
     View().ShowMessage(text);
-    ShowPause(20);
+    View().ShowPause(20);
     ColourProvincesByMode(house, 1);
     std::snprintf(text, sizeof text, "%8s家の作戦思考中", h.c_str());
     View().ShowMessage(text);

@@ -22,7 +22,6 @@
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
 #include "turn/confirm.h"
-#include "turn/pause.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -42,7 +41,7 @@ void RefillCorpsRows() {
 
 void Say(const std::string& text) {
     View().ShowMessage(text);
-    ShowPause(kPause);
+    View().ShowPause(kPause);
 }
 
 }  // namespace
@@ -100,7 +99,7 @@ void ExecuteCourtEnvoy(uint16_t envoy) {
     View().ShowMessage(FormatText("朝廷への工作は%4sしました", success ? "成功" : "失敗"));
     RefillCorpsRows();
     PlaySoundEffect(success ? 1 : 2);
-    ShowPause(kPause);
+    View().ShowPause(kPause);
     if (!success) return;
     if (d.prestige < kPrestigeMax) ++d.prestige;
     const uint8_t old = d.courtTitle;

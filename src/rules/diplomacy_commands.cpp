@@ -22,7 +22,6 @@
 #include "screen/daimyo_rows.h"
 #include "screen/province_colouring.h"
 #include "turn/confirm.h"
-#include "turn/pause.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -191,7 +190,7 @@ void ReturnToLists() {
 
 void Say(const std::string& text) {
     View().ShowMessage(text);
-    ShowPause(kPause);
+    View().ShowPause(kPause);
 }
 
 int LevelCost(const HouseCostTable& table, uint8_t house) {
@@ -223,7 +222,7 @@ void ShowEnvoyResult(TZmMDIClient& mdi) {
     BuildDaimyoSelection();
     FormatDaimyoRow();
     result->Create();
-    ShowPause(kPause);
+    View().ShowPause(kPause);
     delete result;
     // The result shares the house list's slot and open flag: the house list is still open.
     WindowSlots[SlotDaimList] = houseList;
@@ -250,7 +249,7 @@ void OfferAlliance(const Mission& m, uint32_t fee) {
             Say(FormatText("同盟締結費用、%4dを払いました", int(fee)));
         }
     }
-    ShowPause(kPause);
+    View().ShowPause(kPause);
 }
 
 }  // namespace
@@ -354,7 +353,7 @@ int ExecuteReinforcementRequest(TZmMDIClient&) {
                                           BusyoNameText(Gun[corps].members[0]).c_str()));
     });
     ReturnToLists();
-    ShowPause(kPause);
+    View().ShowPause(kPause);
     LowerRelation(Player(), m.house, RandomUpTo(5) + 5);
     Gun[m.envoy].flags |= kCorpsActed;
     EndMission();

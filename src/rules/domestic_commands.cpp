@@ -18,7 +18,6 @@
 #include "rules/season_announcement.h"
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
-#include "turn/pause.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -65,7 +64,7 @@ void CarryOut(uint16_t corps) {
 void ShowOutcome(const std::string& text) {
     View().ShowMessage(text);
     RedrawCorpsList();
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 void EndMission(uint16_t corps, int percent) {

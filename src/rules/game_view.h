@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+class TWindow;
 
 // What the game's rules ask of the screen. The screen's own view is installed at start-up;
 // a test may install one that records what was asked.
@@ -16,6 +19,9 @@ class GameView {
     virtual void ClearMessage() = 0;
     // The text the message line holds now.
     virtual const std::string& MessageText() const = 0;
+
+    // The timed pause: ticks + 2 ticks of 100 ms, or until a mouse release.
+    virtual void ShowPause(int32_t ticks) = 0;
 };
 
 // The installed view.

@@ -8,7 +8,6 @@
 #include "screen/daim_palette.h"
 #include "turn/command_control.h"
 #include "turn/confirm.h"
-#include "turn/pause.h"
 
 // 兵農分離 and 郷士制度: a question, the reform, and the command ends.
 
@@ -19,7 +18,7 @@ constexpr int kMostMobilisation = 100;
 void Reformed(const char* format, const DaimData& d) {
     View().ShowMessage(Printed(format, d.mobilisation));
     RefreshDaimPalette();
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
 #include "turn/confirm.h"
-#include "turn/pause.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -122,10 +121,10 @@ int ConfirmPlot(TZmMDIClient&) {
     View().ShowMessage(out.lines[0]);
     FillCastleRows();
     PlaySoundEffect(out.success ? kEffectSuccess : kEffectFailure);
-    ShowPause(20);
+    View().ShowPause(20);
     for (size_t i = 1; i < out.lines.size(); ++i) {
         View().ShowMessage(out.lines[i]);
-        ShowPause(20);
+        View().ShowPause(20);
     }
     RefreshPalettes();
     return 0;

@@ -16,7 +16,6 @@
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
 #include "turn/confirm.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -145,7 +144,7 @@ bool ExecutePoaching(uint16_t actingCorps, uint16_t general) {
             FormatText("%12sの引き抜きに %4s しました", name.c_str(), won ? "成功" : "失敗"));
         FillGeneralRows();
         PlaySoundEffect(won ? 1 : 2);
-        ShowPause(20);
+        View().ShowPause(20);
     };
     return ResolvePoaching(actingCorps, general, {{}, tell});
 }

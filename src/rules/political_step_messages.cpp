@@ -8,7 +8,6 @@
 #include "rules/game_view.h"
 #include "rules/season_announcement.h"
 #include "screen/province_colouring.h"
-#include "turn/pause.h"
 
 void LightHouseProvinces(uint8_t house) {
     for (int p = 0; p < kKuniCount; ++p)
@@ -17,7 +16,7 @@ void LightHouseProvinces(uint8_t house) {
 
 void ShowPoliticalNews(const std::string& text) {
     View().ShowMessage(text);
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 void ResumePoliticalThinking(uint8_t house) {

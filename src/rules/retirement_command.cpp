@@ -13,7 +13,6 @@
 #include "screen/daim_palette.h"
 #include "screen/list_rows.h"
 #include "turn/confirm.h"
-#include "turn/pause.h"
 
 // 武将隠居: a retiring general hands his record to a successor, or leaves without heir.
 
@@ -51,7 +50,7 @@ void RetireWithoutHeir(uint16_t general) {
     Tell(Printed("%12sの跡継ぎは、いませんでした", BusyoNameText(general).c_str()));
     RebuildGeneralList();
     MarkCastleRelations(SysDat.playerHouse);
-    ShowPause(20);
+    View().ShowPause(20);
     View().ShowMessage(kPrompt);
 }
 

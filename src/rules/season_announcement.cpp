@@ -8,7 +8,6 @@
 #include "rules/game_view.h"
 #include "screen/main_map.h"
 #include "screen/province_colouring.h"
-#include "turn/pause.h"
 
 std::string HouseNameText(uint8_t house) {
     std::string name(Busyo[Daim[house].head].name, 6);
@@ -29,7 +28,7 @@ std::string CastleText(uint16_t castle) {
 void Announce(int effect) {
     if (effect >= 0) PlaySoundEffect(effect);
     View().ShowMessage(Game.messageText);
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 void EndAnnouncements() {

@@ -9,7 +9,6 @@
 #include "rules/game_view.h"
 #include "rules/season_announcement.h"
 #include "screen/province_colouring.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -129,7 +128,7 @@ void MakeCorpsHereditary() {
         std::snprintf(Game.messageText, sizeof Game.messageText,
                       "以後、%14s軍団は、普通の家臣となります", padded);
         View().ShowMessage(Game.messageText);
-        ShowPause(20);
+        View().ShowPause(20);
         announced = true;
     }
     if (announced) EndAnnouncements();

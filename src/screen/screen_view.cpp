@@ -2,6 +2,7 @@
 
 #include "rules/game_view.h"
 #include "screen/message_line.h"
+#include "turn/pause.h"
 
 namespace {
 class ScreenView : public GameView {
@@ -13,6 +14,7 @@ class ScreenView : public GameView {
     void ShowErrorMessage(const std::string& text) override { ::ShowErrorMessage(text); }
     void ClearMessage() override { ::ClearMessage(); }
     const std::string& MessageText() const override { return ::MessageText; }
+    void ShowPause(int32_t ticks) override { ::ShowPause(ticks); }
 };
 }  // namespace
 

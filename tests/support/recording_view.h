@@ -21,6 +21,7 @@ class RecordingView : public GameView {
     void ShowErrorMessage(const std::string& text) override { Message("error ", text); }
     void ClearMessage() override { Message("message ", ""); }
     const std::string& MessageText() const override { return message; }
+    void ShowPause(int32_t ticks) override { asked.push_back("pause " + std::to_string(ticks)); }
 
     std::vector<std::string> asked;
 
