@@ -18,7 +18,6 @@
 #include "screen/command_list_second_step.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "turn/confirm.h"
 
 namespace {
 
@@ -114,8 +113,8 @@ int ConfirmAgitation(TZmMDIClient& client) {
     if (!list || p == kNoProvince) return 1;
     const uint16_t acting = uint16_t(list->GetActingCorps());
     if (acting >= kGunCount) return 1;
-    if (ConfirmDeclinedOn(&client, FormatText("%6s国に工作します", ProvinceText(p).c_str()), "決定",
-                          "中止")) {
+    if (View().ConfirmDeclinedOn(&client, FormatText("%6s国に工作します", ProvinceText(p).c_str()),
+                                 "決定", "中止")) {
         UnmarkListEntry(index);
         FillProvinceRows();
         return 1;

@@ -15,7 +15,6 @@
 #include "rules/season_announcement.h"
 #include "screen/daim_palette.h"
 #include "screen/list_rows.h"
-#include "turn/confirm.h"
 
 // 武将追放: a banished general (or corps) rebels in an empty castle of the province or
 // becomes ronin.
@@ -176,7 +175,7 @@ int ExecuteBanishment() {
     const std::string name = BusyoNameText(general);
     const std::string ask =
         Printed(wholeCorps ? "%12s軍団を追放しますか" : "%12sを追放しますか", name.c_str());
-    if (ConfirmDeclinedOn(OpenWindowAt(SlotCommandList), ask) != 0) {
+    if (View().ConfirmDeclinedOn(OpenWindowAt(SlotCommandList), ask) != 0) {
         Game.cmdCost = 0;
         ClearMarks();
         FillGeneralRows();

@@ -10,7 +10,6 @@
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
 #include "screen/list_rows.h"
-#include "turn/confirm.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -95,7 +94,7 @@ int PickCampaignTarget(TZmMDIClient&, int castle) {
     View().ShowMessage(text);
     std::snprintf(text, sizeof text, "%s軍団に、\n%6s城を攻めさせます",
                   CommanderText(corps).c_str(), CastleText(target).c_str());
-    if (ConfirmDeclined(text, "決定", "中止") != 0) {
+    if (View().ConfirmDeclined(text, "決定", "中止") != 0) {
         AskForTarget(corps);
         return 1;
     }

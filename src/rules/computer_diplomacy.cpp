@@ -14,7 +14,6 @@
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
 #include "screen/province_colouring.h"
-#include "turn/confirm.h"
 
 namespace {
 
@@ -142,7 +141,7 @@ void OfferAlliancesAI() {
         bool accepted;
         if (IsPlayer(other)) {
             if (d.relations[other] < 91) continue;
-            accepted = ConfirmDeclined(
+            accepted = View().ConfirmDeclined(
                            FormatText("%8s家から、同盟締結の申し込みがありました\n同盟を結びますか",
                                       Name(house).c_str())) == 0;
             if (!accepted) LowerRelation(house, other, RandomUpTo(10) + 5);
@@ -172,7 +171,7 @@ void DemandSubordinationAI() {
         if (d.relations[ally] < 51 || !HeadServes(ally) || Daim[ally].diplomacyDone ||
             HousesNotAdjacent(house, ally) == 1)
             continue;
-        if (IsPlayer(ally) && ConfirmDeclined(FormatText(
+        if (IsPlayer(ally) && View().ConfirmDeclined(FormatText(
                                   "%8s家から、我が家に従属せよとの使者が来ました\n従属しますか",
                                   Name(house).c_str())) != 0) {
             LowerRelation(house, ally, RandomUpTo(10) + 10);

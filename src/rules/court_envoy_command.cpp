@@ -21,7 +21,6 @@
 #include "screen/command_list_functions.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "turn/confirm.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -76,8 +75,8 @@ int UnpickCourtEnvoyCorps(TZmMDIClient&, int) {
 int ConfirmCourtEnvoy(TZmMDIClient&) {
     const uint16_t envoy = MarkedListCorps();
     if (envoy == kNoCorps) return 1;
-    if (ConfirmDeclined(FormatText("%12s軍団に、実行させます",
-                                   BusyoNameText(Gun[envoy].members[0]).c_str())) != 0) {
+    if (View().ConfirmDeclined(FormatText("%12s軍団に、実行させます",
+                                          BusyoNameText(Gun[envoy].members[0]).c_str())) != 0) {
         UnmarkListEntry(FirstMarkedListEntry());
         RefillCorpsRows();
         return 1;

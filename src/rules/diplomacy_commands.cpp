@@ -21,7 +21,6 @@
 #include "screen/daim_list_commands.h"
 #include "screen/daimyo_rows.h"
 #include "screen/province_colouring.h"
-#include "turn/confirm.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -157,7 +156,7 @@ bool PickedMission(Mission& m) {
 // The house's provinces are lit while the player is asked; 0 when accepted.
 int AskAbout(const Mission& m, const std::string& text) {
     ColourProvincesByMode(m.house, 1);
-    const int declined = ConfirmDeclined(text);
+    const int declined = View().ConfirmDeclined(text);
     if (declined) UnmarkListEntry(m.house);
     return declined;
 }
@@ -233,8 +232,8 @@ void ShowEnvoyResult(TZmMDIClient& mdi) {
 void OfferAlliance(const Mission& m, uint32_t fee) {
     if (!HouseOffersAlliance(m.house)) return;
     const uint8_t player = Player();
-    if (ConfirmDeclined(FormatText("%8s家が、不戦同盟を求めてきました\n不戦同盟を結びますか？",
-                                   m.name.c_str())) != 0) {
+    if (View().ConfirmDeclined(FormatText(
+            "%8s家が、不戦同盟を求めてきました\n不戦同盟を結びますか？", m.name.c_str())) != 0) {
         LowerRelation(player, m.house, RandomUpTo(10) + 5);
         View().ShowMessage(FormatText("%8s家との関係が、悪化しました", m.name.c_str()));
     } else {

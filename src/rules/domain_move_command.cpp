@@ -23,7 +23,6 @@
 #include "screen/main_map.h"
 #include "screen/province_colouring.h"
 #include "screen/sub_map.h"
-#include "turn/confirm.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -146,8 +145,8 @@ int PickDomainMoveCastle(TZmMDIClient& client, int castle) {
         return RefuseCastle(FormatText("%s城までの移動はできません", name.c_str()));
     if (!HasFreeGarrisonSlot(k))
         return RefuseCastle(FormatText("%s城には、すでに３軍団います", name.c_str()));
-    if (ConfirmDeclinedOn(&client, FormatText("%s城に移動します(疲労%3d)", name.c_str(), cost),
-                          "決定", "中止"))
+    if (View().ConfirmDeclinedOn(
+            &client, FormatText("%s城に移動します(疲労%3d)", name.c_str(), cost), "決定", "中止"))
         return RefuseCastle({});
     MoveCorpsBetweenCastles(movePick.corps, movePick.origin, k);
     corps.fatigue = uint8_t(corps.fatigue + cost);

@@ -22,6 +22,15 @@ class GameView {
 
     // The timed pause: ticks + 2 ticks of 100 ms, or until a mouse release.
     virtual void ShowPause(int32_t ticks) = 0;
+
+    // The yes/no question of a command over `parent`: 0 when the player answers 決定, 1 otherwise.
+    // While it is asked no other command can be chosen and the game stands still.
+    virtual int ConfirmDeclinedOn(TWindow* parent, const std::string& text,
+                                  const char* caption1 = nullptr,
+                                  const char* caption2 = nullptr) = 0;
+    // The same over the MDI client.
+    virtual int ConfirmDeclined(const std::string& text, const char* caption1 = nullptr,
+                                const char* caption2 = nullptr) = 0;
 };
 
 // The installed view.

@@ -6,7 +6,6 @@
 #include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "turn/command_control.h"
-#include "turn/confirm.h"
 #include "turn/view_refresh.h"
 
 void RunGeneralMobilization() {
@@ -15,7 +14,7 @@ void RunGeneralMobilization() {
     const uint8_t house = SysDat.playerHouse;
     char text[80];
     std::snprintf(text, sizeof text, "全兵力を動員しますか(CP%2d)", GeneralMobilisationCost(house));
-    if (ConfirmDeclined(text, "決定", "中止") == 0) ApplyGeneralMobilisation(house);
+    if (View().ConfirmDeclined(text, "決定", "中止") == 0) ApplyGeneralMobilisation(house);
     RefreshPalettes();
     LeaveCommand();
 }

@@ -7,7 +7,6 @@
 #include "rules/player_command_effects.h"
 #include "screen/daim_palette.h"
 #include "turn/command_control.h"
-#include "turn/confirm.h"
 
 // 兵農分離 and 郷士制度: a question, the reform, and the command ends.
 
@@ -25,7 +24,7 @@ void Reformed(const char* format, const DaimData& d) {
 
 void RunMobilizationRaise() {
     std::strcpy(Game.messagePrefix, "［軍備：兵農分離］");
-    if (ConfirmDeclined("兵農分離を行ないますか(CP 5)") == 0) {
+    if (View().ConfirmDeclined("兵農分離を行ないますか(CP 5)") == 0) {
         DaimData& d = PlayerDaim();
         PayPlayerCommand(5, 0);
         d.reformDone = 1;
@@ -38,7 +37,7 @@ void RunMobilizationRaise() {
 }
 
 void RunMobilizationCut() {
-    if (ConfirmDeclined("郷士制度を行ないますか(CP 2)") == 0) {
+    if (View().ConfirmDeclined("郷士制度を行ないますか(CP 2)") == 0) {
         DaimData& d = PlayerDaim();
         PayPlayerCommand(2, 0);
         d.reformDone = 1;

@@ -4,11 +4,11 @@
 
 #include "data/game_records.h"
 #include "rules/command_list_marks.h"
+#include "rules/game_view.h"
 #include "rules/season_announcement.h"
 #include "screen/daim_palette.h"
 #include "screen/kuni_palette.h"
 #include "screen/list_rows.h"
-#include "turn/confirm.h"
 
 void SetCommandTitle(const char* title) {
     std::snprintf(Game.messagePrefix, sizeof Game.messagePrefix, "%s", title);
@@ -37,7 +37,7 @@ int RunMarkedCorps(TWindow* parent, const std::function<std::string(uint16_t)>& 
     for (int i = 0; i < kListBufferSize; ++i) {
         if (!IsListEntryMarked(i) || uint16_t(ListEntryId(i)) >= kGunCount) continue;
         const uint16_t corps = uint16_t(ListEntryId(i));
-        if (ConfirmDeclinedOn(parent, question(corps), "決定", "中止")) {
+        if (View().ConfirmDeclinedOn(parent, question(corps), "決定", "中止")) {
             Game.cmdTally = Game.cmdCost = 0;
             UnmarkListEntry(i);
             RedrawCorpsList();

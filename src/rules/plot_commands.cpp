@@ -13,7 +13,6 @@
 #include "screen/command_list_second_step.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "turn/confirm.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -110,7 +109,7 @@ int ConfirmPlot(TZmMDIClient&) {
     const uint16_t castle = uint16_t(Game.ListBuffer[marked].id);
     char text[80];
     std::snprintf(text, sizeof text, "%6s城に工作します", CastleText(castle).c_str());
-    if (ConfirmDeclined(text, "決定", "中止") != 0) {
+    if (View().ConfirmDeclined(text, "決定", "中止") != 0) {
         Game.ListBuffer[marked].type &= uint8_t(~kListRowMarked);
         FillCastleRows();
         return 1;

@@ -15,7 +15,6 @@
 #include "screen/command_list_second_step.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "turn/confirm.h"
 
 namespace {
 
@@ -119,8 +118,8 @@ int ConfirmPoaching(TZmMDIClient& client) {
     if (!list || g == kNoGeneral) return 1;
     const uint16_t acting = uint16_t(list->GetActingCorps());
     if (acting >= kGunCount) return 1;
-    if (ConfirmDeclinedOn(&client, FormatText("%12sを引抜きます", BusyoNameText(g).c_str()), "決定",
-                          "中止")) {
+    if (View().ConfirmDeclinedOn(&client, FormatText("%12sを引抜きます", BusyoNameText(g).c_str()),
+                                 "決定", "中止")) {
         UnmarkListEntry(index);
         FillGeneralRows();
         return 1;

@@ -12,7 +12,6 @@
 #include "rules/season_announcement.h"
 #include "screen/daim_palette.h"
 #include "screen/list_rows.h"
-#include "turn/confirm.h"
 
 // 武将隠居: a retiring general hands his record to a successor, or leaves without heir.
 
@@ -94,7 +93,7 @@ int ExecuteRetirement() {
     ListEntry& e = Game.ListBuffer[index];
     const uint16_t general = uint16_t(e.id);
     const std::string ask = Printed("%sに、隠居を命じますか", BusyoNameText(general).c_str());
-    if (ConfirmDeclinedOn(OpenWindowAt(SlotCommandList), ask) != 0) {
+    if (View().ConfirmDeclinedOn(OpenWindowAt(SlotCommandList), ask) != 0) {
         Game.cmdCost = 0;
         e.type &= uint8_t(~kRowMarked);
         RedrawGeneralPick(index);

@@ -2,6 +2,7 @@
 
 #include "rules/game_view.h"
 #include "screen/message_line.h"
+#include "turn/confirm.h"
 #include "turn/pause.h"
 
 namespace {
@@ -15,6 +16,14 @@ class ScreenView : public GameView {
     void ClearMessage() override { ::ClearMessage(); }
     const std::string& MessageText() const override { return ::MessageText; }
     void ShowPause(int32_t ticks) override { ::ShowPause(ticks); }
+    int ConfirmDeclinedOn(TWindow* parent, const std::string& text, const char* caption1,
+                          const char* caption2) override {
+        return ::ConfirmDeclinedOn(parent, text, caption1, caption2);
+    }
+    int ConfirmDeclined(const std::string& text, const char* caption1,
+                        const char* caption2) override {
+        return ::ConfirmDeclined(text, caption1, caption2);
+    }
 };
 }  // namespace
 

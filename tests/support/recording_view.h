@@ -22,6 +22,16 @@ class RecordingView : public GameView {
     void ClearMessage() override { Message("message ", ""); }
     const std::string& MessageText() const override { return message; }
     void ShowPause(int32_t ticks) override { asked.push_back("pause " + std::to_string(ticks)); }
+    // Every question is answered with `declined`.
+    int ConfirmDeclinedOn(TWindow*, const std::string& text, const char*, const char*) override {
+        asked.push_back("confirm " + text);
+        return declined;
+    }
+    int ConfirmDeclined(const std::string& text, const char*, const char*) override {
+        return ConfirmDeclinedOn(nullptr, text, nullptr, nullptr);
+    }
+
+    int declined = 0;
 
     std::vector<std::string> asked;
 
