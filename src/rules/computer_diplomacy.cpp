@@ -13,7 +13,6 @@
 #include "rules/mission_rules.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
 
 namespace {
 
@@ -119,7 +118,7 @@ void SendEnvoysAI() {
         if (IsPlayer(other)) {
             LightHouseProvinces(house);
             ShowPoliticalNews(FormatText("%6s家の使者が来ました", Name(house).c_str()));
-            ColourProvincesByMode(house, 1);
+            View().ColourProvincesByMode(house, 1);
             View().ShowMessage(FormatText("%6s家の政略思考中", Name(house).c_str()));
         }
         ImproveRelationByEnvoy(house, other, envoy);

@@ -16,7 +16,6 @@
 #include "rules/mission_rules.h"
 #include "rules/operation_strength.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
 
 namespace {
 
@@ -128,7 +127,7 @@ void TellPlayer(uint8_t house, uint16_t castle, const char* format, bool castleF
     HighlightProvince(GetCastleProvince(castle), ProvinceMarked);
     View().ShowMessage(text);
     View().ShowPause(20);
-    ColourProvincesByMode(house, 1);
+    View().ColourProvincesByMode(house, 1);
     std::snprintf(text, sizeof text, "%8s家の作戦思考中", h.c_str());
     View().ShowMessage(text);
 }

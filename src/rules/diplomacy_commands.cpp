@@ -20,7 +20,6 @@
 #include "screen/command_list_functions.h"
 #include "screen/daim_list_commands.h"
 #include "screen/daimyo_rows.h"
-#include "screen/province_colouring.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -155,14 +154,14 @@ bool PickedMission(Mission& m) {
 
 // The house's provinces are lit while the player is asked; 0 when accepted.
 int AskAbout(const Mission& m, const std::string& text) {
-    ColourProvincesByMode(m.house, 1);
+    View().ColourProvincesByMode(m.house, 1);
     const int declined = View().ConfirmDeclined(text);
     if (declined) UnmarkListEntry(m.house);
     return declined;
 }
 
 void EndMission() {
-    ColourProvincesByMode(Player(), 0);
+    View().ColourProvincesByMode(Player(), 0);
     HighlightProvince(Display.CurrentProvince, ProvinceHeld);
     RefreshPalettes();
 }

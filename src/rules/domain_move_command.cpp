@@ -21,7 +21,6 @@
 #include "screen/kuni_palette.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
-#include "screen/province_colouring.h"
 #include "screen/sub_map.h"
 #include "turn/view_refresh.h"
 
@@ -178,7 +177,7 @@ void RestoreDomainMoveFocus(TZmMDIClient&) {
 
 void RedrawDomainMove(TZmMDIClient&) {
     if (movePick.startProvince < kKuniCount) Display.CurrentProvince = movePick.startProvince;
-    ColourProvincesByMode(SysDat.playerHouse, 0);
+    View().ColourProvincesByMode(SysDat.playerHouse, 0);
     DrawProvince(Display.CurrentProvince, ProvinceHeld);
     RefreshPalettes();
     ShowProvinceOnSubMap(Display.CurrentProvince);

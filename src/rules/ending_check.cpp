@@ -19,7 +19,6 @@
 #include "rules/game_view.h"
 #include "screen/daim_palette.h"
 #include "screen/ending_win.h"
-#include "screen/province_colouring.h"
 
 namespace {
 
@@ -209,12 +208,12 @@ void CheckRivalKampaku(TZmMDIClient*) {
         if (house == SysDat.playerHouse || !IsHouse(house) || Daim[house].courtTitle >= kKampaku ||
             !MeetsKampakuConditions(house))
             continue;
-        ColourProvincesByMode(house, 1);
+        View().ColourProvincesByMode(house, 1);
         CourtMessage("%12sは関白となりました", house);
         PlaySoundEffect(kCourtEffect);
         WaitMilliseconds(Settings.TheMdiClient, 5000);
         View().ClearMessage();
-        ColourProvincesByMode(house, 3);
+        View().ColourProvincesByMode(house, 3);
         Daim[house].courtTitle = kKampaku;
     }
 }
@@ -228,17 +227,17 @@ void CheckTimeLimit(TZmMDIClient*) {
 
 void ShowCourtEnvoy() {
     const uint8_t player = SysDat.playerHouse;
-    ColourProvincesByMode(player, 1);
+    View().ColourProvincesByMode(player, 1);
     Game.messagePrefix[0] = '\0';
     View().ShowMessage("朝廷から特別な使者が来ました");
     PlaySoundEffect(kCourtEffect);
     for (int i = 0; i < 6; ++i) {
         WaitMilliseconds(Settings.TheMdiClient, i % 2 == 0 ? 400 : 100);
-        ColourProvincesByMode(player, i % 2 == 0 ? 3 : 1);
+        View().ColourProvincesByMode(player, i % 2 == 0 ? 3 : 1);
     }
     WaitMilliseconds(Settings.TheMdiClient, 1000);
     View().ClearMessage();
-    ColourProvincesByMode(player, 3);
+    View().ColourProvincesByMode(player, 3);
 }
 
 void ShowUnificationEnding() {

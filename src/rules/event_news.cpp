@@ -11,7 +11,6 @@
 #include "rules/game_view.h"
 #include "rules/season_announcement.h"
 #include "screen/event_picture.h"
-#include "screen/province_colouring.h"
 
 EventNews::EventNews(int picture, int cue_) : cue(cue_) {
     window = std::make_unique<EvPalette>(Settings.TheMdiClient, picture, "");
@@ -25,7 +24,7 @@ EventNews::~EventNews() {
         if (endProvince < kKuniCount)
             HighlightProvince(endProvince, ProvinceNeutral);
         else
-            ColourProvincesByMode(SysDat.playerHouse, 3);
+            View().ColourProvincesByMode(SysDat.playerHouse, 3);
         PlayMusicTrack(MusicSeasonUpdate);
     }
     if (window->IsWindow()) window->Destroy();

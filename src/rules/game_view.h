@@ -5,6 +5,14 @@
 
 class TWindow;
 
+// Display states of the provinces.
+enum ProvinceDisplayState : uint8_t {
+    ProvinceHeld = 2,     // 80 % or more; also the selected province's highlight
+    ProvinceInPart = 3,   // 1-79 %
+    ProvinceNeutral = 4,  // not held
+    ProvinceMarked = 6,
+};
+
 // What the game's rules ask of the screen. The screen's own view is installed at start-up;
 // a test may install one that records what was asked.
 class GameView {
@@ -31,6 +39,12 @@ class GameView {
     // The same over the MDI client.
     virtual int ConfirmDeclined(const std::string& text, const char* caption1 = nullptr,
                                 const char* caption2 = nullptr) = 0;
+
+    // Sets every province's display state for a phase or command and redraws it on the national
+    // map: 0 garrisoned by the house, 1 the house's shares, 2 allies' shares, 3 all neutral,
+    // 4 any share of the house, 5 vassals' shares. Modes 2 and 5 look at the player's treaties;
+    // other modes change nothing.
+    virtual void ColourProvincesByMode(uint8_t house, int mode) = 0;
 };
 
 // The installed view.

@@ -13,7 +13,6 @@
 #include "rules/game_view.h"
 #include "rules/house_members.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
 #include "screen/sub_map.h"
 
 namespace {

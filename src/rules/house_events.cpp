@@ -19,7 +19,6 @@
 #include "rules/house_members.h"
 #include "rules/independent_corps.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ bool HeadServes(uint8_t house) {
 // The house's news: its provinces coloured, then the message.
 void ShowHouse(EventNews& news, uint8_t house) {
     news.Begin();
-    ColourProvincesByMode(house, 1);
+    View().ColourProvincesByMode(house, 1);
     news.Say();
 }
 

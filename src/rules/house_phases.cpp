@@ -11,7 +11,6 @@
 #include "rules/game_view.h"
 #include "rules/house_thinking.h"
 #include "rules/player_turn_resets.h"
-#include "screen/province_colouring.h"
 #include "screen/year_palette.h"
 #include "turn/command_control.h"
 #include "turn/view_refresh.h"
@@ -62,7 +61,7 @@ void ShowThinking(const HousePhase& phase, uint8_t house) {
     char text[64];
     std::snprintf(text, sizeof text, phase.thinkingMessage, name.c_str());
     View().ShowMessage(text);
-    ColourProvincesByMode(house, 1);
+    View().ColourProvincesByMode(house, 1);
 }
 
 void StartPhase(const HousePhase& phase, ::MainCommand& command) {
@@ -102,7 +101,7 @@ void HouseTurn(const HousePhase& phase, ::MainCommand& command) {
 }
 
 void EndHouseTurn(const HousePhase& phase, ::MainCommand& command) {
-    ColourProvincesByMode(uint8_t(Game.currentHouse), 3);
+    View().ColourProvincesByMode(uint8_t(Game.currentHouse), 3);
     if (Game.turnEnabled != 1) return;
     if (++PositionOf(phase) < kTurnPositions) return command.SeekTo(phase.code + PhaseSelectHouse);
     View().ShowMessage("");

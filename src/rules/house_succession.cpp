@@ -9,7 +9,6 @@
 #include "rules/house_members.h"
 #include "rules/season_announcement.h"
 #include "rules/target_provinces.h"
-#include "screen/province_colouring.h"
 
 namespace {
 
@@ -109,10 +108,10 @@ void Succeed(uint8_t house, uint16_t head, uint16_t heir) {
     const bool headOutsider = FindFamilyMember(house, head) == kNotFound;
     std::snprintf(Game.messageText, sizeof Game.messageText, "%8s家は、%14sが継ぎました",
                   HouseNameText(house).c_str(), BusyoNameText(heir).c_str());
-    ColourProvincesByMode(house, 1);
+    View().ColourProvincesByMode(house, 1);
     ShuffleTargetProvinces(house);
     Announce();
-    ColourProvincesByMode(house, 3);
+    View().ColourProvincesByMode(house, 3);
 
     if (headOutsider) Busyo[head].status = 0;
     d.head = heir;

@@ -7,7 +7,6 @@
 #include "data/province_rules.h"
 #include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
 
 void LightHouseProvinces(uint8_t house) {
     for (int p = 0; p < kKuniCount; ++p)
@@ -20,7 +19,7 @@ void ShowPoliticalNews(const std::string& text) {
 }
 
 void ResumePoliticalThinking(uint8_t house) {
-    ColourProvincesByMode(house, 1);
+    View().ColourProvincesByMode(house, 1);
     View().ShowMessage(FormatText("%8s家の政略思考中", HouseNameText(house).c_str()));
 }
 

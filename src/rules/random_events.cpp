@@ -12,7 +12,6 @@
 #include "rules/house_events.h"
 #include "rules/uprising_events.h"
 #include "rules/visit_events.h"
-#include "screen/province_colouring.h"
 
 namespace {
 

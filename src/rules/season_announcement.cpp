@@ -7,7 +7,6 @@
 #include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "screen/main_map.h"
-#include "screen/province_colouring.h"
 
 std::string HouseNameText(uint8_t house) {
     std::string name(Busyo[Daim[house].head].name, 6);

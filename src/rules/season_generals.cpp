@@ -8,7 +8,6 @@
 #include "data/slot_lookups.h"
 #include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "data/game_files.h"
 #include "data/game_records.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/house_levels.h"
 #include "rules/house_succession.h"
 #include "rules/people_events.h"
@@ -15,7 +16,6 @@
 #include "rules/season_generals.h"
 #include "rules/season_growth.h"
 #include "rules/turn_order.h"
-#include "screen/province_colouring.h"
 #include "turn/view_refresh.h"
 
 namespace {
@@ -45,7 +45,7 @@ void BeginSeasonUpdate() {
     Display.MapRecolourHold = 0;
     Game.currentHouse = SysDat.playerHouse;
     RefreshPalettes();
-    ColourProvincesByMode(SysDat.playerHouse, 3);
+    View().ColourProvincesByMode(SysDat.playerHouse, 3);
 }
 
 void RunSeasonStep(uint32_t step) {

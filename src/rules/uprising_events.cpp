@@ -17,7 +17,6 @@
 #include "rules/ikko_provinces.h"
 #include "rules/independent_corps.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
 
 namespace {
 

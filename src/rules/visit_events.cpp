@@ -11,7 +11,6 @@
 #include "rules/event_rules.h"
 #include "rules/game_view.h"
 #include "rules/independent_corps.h"
-#include "screen/province_colouring.h"
 
 namespace {
 

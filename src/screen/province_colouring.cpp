@@ -2,6 +2,7 @@
 
 #include "data/game_records.h"
 #include "data/province_rules.h"
+#include "rules/house_corps.h"
 #include "screen/main_map.h"
 
 namespace {
@@ -54,11 +55,4 @@ void ColourProvincesByMode(uint8_t house, int mode) {
         Kuni[p].displayState = StateFor(uint8_t(p), house, mode);
         DrawProvinceOverlay(map, p, Kuni[p].displayState);
     }
-}
-
-int NoHouseCorpsInProvince(uint8_t province, uint8_t house) {
-    const KuniData& k = Kuni[province];
-    for (unsigned c = k.firstCastle; c <= k.lastCastle && c < unsigned(kSiroCount); ++c)
-        if (Siro[c].owner == house && Siro[c].garrison[0] != kNoCorps) return 0;
-    return 1;
 }

@@ -2,6 +2,7 @@
 
 #include "rules/game_view.h"
 #include "screen/message_line.h"
+#include "screen/province_colouring.h"
 #include "turn/confirm.h"
 #include "turn/pause.h"
 
@@ -23,6 +24,9 @@ class ScreenView : public GameView {
     int ConfirmDeclined(const std::string& text, const char* caption1,
                         const char* caption2) override {
         return ::ConfirmDeclined(text, caption1, caption2);
+    }
+    void ColourProvincesByMode(uint8_t house, int mode) override {
+        ::ColourProvincesByMode(house, mode);
     }
 };
 }  // namespace

@@ -31,6 +31,10 @@ class RecordingView : public GameView {
         return ConfirmDeclinedOn(nullptr, text, nullptr, nullptr);
     }
 
+    void ColourProvincesByMode(uint8_t house, int mode) override {
+        asked.push_back("colour " + std::to_string(house) + " " + std::to_string(mode));
+    }
+
     int declined = 0;
 
     std::vector<std::string> asked;
