@@ -10,7 +10,6 @@
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
 #include "screen/list_rows.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ void BeginCampaign() {
     Game.cmdTally = Game.cmdTallyStep = Game.cmdCost = Game.cmdCostStep = 0;
     OpenCommandList();
     View().ShowMessage("どの軍団に命令しますか");
-    RefreshPalettes();
+    View().RefreshPalettes();
 }
 
 int PickCampaignCorps(TZmMDIClient&, int index) {
@@ -101,6 +100,6 @@ int PickCampaignTarget(TZmMDIClient&, int castle) {
     RecordCampaignOrder(corps, target, house, Game.cmdTally);
     // Paid: the next corps' gold test starts from nothing pending.
     Game.cmdTally = 0;
-    RefreshPalettes();
+    View().RefreshPalettes();
     return 0;
 }

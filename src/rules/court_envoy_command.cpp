@@ -21,7 +21,6 @@
 #include "screen/command_list_functions.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ void BeginCourtEnvoy(TZmMDIClient& mdi) {
     WindowSlots[SlotCommandList] = palette;
     Game.commandNumber = 42;
     SetCommandTitle("［政略：朝廷使者］");
-    RefreshPalettes();
+    View().RefreshPalettes();
     palette->Client()->SetListKind(ListKindCorps);
     BuildCorpsSelection();
     Game.cmdTally = int16_t(TributeFor(SysDat.playerHouse));

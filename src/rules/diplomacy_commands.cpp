@@ -20,7 +20,6 @@
 #include "screen/command_list_functions.h"
 #include "screen/daim_list_commands.h"
 #include "screen/daimyo_rows.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -114,7 +113,7 @@ void Begin(int number) {
     Game.cmdCost = Game.cmdCostStep = c.cp;
     Game.cmdTally = Game.cmdTallyStep = 0;
     Display.ListAltColumns = 0;
-    RefreshPalettes();
+    View().RefreshPalettes();
     OpenCommandList();
     View().ShowMessage("どの軍団を使者にしますか");
 }
@@ -163,7 +162,7 @@ int AskAbout(const Mission& m, const std::string& text) {
 void EndMission() {
     View().ColourProvincesByMode(Player(), 0);
     HighlightProvince(Display.CurrentProvince, ProvinceHeld);
-    RefreshPalettes();
+    View().RefreshPalettes();
 }
 
 // Paid when the player agrees to send the envoy.
@@ -243,7 +242,7 @@ void OfferAlliance(const Mission& m, uint32_t fee) {
             LowerRelation(player, m.house, RandomUpTo(15) + 15);
         } else {
             PayPlayerCommand(0, int(fee));
-            RefreshPalettes();
+            View().RefreshPalettes();
             Say(FormatText("同盟締結費用、%4dを払いました", int(fee)));
         }
     }

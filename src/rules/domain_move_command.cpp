@@ -22,7 +22,6 @@
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/sub_map.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -111,7 +110,7 @@ int PickDomainMoveCorps(TZmMDIClient&, int index) {
     MarkListEntry(index);
     RedrawCorpsList();
     const uint16_t origin = Gun[corps].castle;
-    RefreshPalettes();
+    View().RefreshPalettes();
     ComputeMarchDistances(origin, SysDat.playerHouse);
     MarkUnreachableCastles(origin);
     ColourDomainMoveProvinces();
@@ -179,7 +178,7 @@ void RedrawDomainMove(TZmMDIClient&) {
     if (movePick.startProvince < kKuniCount) Display.CurrentProvince = movePick.startProvince;
     View().ColourProvincesByMode(SysDat.playerHouse, 0);
     DrawProvince(Display.CurrentProvince, ProvinceHeld);
-    RefreshPalettes();
+    View().RefreshPalettes();
     ShowProvinceOnSubMap(Display.CurrentProvince);
 }
 

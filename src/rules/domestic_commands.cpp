@@ -18,7 +18,6 @@
 #include "rules/season_announcement.h"
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -84,7 +83,7 @@ void StartCorpsCommand(uint8_t command, const char* title, int tallyStep, int co
     Display.ListAltColumns = 0;
     if (holdMap) {
         Display.MapRecolourHold = 2;
-        RefreshPalettes();
+        View().RefreshPalettes();
     }
     OpenCommandList();
     View().ShowMessage("どの軍団に実行させますか");

@@ -45,6 +45,10 @@ class GameView {
     // 4 any share of the house, 5 vassals' shares. Modes 2 and 5 look at the player's treaties;
     // other modes change nothing.
     virtual void ColourProvincesByMode(uint8_t house, int mode) = 0;
+    // Redraws the national map with every province neutral, unless recolouring is held.
+    virtual void RedrawMainMap() = 0;
+    // The year, house and province palettes.
+    virtual void RefreshPalettes() = 0;
 };
 
 // The installed view.

@@ -13,7 +13,6 @@
 #include "rules/player_turn_resets.h"
 #include "screen/year_palette.h"
 #include "turn/command_control.h"
-#include "turn/view_refresh.h"
 
 int32_t PhaseTurnPosition[3] = {};
 
@@ -130,7 +129,7 @@ void PlayerTurn(const HousePhase& phase, uint32_t code) {
             const uint16_t corps = Busyo[Daim[SysDat.playerHouse].head].corps;
             if (corps != kNoCorps) Display.CurrentProvince = GetCastleProvince(Gun[corps].castle);
             Display.MapRecolourHold = 0;
-            RefreshPalettes();
+            View().RefreshPalettes();
             return BeginCommandPhase();
         }
         case PlayerTurnPoll:

@@ -14,7 +14,6 @@
 #include "screen/list_palette.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "turn/view_refresh.h"
 
 DaimData& PlayerDaim() {
     return Daim[SysDat.playerHouse];
@@ -90,7 +89,7 @@ void RefreshAfterAction() {
     Display.MapRecolourHold = 1;
     RefreshDaimPalette();
     RefreshKuniPalette();
-    RedrawMainMap();
+    View().RedrawMainMap();
 }
 
 std::string Printed(const char* format, ...) {

@@ -6,7 +6,6 @@
 #include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "turn/command_control.h"
-#include "turn/view_refresh.h"
 
 void RunGeneralMobilization() {
     SetOperationCommand(48, "［作戦： 総動員 ］");
@@ -15,6 +14,6 @@ void RunGeneralMobilization() {
     char text[80];
     std::snprintf(text, sizeof text, "全兵力を動員しますか(CP%2d)", GeneralMobilisationCost(house));
     if (View().ConfirmDeclined(text, "決定", "中止") == 0) ApplyGeneralMobilisation(house);
-    RefreshPalettes();
+    View().RefreshPalettes();
     LeaveCommand();
 }

@@ -13,7 +13,6 @@
 #include "screen/command_list_second_step.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ void BeginPlot(uint8_t number, const char* title, const char* caption) {
     palette->Create();
     ShowCorpsList();
     View().ShowMessage("どの軍団に実行させますか");
-    RefreshPalettes();
+    View().RefreshPalettes();
 }
 
 }  // namespace
@@ -125,7 +124,7 @@ int ConfirmPlot(TZmMDIClient&) {
         View().ShowMessage(out.lines[i]);
         View().ShowPause(20);
     }
-    RefreshPalettes();
+    View().RefreshPalettes();
     return 0;
 }
 

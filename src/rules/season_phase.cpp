@@ -16,7 +16,6 @@
 #include "rules/season_generals.h"
 #include "rules/season_growth.h"
 #include "rules/turn_order.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ void BeginSeasonUpdate() {
     Game.messagePrefix[0] = '\0';
     Display.MapRecolourHold = 0;
     Game.currentHouse = SysDat.playerHouse;
-    RefreshPalettes();
+    View().RefreshPalettes();
     View().ColourProvincesByMode(SysDat.playerHouse, 3);
 }
 

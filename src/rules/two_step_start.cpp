@@ -9,7 +9,6 @@
 #include "screen/list_palette.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
-#include "turn/view_refresh.h"
 
 void StartTwoStepCommand(const TwoStepStart& start, const CommandListFunctions& functions) {
     if (Settings.ListPaletteOpen || !Settings.TheMdiClient) return;
@@ -18,7 +17,7 @@ void StartTwoStepCommand(const TwoStepStart& start, const CommandListFunctions& 
     WindowSlots[SlotCommandList] = palette;
     Game.commandNumber = start.command;
     SetCommandTitle(start.title);
-    RefreshPalettes();
+    View().RefreshPalettes();
     palette->Client()->SetListKind(ListKindCorps);
     BuildCorpsSelection();
     Display.ListAltColumns = 0;

@@ -5,6 +5,7 @@
 #include "screen/province_colouring.h"
 #include "turn/confirm.h"
 #include "turn/pause.h"
+#include "turn/view_refresh.h"
 
 namespace {
 class ScreenView : public GameView {
@@ -28,6 +29,8 @@ class ScreenView : public GameView {
     void ColourProvincesByMode(uint8_t house, int mode) override {
         ::ColourProvincesByMode(house, mode);
     }
+    void RedrawMainMap() override { ::RedrawMainMap(); }
+    void RefreshPalettes() override { ::RefreshPalettes(); }
 };
 }  // namespace
 

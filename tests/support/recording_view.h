@@ -34,6 +34,8 @@ class RecordingView : public GameView {
     void ColourProvincesByMode(uint8_t house, int mode) override {
         asked.push_back("colour " + std::to_string(house) + " " + std::to_string(mode));
     }
+    void RedrawMainMap() override { asked.push_back("redraw map"); }
+    void RefreshPalettes() override { asked.push_back("refresh palettes"); }
 
     int declined = 0;
 
