@@ -13,7 +13,6 @@
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/season_announcement.h"
-#include "screen/daim_palette.h"
 #include "screen/list_rows.h"
 
 // 武将追放: a banished general (or corps) rebels in an empty castle of the province or
@@ -184,7 +183,7 @@ int ExecuteBanishment() {
     }
     DaimData& d = PlayerDaim();
     if (d.cp > 0) d.cp = uint8_t(d.cp - 1);
-    RefreshDaimPalette();
+    View().RefreshDaimPalette();
     const uint16_t castle = EmptyCastleOfProvince();
     const uint16_t n = AllocateCorps(kNoHouse);
     const bool rebels = castle != kNoCastle && n != kNotFound &&

@@ -12,7 +12,6 @@
 #include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "rules/reinforcement_return.h"
-#include "screen/year_palette.h"
 
 namespace {
 
@@ -132,7 +131,7 @@ void ResolveCampaigns(TZmMDIClient* client) {
     PlayMusicTrack(MusicCampaign);
     SysDat.phase = 6;
     Display.MapRecolourHold = 0;
-    RefreshYearPalette();
+    View().RefreshYearPalette();
     Game.messagePrefix[0] = '\0';
     const uint8_t player = SysDat.playerHouse;
     Game.currentHouse = player;

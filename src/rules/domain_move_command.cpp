@@ -18,7 +18,6 @@
 #include "screen/castle_pick_marks.h"
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
-#include "screen/kuni_palette.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 #include "screen/sub_map.h"
@@ -59,7 +58,7 @@ void FocusProvince(uint8_t province) {
     if (ListClient* list = CommandListClient())
         list->SetListMapLink(province == movePick.startProvince);
     MakeCurrent(province);
-    RefreshKuniPalette();
+    View().RefreshKuniPalette();
     ShowProvinceOnSubMap(province);
 }
 
@@ -171,7 +170,7 @@ void RestoreDomainMoveFocus(TZmMDIClient&) {
     if (Display.CurrentProvince == movePick.startProvince) return;
     MakeCurrent(movePick.startProvince);
     ShowProvinceOnSubMap(movePick.startProvince);
-    RefreshKuniPalette();
+    View().RefreshKuniPalette();
 }
 
 void RedrawDomainMove(TZmMDIClient&) {

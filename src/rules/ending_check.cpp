@@ -17,7 +17,6 @@
 #include "platform/core/application.h"
 #include "platform/core/platform.h"
 #include "rules/game_view.h"
-#include "screen/daim_palette.h"
 #include "screen/ending_win.h"
 
 namespace {
@@ -189,7 +188,7 @@ void CheckTaikoPromotion(TZmMDIClient*) {
         Daim[house].courtTitle = kTaiko;
         CourtMessage("%12sは太閤となりました", house);
         WaitMilliseconds(Settings.TheMdiClient, 5000);
-        RefreshDaimPalette();
+        View().RefreshDaimPalette();
     }
 }
 

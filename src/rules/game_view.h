@@ -47,8 +47,11 @@ class GameView {
     virtual void ColourProvincesByMode(uint8_t house, int mode) = 0;
     // Redraws the national map with every province neutral, unless recolouring is held.
     virtual void RedrawMainMap() = 0;
-    // The year, house and province palettes.
+    // The year, house and province palettes, all or one.
     virtual void RefreshPalettes() = 0;
+    virtual void RefreshYearPalette() = 0;
+    virtual void RefreshDaimPalette() = 0;
+    virtual void RefreshKuniPalette() = 0;
 };
 
 // The installed view.

@@ -10,7 +10,6 @@
 #include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/daim_palette.h"
 
 namespace {
 
@@ -85,5 +84,5 @@ void UpdateDaimyoLevels() {
         announced = true;
     }
     if (announced) EndAnnouncements();
-    RefreshDaimPalette();
+    View().RefreshDaimPalette();
 }

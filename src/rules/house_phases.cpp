@@ -11,7 +11,6 @@
 #include "rules/game_view.h"
 #include "rules/house_thinking.h"
 #include "rules/player_turn_resets.h"
-#include "screen/year_palette.h"
 #include "turn/command_control.h"
 
 int32_t PhaseTurnPosition[3] = {};
@@ -142,7 +141,7 @@ void PlayerTurn(const HousePhase& phase, uint32_t code) {
 void BeginPhase(uint8_t counter) {
     SysDat.phase = counter;
     Display.MapRecolourHold = 0;
-    RefreshYearPalette();
+    View().RefreshYearPalette();
 }
 
 }  // namespace

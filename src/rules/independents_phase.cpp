@@ -9,7 +9,6 @@
 #include "rules/game_view.h"
 #include "rules/independent_targets.h"
 #include "rules/season_announcement.h"
-#include "screen/year_palette.h"
 
 namespace {
 
@@ -80,7 +79,7 @@ void EndPhase() {
 void BeginIndependentsPhase() {
     SysDat.phase = 5;
     Display.MapRecolourHold = 0;
-    RefreshYearPalette();
+    View().RefreshYearPalette();
     Game.messagePrefix[0] = '\0';
     for (int p = 0; p < kKuniCount; ++p) {
         KuniData& kuni = Kuni[p];

@@ -9,8 +9,6 @@
 #include "rules/game_view.h"
 #include "rules/military_command_lists.h"
 #include "screen/command_list_factory.h"
-#include "screen/daim_palette.h"
-#include "screen/kuni_palette.h"
 #include "screen/list_palette.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
@@ -33,8 +31,8 @@ void StartListCommand(const ListCommandStart& start) {
     Game.cmdCostStep = start.costStep;
     Display.ListAltColumns = start.altColumns;
     Display.MapRecolourHold = 2;
-    RefreshDaimPalette();
-    RefreshKuniPalette();
+    View().RefreshDaimPalette();
+    View().RefreshKuniPalette();
     BindMilitaryList(start.command);
     OpenCommandList();
     if (start.prompt) View().ShowMessage(start.prompt);
@@ -87,8 +85,8 @@ void RebuildGeneralList() {
 
 void RefreshAfterAction() {
     Display.MapRecolourHold = 1;
-    RefreshDaimPalette();
-    RefreshKuniPalette();
+    View().RefreshDaimPalette();
+    View().RefreshKuniPalette();
     View().RedrawMainMap();
 }
 

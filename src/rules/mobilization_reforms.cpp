@@ -5,7 +5,6 @@
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/player_command_effects.h"
-#include "screen/daim_palette.h"
 #include "turn/command_control.h"
 
 // 兵農分離 and 郷士制度: a question, the reform, and the command ends.
@@ -16,7 +15,7 @@ constexpr int kMostMobilisation = 100;
 
 void Reformed(const char* format, const DaimData& d) {
     View().ShowMessage(Printed(format, d.mobilisation));
-    RefreshDaimPalette();
+    View().RefreshDaimPalette();
     View().ShowPause(20);
 }
 

@@ -6,8 +6,6 @@
 #include "rules/command_list_marks.h"
 #include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/daim_palette.h"
-#include "screen/kuni_palette.h"
 #include "screen/list_rows.h"
 
 void SetCommandTitle(const char* title) {
@@ -47,8 +45,8 @@ int RunMarkedCorps(TWindow* parent, const std::function<std::string(uint16_t)>& 
         result = 0;
     }
     Display.MapRecolourHold = 1;
-    RefreshDaimPalette();
-    RefreshKuniPalette();
+    View().RefreshDaimPalette();
+    View().RefreshKuniPalette();
     return result;
 }
 

@@ -10,7 +10,6 @@
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/season_announcement.h"
-#include "screen/daim_palette.h"
 #include "screen/list_rows.h"
 
 // 武将隠居: a retiring general hands his record to a successor, or leaves without heir.
@@ -101,7 +100,7 @@ int ExecuteRetirement() {
     }
     DaimData& d = PlayerDaim();
     if (d.cp > 0) d.cp = uint8_t(d.cp - 1);
-    RefreshDaimPalette();
+    View().RefreshDaimPalette();
     Tell(Printed("%sは、隠居しました", BusyoNameText(general).c_str()));
     if (DecideNoHeir(SysDat.playerHouse, general)) {
         RetireWithoutHeir(general);

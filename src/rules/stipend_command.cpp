@@ -6,7 +6,6 @@
 #include "rules/house_cost_tables.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
-#include "screen/daim_palette.h"
 #include "screen/list_rows.h"
 
 // 俸禄加増: every pick raises the general at once for 1 CP; closing without 決定 restores them.
@@ -50,7 +49,7 @@ int PickStipendRaiseGeneral(int index) {
     const int loyalty = b.loyalty + 10 + RandomUpTo(20);
     b.loyalty = uint8_t(loyalty > kMostLoyalty ? kMostLoyalty : loyalty);
     d.cp = uint8_t(d.cp - 1);
-    RefreshDaimPalette();
+    View().RefreshDaimPalette();
     // Answered as refused, so the same general can be raised again while CP lasts.
     return 1;
 }

@@ -1,8 +1,11 @@
 #include "screen/screen_view.h"
 
 #include "rules/game_view.h"
+#include "screen/daim_palette.h"
+#include "screen/kuni_palette.h"
 #include "screen/message_line.h"
 #include "screen/province_colouring.h"
+#include "screen/year_palette.h"
 #include "turn/confirm.h"
 #include "turn/pause.h"
 #include "turn/view_refresh.h"
@@ -31,6 +34,9 @@ class ScreenView : public GameView {
     }
     void RedrawMainMap() override { ::RedrawMainMap(); }
     void RefreshPalettes() override { ::RefreshPalettes(); }
+    void RefreshYearPalette() override { ::RefreshYearPalette(); }
+    void RefreshDaimPalette() override { ::RefreshDaimPalette(); }
+    void RefreshKuniPalette() override { ::RefreshKuniPalette(); }
 };
 }  // namespace
 

@@ -36,6 +36,9 @@ class RecordingView : public GameView {
     }
     void RedrawMainMap() override { asked.push_back("redraw map"); }
     void RefreshPalettes() override { asked.push_back("refresh palettes"); }
+    void RefreshYearPalette() override { asked.push_back("refresh year"); }
+    void RefreshDaimPalette() override { asked.push_back("refresh house"); }
+    void RefreshKuniPalette() override { asked.push_back("refresh province"); }
 
     int declined = 0;
 
