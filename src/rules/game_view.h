@@ -52,6 +52,13 @@ class GameView {
     virtual void RefreshYearPalette() = 0;
     virtual void RefreshDaimPalette() = 0;
     virtual void RefreshKuniPalette() = 0;
+
+    // The end of every command: the phase's buttons come back and no command runs.
+    virtual void LeaveCommand() = 0;
+    // The player's turn inside a house phase: begin, the held polling entry, end.
+    virtual void BeginCommandPhase() = 0;
+    virtual void PollCommandPhase() = 0;
+    virtual void EndCommandPhase() = 0;
 };
 
 // The installed view.

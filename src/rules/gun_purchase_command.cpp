@@ -6,7 +6,6 @@
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/player_command_effects.h"
-#include "turn/command_control.h"
 
 // 鉄砲購入: the purchase is paid when the command starts; the list hands out the province's
 // gun stock (tally, in tens).
@@ -31,7 +30,7 @@ void BeginGunPurchase() {
     const int stock = k.gunStock;
     if (stock == 0) {
         // Nothing to hand out: no list opens, so nothing else would end the command.
-        LeaveCommand();
+        View().LeaveCommand();
         return;
     }
     StartListCommand({13, "［軍備：鉄砲購入］", int16_t(stock), 1, 0, 0, 0, nullptr});

@@ -11,7 +11,6 @@
 #include "rules/game_view.h"
 #include "rules/house_thinking.h"
 #include "rules/player_turn_resets.h"
-#include "turn/command_control.h"
 
 int32_t PhaseTurnPosition[3] = {};
 
@@ -129,12 +128,12 @@ void PlayerTurn(const HousePhase& phase, uint32_t code) {
             if (corps != kNoCorps) Display.CurrentProvince = GetCastleProvince(Gun[corps].castle);
             Display.MapRecolourHold = 0;
             View().RefreshPalettes();
-            return BeginCommandPhase();
+            return View().BeginCommandPhase();
         }
         case PlayerTurnPoll:
-            return PollCommandPhase();
+            return View().PollCommandPhase();
         case PlayerTurnEnd:
-            return EndCommandPhase();
+            return View().EndCommandPhase();
     }
 }
 

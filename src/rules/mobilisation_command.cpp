@@ -5,7 +5,6 @@
 #include "rules/game_view.h"
 #include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
-#include "turn/command_control.h"
 
 void RunGeneralMobilization() {
     SetOperationCommand(48, "［作戦： 総動員 ］");
@@ -15,5 +14,5 @@ void RunGeneralMobilization() {
     std::snprintf(text, sizeof text, "全兵力を動員しますか(CP%2d)", GeneralMobilisationCost(house));
     if (View().ConfirmDeclined(text, "決定", "中止") == 0) ApplyGeneralMobilisation(house);
     View().RefreshPalettes();
-    LeaveCommand();
+    View().LeaveCommand();
 }

@@ -5,7 +5,6 @@
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/player_command_effects.h"
-#include "turn/command_control.h"
 
 // 兵農分離 and 郷士制度: a question, the reform, and the command ends.
 
@@ -32,7 +31,7 @@ void RunMobilizationRaise() {
             uint8_t(mobilisation > kMostMobilisation ? kMostMobilisation : mobilisation);
         Reformed("動員率が、%3d％に上がりました", d);
     }
-    LeaveCommand();
+    View().LeaveCommand();
 }
 
 void RunMobilizationCut() {
@@ -43,5 +42,5 @@ void RunMobilizationCut() {
         d.mobilisation = d.mobilisation < 10 ? 0 : uint8_t(d.mobilisation - 10);
         Reformed("動員率が、%3d％に下がりました", d);
     }
-    LeaveCommand();
+    View().LeaveCommand();
 }

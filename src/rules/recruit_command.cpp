@@ -8,7 +8,6 @@
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/recruit_losses.h"
-#include "turn/command_control.h"
 
 // 兵の募集: tally is the recruits left (tens), cost the gold times 20.
 
@@ -44,7 +43,7 @@ void BeginRecruit() {
     const int pool = k.recruitPool;
     if (pool == 0) {
         // Nothing to hand out: no list opens, so nothing else would end the command.
-        LeaveCommand();
+        View().LeaveCommand();
         return;
     }
     const int step = PlayerDaim().level + 1;

@@ -6,6 +6,7 @@
 #include "screen/message_line.h"
 #include "screen/province_colouring.h"
 #include "screen/year_palette.h"
+#include "turn/command_control.h"
 #include "turn/confirm.h"
 #include "turn/pause.h"
 #include "turn/view_refresh.h"
@@ -37,6 +38,10 @@ class ScreenView : public GameView {
     void RefreshYearPalette() override { ::RefreshYearPalette(); }
     void RefreshDaimPalette() override { ::RefreshDaimPalette(); }
     void RefreshKuniPalette() override { ::RefreshKuniPalette(); }
+    void LeaveCommand() override { ::LeaveCommand(); }
+    void BeginCommandPhase() override { ::BeginCommandPhase(); }
+    void PollCommandPhase() override { ::PollCommandPhase(); }
+    void EndCommandPhase() override { ::EndCommandPhase(); }
 };
 }  // namespace
 

@@ -39,6 +39,10 @@ class RecordingView : public GameView {
     void RefreshYearPalette() override { asked.push_back("refresh year"); }
     void RefreshDaimPalette() override { asked.push_back("refresh house"); }
     void RefreshKuniPalette() override { asked.push_back("refresh province"); }
+    void LeaveCommand() override { asked.push_back("leave command"); }
+    void BeginCommandPhase() override { asked.push_back("begin commands"); }
+    void PollCommandPhase() override { asked.push_back("poll commands"); }
+    void EndCommandPhase() override { asked.push_back("end commands"); }
 
     int declined = 0;
 
