@@ -6,7 +6,6 @@
 #include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "rules/season_announcement.h"
-#include "screen/castle_pick_marks.h"
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
 #include "screen/list_rows.h"
@@ -72,7 +71,7 @@ void AskCampaignTarget(TZmMDIClient&) {
     const uint16_t corps = uint16_t(Game.ListBuffer[marked].id);
     const uint16_t origin = Gun[corps].castle;
     MarkCampaignTargets(origin, SysDat.playerHouse);
-    DrawAllCastleIcons();
+    View().DrawAllCastleIcons();
     AskForTarget(corps);
     Game.campaignPick[0] = origin;
     Game.campaignPick[1] = corps;

@@ -15,12 +15,10 @@
 #include "rules/player_command_effects.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
-#include "screen/castle_pick_marks.h"
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
-#include "screen/sub_map.h"
 
 namespace {
 
@@ -39,7 +37,7 @@ void SetLeftClickMode(int32_t mode) {
 }
 
 void DrawProvince(uint8_t province, int state) {
-    if (province < kKuniCount) DrawProvinceOverlay(MainMapClient(), province, state);
+    if (province < kKuniCount) View().DrawProvinceOverlay(province, state);
 }
 
 // The province becomes current: the old one back in its own look, the new one highlighted.
@@ -59,13 +57,13 @@ void FocusProvince(uint8_t province) {
         list->SetListMapLink(province == movePick.startProvince);
     MakeCurrent(province);
     View().RefreshKuniPalette();
-    ShowProvinceOnSubMap(province);
+    View().ShowProvinceOnSubMap(province);
 }
 
 int RefuseCastle(const std::string& text) {
     if (!text.empty()) View().ShowErrorMessage(text);
-    ClearCastlePickMarks();
-    DrawAllCastleIcons();
+    View().ClearCastlePickMarks();
+    View().DrawAllCastleIcons();
     return 1;
 }
 
@@ -113,7 +111,7 @@ int PickDomainMoveCorps(TZmMDIClient&, int index) {
     ComputeMarchDistances(origin, SysDat.playerHouse);
     MarkUnreachableCastles(origin);
     ColourDomainMoveProvinces();
-    DrawAllCastleIcons();
+    View().DrawAllCastleIcons();
     View().ShowMessage(
         FormatText("%12s軍団を、どこに移動させますか", CommanderText(corps).c_str()));
     movePick.origin = origin;
@@ -159,8 +157,8 @@ void HoverDomainMoveProvince(TZmMDIClient&, TPoint at) {
 }
 
 void ResetDomainMove(TZmMDIClient&) {
-    ClearCastlePickMarks();
-    DrawAllCastleIcons();
+    View().ClearCastlePickMarks();
+    View().DrawAllCastleIcons();
     OpenCommandList();
     View().ShowMessage("どの軍団を移動させますか");
     SetLeftClickMode(MapClickNone);
@@ -169,7 +167,7 @@ void ResetDomainMove(TZmMDIClient&) {
 void RestoreDomainMoveFocus(TZmMDIClient&) {
     if (Display.CurrentProvince == movePick.startProvince) return;
     MakeCurrent(movePick.startProvince);
-    ShowProvinceOnSubMap(movePick.startProvince);
+    View().ShowProvinceOnSubMap(movePick.startProvince);
     View().RefreshKuniPalette();
 }
 
@@ -178,7 +176,7 @@ void RedrawDomainMove(TZmMDIClient&) {
     View().ColourProvincesByMode(SysDat.playerHouse, 0);
     DrawProvince(Display.CurrentProvince, ProvinceHeld);
     View().RefreshPalettes();
-    ShowProvinceOnSubMap(Display.CurrentProvince);
+    View().ShowProvinceOnSubMap(Display.CurrentProvince);
 }
 
 void ColourDomainMoveProvinces() {

@@ -47,6 +47,14 @@ class GameView {
     virtual void ColourProvincesByMode(uint8_t house, int mode) = 0;
     // Redraws the national map with every province neutral, unless recolouring is held.
     virtual void RedrawMainMap() = 0;
+    // One province of the national map drawn in a display state.
+    virtual void DrawProvinceOverlay(int province, int displayState) = 0;
+    // The castle map: redrawn, or showing a province.
+    virtual void RefreshSubMap() = 0;
+    virtual void ShowProvinceOnSubMap(int province) = 0;
+    // The castle icons of both maps, and the marks of castles picked for a command.
+    virtual void DrawAllCastleIcons() = 0;
+    virtual void ClearCastlePickMarks() = 0;
     // The year, house and province palettes, all or one.
     virtual void RefreshPalettes() = 0;
     virtual void RefreshYearPalette() = 0;

@@ -13,7 +13,6 @@
 #include "rules/game_view.h"
 #include "rules/house_members.h"
 #include "rules/season_announcement.h"
-#include "screen/sub_map.h"
 
 namespace {
 
@@ -148,7 +147,7 @@ void Enlist(uint16_t general, const Place& place, uint8_t province) {
     Siro[place.castle].garrison[2] = place.corps;
     CompactCastleCorpsLists(place.castle);
     Busyo[general].corps = place.corps;
-    RefreshSubMap();
+    View().RefreshSubMap();
 }
 
 void Leave(uint16_t general, const char* how) {

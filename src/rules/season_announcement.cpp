@@ -6,7 +6,6 @@
 #include "data/name_text.h"
 #include "media/sound_cues.h"
 #include "rules/game_view.h"
-#include "screen/main_map.h"
 
 std::string HouseNameText(uint8_t house) {
     std::string name(Busyo[Daim[house].head].name, 6);
@@ -35,7 +34,7 @@ void EndAnnouncements() {
 }
 
 void HighlightProvince(uint8_t province, int displayState) {
-    DrawProvinceOverlay(MainMapClient(), province, displayState);
+    View().DrawProvinceOverlay(province, displayState);
 }
 
 void AnnounceInProvince(uint8_t province, int effect) {

@@ -1,10 +1,13 @@
 #include "screen/screen_view.h"
 
 #include "rules/game_view.h"
+#include "screen/castle_pick_marks.h"
 #include "screen/daim_palette.h"
 #include "screen/kuni_palette.h"
+#include "screen/main_map.h"
 #include "screen/message_line.h"
 #include "screen/province_colouring.h"
+#include "screen/sub_map.h"
 #include "screen/year_palette.h"
 #include "turn/command_control.h"
 #include "turn/confirm.h"
@@ -34,6 +37,13 @@ class ScreenView : public GameView {
         ::ColourProvincesByMode(house, mode);
     }
     void RedrawMainMap() override { ::RedrawMainMap(); }
+    void DrawProvinceOverlay(int province, int displayState) override {
+        ::DrawProvinceOverlay(MainMapClient(), province, displayState);
+    }
+    void RefreshSubMap() override { ::RefreshSubMap(); }
+    void ShowProvinceOnSubMap(int province) override { ::ShowProvinceOnSubMap(province); }
+    void DrawAllCastleIcons() override { ::DrawAllCastleIcons(); }
+    void ClearCastlePickMarks() override { ::ClearCastlePickMarks(); }
     void RefreshPalettes() override { ::RefreshPalettes(); }
     void RefreshYearPalette() override { ::RefreshYearPalette(); }
     void RefreshDaimPalette() override { ::RefreshDaimPalette(); }

@@ -35,6 +35,16 @@ class RecordingView : public GameView {
         asked.push_back("colour " + std::to_string(house) + " " + std::to_string(mode));
     }
     void RedrawMainMap() override { asked.push_back("redraw map"); }
+    void DrawProvinceOverlay(int province, int displayState) override {
+        asked.push_back("draw province " + std::to_string(province) + " " +
+                        std::to_string(displayState));
+    }
+    void RefreshSubMap() override { asked.push_back("refresh castle map"); }
+    void ShowProvinceOnSubMap(int province) override {
+        asked.push_back("castle map " + std::to_string(province));
+    }
+    void DrawAllCastleIcons() override { asked.push_back("draw castles"); }
+    void ClearCastlePickMarks() override { asked.push_back("clear castle marks"); }
     void RefreshPalettes() override { asked.push_back("refresh palettes"); }
     void RefreshYearPalette() override { asked.push_back("refresh year"); }
     void RefreshDaimPalette() override { asked.push_back("refresh house"); }
