@@ -6,7 +6,6 @@
 #include "data/house_rules.h"
 #include "data/province_rules.h"
 #include "data/random.h"
-#include "media/sound_cues.h"
 #include "rules/command_list_marks.h"
 #include "rules/event_news.h"
 #include "rules/game_view.h"
@@ -137,7 +136,7 @@ bool ExecuteAgitation(uint16_t actingCorps, uint8_t province) {
     View().ShowMessage(
         FormatText("%6s国への工作は%4sしました", name.c_str(), success ? "成功" : "失敗"));
     FillProvinceRows();
-    PlaySoundEffect(success ? 1 : 2);
+    View().PlaySoundEffect(success ? 1 : 2);
     View().ShowPause(20);
     if (!success) return false;
     ApplyAgitation(actingCorps, province);

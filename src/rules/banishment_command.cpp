@@ -8,7 +8,6 @@
 #include "data/random.h"
 #include "data/slot_lookups.h"
 #include "data/succession.h"
-#include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
@@ -43,7 +42,7 @@ uint16_t EmptyCastleOfProvince() {
 }
 
 void Announce(const char* format, uint16_t general) {
-    PlaySoundEffect(0);
+    View().PlaySoundEffect(0);
     View().ShowMessage(Printed(format, BusyoNameText(general).c_str()));
 }
 

@@ -128,7 +128,7 @@ void AdvanceHouseAttacks(TZmMDIClient* client, uint8_t house) {
 
 void ResolveCampaigns(TZmMDIClient* client) {
     if (Game.turnEnabled != 1) return;
-    PlayMusicTrack(MusicCampaign);
+    View().PlayMusicTrack(MusicCampaign);
     SysDat.phase = 6;
     Display.MapRecolourHold = 0;
     View().RefreshYearPalette();

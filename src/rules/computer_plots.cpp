@@ -4,7 +4,6 @@
 
 #include "data/province_rules.h"
 #include "data/random.h"
-#include "media/sound_cues.h"
 #include "rules/computer_political_steps.h"
 #include "rules/domestic_rules.h"
 #include "rules/game_view.h"
@@ -186,7 +185,7 @@ void ExecutePoachingAI(uint16_t corps, uint16_t general) {
         HighlightProvince(GetCastleProvince(castle), ProvinceHeld);
         const std::string houseName = HouseNameText(house);
         if (won) {
-            PlaySoundEffect(0);
+            View().PlaySoundEffect(0);
             ShowPoliticalNews(FormatText("当家の%s%sが、%s家に引抜かれました", name.c_str(),
                                          commanded ? "軍団" : "", houseName.c_str()));
         } else {

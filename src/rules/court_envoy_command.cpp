@@ -7,7 +7,6 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/naming_tables.h"
-#include "media/sound_cues.h"
 #include "rules/command_list_marks.h"
 #include "rules/diplomacy_commands.h"
 #include "rules/game_view.h"
@@ -96,7 +95,7 @@ void ExecuteCourtEnvoy(uint16_t envoy) {
     const bool success = CourtEnvoySucceeds(envoy);
     View().ShowMessage(FormatText("朝廷への工作は%4sしました", success ? "成功" : "失敗"));
     RefillCorpsRows();
-    PlaySoundEffect(success ? 1 : 2);
+    View().PlaySoundEffect(success ? 1 : 2);
     View().ShowPause(kPause);
     if (!success) return;
     if (d.prestige < kPrestigeMax) ++d.prestige;

@@ -13,7 +13,6 @@
 #include "data/house_rules.h"
 #include "data/province_rules.h"
 #include "data/slot_lookups.h"
-#include "media/sound_cues.h"
 #include "platform/core/application.h"
 #include "platform/core/platform.h"
 #include "rules/game_view.h"
@@ -137,8 +136,8 @@ bool MeetsKampakuConditions(uint8_t house) {
 
 void CheckEndingConditions(TZmMDIClient* client) {
     if (Game.turnEnabled != 1) return;
-    StopMusicIfPlaying();
-    StopMusic();
+    View().StopMusicIfPlaying();
+    View().StopMusic();
     PumpPendingMessages();
     CheckHouseDestroyed(client);
     CheckUnification(client);
@@ -209,7 +208,7 @@ void CheckRivalKampaku(TZmMDIClient*) {
             continue;
         View().ColourProvincesByMode(house, 1);
         CourtMessage("%12sは関白となりました", house);
-        PlaySoundEffect(kCourtEffect);
+        View().PlaySoundEffect(kCourtEffect);
         WaitMilliseconds(Settings.TheMdiClient, 5000);
         View().ClearMessage();
         View().ColourProvincesByMode(house, 3);
@@ -229,7 +228,7 @@ void ShowCourtEnvoy() {
     View().ColourProvincesByMode(player, 1);
     Game.messagePrefix[0] = '\0';
     View().ShowMessage("朝廷から特別な使者が来ました");
-    PlaySoundEffect(kCourtEffect);
+    View().PlaySoundEffect(kCourtEffect);
     for (int i = 0; i < 6; ++i) {
         WaitMilliseconds(Settings.TheMdiClient, i % 2 == 0 ? 400 : 100);
         View().ColourProvincesByMode(player, i % 2 == 0 ? 3 : 1);

@@ -25,7 +25,7 @@ EventNews::~EventNews() {
             HighlightProvince(endProvince, ProvinceNeutral);
         else
             View().ColourProvincesByMode(SysDat.playerHouse, 3);
-        PlayMusicTrack(MusicSeasonUpdate);
+        View().PlayMusicTrack(MusicSeasonUpdate);
     }
     if (window->IsWindow()) window->Destroy();
 }
@@ -33,7 +33,7 @@ EventNews::~EventNews() {
 void EventNews::Begin() {
     if (begun) return;
     begun = true;
-    PlayMusicTrack(cue);
+    View().PlayMusicTrack(cue);
     window->Show(SW_SHOW);
 }
 

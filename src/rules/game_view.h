@@ -67,6 +67,12 @@ class GameView {
     virtual void BeginCommandPhase() = 0;
     virtual void PollCommandPhase() = 0;
     virtual void EndCommandPhase() = 0;
+
+    // Sound cues: a music track (see MusicCue), a sound effect, the music stopped.
+    virtual void PlayMusicTrack(int32_t cue) = 0;
+    virtual void PlaySoundEffect(int32_t cue) = 0;
+    virtual void StopMusic() = 0;
+    virtual void StopMusicIfPlaying() = 0;
 };
 
 // The installed view.

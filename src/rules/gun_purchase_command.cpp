@@ -1,6 +1,5 @@
 #include "data/game_records.h"
 #include "data/record_backup.h"
-#include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "rules/gun_supply_table.h"
 #include "rules/military_command_common.h"
@@ -41,7 +40,7 @@ void BeginGunPurchase() {
 int PickGunPurchaseGeneral(int index) {
     ListEntry* e = PickedEntry(index);
     if (!e || Display.ListAltColumns) {
-        PlaySoundEffect(0);
+        View().PlaySoundEffect(0);
         return 1;
     }
     const BusyoData& b = Busyo[uint16_t(e->id)];

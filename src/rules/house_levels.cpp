@@ -47,9 +47,9 @@ void AnnounceLevel(uint8_t house) {
                   HouseNameText(house).c_str(), HouseLevelNames[Daim[house].level]);
     View().ColourProvincesByMode(house, 1);
     const bool player = house == SysDat.playerHouse;
-    if (player) PlayMusicTrack(MusicGoodNews);
+    if (player) View().PlayMusicTrack(MusicGoodNews);
     Announce(player ? -1 : 12);
-    if (player) PlayMusicTrack(MusicSeasonUpdate);
+    if (player) View().PlayMusicTrack(MusicSeasonUpdate);
     View().ColourProvincesByMode(house, 3);
 }
 

@@ -64,7 +64,7 @@ void ShowThinking(const HousePhase& phase, uint8_t house) {
 void StartPhase(const HousePhase& phase, ::MainCommand& command) {
     if (Game.turnEnabled != 1) return command.SeekTo(StepCheckData);
     if (phase.code == StepMilitary)
-        PlayMusicTrack(MusicHouseLevel0 + Daim[SysDat.playerHouse].level);
+        View().PlayMusicTrack(MusicHouseLevel0 + Daim[SysDat.playerHouse].level);
     if (SysDat.phase != phase.counterNeeded) return command.SeekTo(StepCheckData);
     phase.begin();
     PositionOf(phase) = 0;

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "data/game_records.h"
-#include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "rules/military_command_lists.h"
 #include "screen/command_list_factory.h"
@@ -61,7 +60,7 @@ int UnpickAllottedGeneral(int index, const char* prompt) {
     View().ShowMessage(prompt);
     ListEntry* e = PickedEntry(index);
     if (!e || Display.ListAltColumns || e->amount <= 0) {
-        PlaySoundEffect(0);
+        View().PlaySoundEffect(0);
         return 1;
     }
     e->amount = int16_t(e->amount - 1);

@@ -118,7 +118,7 @@ int ConfirmPlot(TZmMDIClient&) {
                                         castle, SysDat.playerHouse, Game.cmdTally);
     View().ShowMessage(out.lines[0]);
     FillCastleRows();
-    PlaySoundEffect(out.success ? kEffectSuccess : kEffectFailure);
+    View().PlaySoundEffect(out.success ? kEffectSuccess : kEffectFailure);
     View().ShowPause(20);
     for (size_t i = 1; i < out.lines.size(); ++i) {
         View().ShowMessage(out.lines[i]);

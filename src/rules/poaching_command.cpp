@@ -3,7 +3,6 @@
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
-#include "media/sound_cues.h"
 #include "rules/command_list_marks.h"
 #include "rules/game_view.h"
 #include "rules/house_corps.h"
@@ -142,7 +141,7 @@ bool ExecutePoaching(uint16_t actingCorps, uint16_t general) {
         View().ShowMessage(
             FormatText("%12sの引き抜きに %4s しました", name.c_str(), won ? "成功" : "失敗"));
         FillGeneralRows();
-        PlaySoundEffect(won ? 1 : 2);
+        View().PlaySoundEffect(won ? 1 : 2);
         View().ShowPause(20);
     };
     return ResolvePoaching(actingCorps, general, {{}, tell});

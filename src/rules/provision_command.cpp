@@ -1,5 +1,4 @@
 #include "data/game_records.h"
-#include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
@@ -55,7 +54,7 @@ int PickProvisionIncreaseCastle(int index) {
 int UnpickProvisionIncreaseCastle(int index) {
     ListEntry* e = PickedEntry(index);
     if (!e || e->value == 0) {
-        PlaySoundEffect(0);
+        View().PlaySoundEffect(0);
         return 1;
     }
     e->type &= uint8_t(~kRowMarked);

@@ -3,7 +3,6 @@
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/record_backup.h"
-#include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
@@ -55,7 +54,7 @@ void BeginRecruit() {
 int PickRecruitGeneral(int index) {
     ListEntry* e = PickedEntry(index);
     if (!e || Display.ListAltColumns) {
-        PlaySoundEffect(0);
+        View().PlaySoundEffect(0);
         return 1;
     }
     const BusyoData& b = Busyo[uint16_t(e->id)];

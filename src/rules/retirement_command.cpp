@@ -5,7 +5,6 @@
 #include "data/regeneration.h"
 #include "data/slot_lookups.h"
 #include "data/succession.h"
-#include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
@@ -28,7 +27,7 @@ int FirstMarkedIndex() {
 }
 
 void Tell(const std::string& text) {
-    PlaySoundEffect(0);
+    View().PlaySoundEffect(0);
     View().ShowMessage(text);
 }
 

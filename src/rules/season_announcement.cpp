@@ -4,7 +4,6 @@
 
 #include "data/game_records.h"
 #include "data/name_text.h"
-#include "media/sound_cues.h"
 #include "rules/game_view.h"
 
 std::string HouseNameText(uint8_t house) {
@@ -24,7 +23,7 @@ std::string CastleText(uint16_t castle) {
 }
 
 void Announce(int effect) {
-    if (effect >= 0) PlaySoundEffect(effect);
+    if (effect >= 0) View().PlaySoundEffect(effect);
     View().ShowMessage(Game.messageText);
     View().ShowPause(20);
 }

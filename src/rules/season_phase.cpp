@@ -59,5 +59,5 @@ void RunSeasonPhase(TZmMDIClient* client) {
     // A game saved inside a house phase resumes there without this season's update.
     if (SysDat.phase != 6) return client->MainCommand.SeekTo(StepCheckData);
     Game.turnResumed = 1;
-    PlayMusicTrack(MusicSeasonUpdate);
+    View().PlayMusicTrack(MusicSeasonUpdate);
 }

@@ -1,7 +1,6 @@
 #include "data/game_records.h"
 #include "data/random.h"
 #include "data/record_backup.h"
-#include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "rules/house_cost_tables.h"
 #include "rules/military_command_common.h"
@@ -26,7 +25,7 @@ void BeginStipendRaise() {
 int PickStipendRaiseGeneral(int index) {
     ListEntry* e = PickedEntry(index);
     if (!e || Display.ListAltColumns != 1) {
-        PlaySoundEffect(0);
+        View().PlaySoundEffect(0);
         return 1;
     }
     BusyoData& b = Busyo[uint16_t(e->id)];

@@ -1,5 +1,6 @@
 #include "screen/screen_view.h"
 
+#include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "screen/castle_pick_marks.h"
 #include "screen/daim_palette.h"
@@ -52,6 +53,10 @@ class ScreenView : public GameView {
     void BeginCommandPhase() override { ::BeginCommandPhase(); }
     void PollCommandPhase() override { ::PollCommandPhase(); }
     void EndCommandPhase() override { ::EndCommandPhase(); }
+    void PlayMusicTrack(int32_t cue) override { ::PlayMusicTrack(cue); }
+    void PlaySoundEffect(int32_t cue) override { ::PlaySoundEffect(cue); }
+    void StopMusic() override { ::StopMusic(); }
+    void StopMusicIfPlaying() override { ::StopMusicIfPlaying(); }
 };
 }  // namespace
 

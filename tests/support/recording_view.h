@@ -53,6 +53,10 @@ class RecordingView : public GameView {
     void BeginCommandPhase() override { asked.push_back("begin commands"); }
     void PollCommandPhase() override { asked.push_back("poll commands"); }
     void EndCommandPhase() override { asked.push_back("end commands"); }
+    void PlayMusicTrack(int32_t cue) override { asked.push_back("music " + std::to_string(cue)); }
+    void PlaySoundEffect(int32_t cue) override { asked.push_back("effect " + std::to_string(cue)); }
+    void StopMusic() override { asked.push_back("stop music"); }
+    void StopMusicIfPlaying() override { asked.push_back("stop music if playing"); }
 
     int declined = 0;
 
