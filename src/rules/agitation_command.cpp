@@ -15,7 +15,6 @@
 #include "rules/political_step_messages.h"
 #include "rules/two_step_start.h"
 #include "screen/command_list_second_step.h"
-#include "screen/list_rows.h"
 #include "screen/list_selection.h"
 
 namespace {
@@ -80,7 +79,7 @@ void OpenAgitationProvinceList(TZmMDIClient&) {
     Game.cmdTally = int16_t(AgitationGold());
     Game.cmdCost = kAgitationCp;
     Display.ListAltColumns = 0;
-    ShowProvinceList();
+    View().ShowProvinceList();
     View().ShowMessage("どの国に工作しますか");
     if (Com41bListClient* list = ProvinceList()) list->SetActingCorps(acting);
 }
@@ -97,7 +96,7 @@ int PickAgitationProvince(TZmMDIClient&, int index) {
         return 1;
     }
     MarkListEntry(index);
-    FillProvinceRows();
+    View().FillProvinceRows();
     return 0;
 }
 
@@ -115,7 +114,7 @@ int ConfirmAgitation(TZmMDIClient& client) {
     if (View().ConfirmDeclinedOn(&client, FormatText("%6s国に工作します", ProvinceText(p).c_str()),
                                  "決定", "中止")) {
         UnmarkListEntry(index);
-        FillProvinceRows();
+        View().FillProvinceRows();
         return 1;
     }
     ExecuteAgitation(acting, p);
@@ -135,7 +134,7 @@ bool ExecuteAgitation(uint16_t actingCorps, uint8_t province) {
     const std::string name = ProvinceText(province);
     View().ShowMessage(
         FormatText("%6s国への工作は%4sしました", name.c_str(), success ? "成功" : "失敗"));
-    FillProvinceRows();
+    View().FillProvinceRows();
     View().PlaySoundEffect(success ? 1 : 2);
     View().ShowPause(20);
     if (!success) return false;

@@ -12,7 +12,6 @@
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/season_announcement.h"
-#include "screen/list_rows.h"
 
 // 武将追放: a banished general (or corps) rebels in an empty castle of the province or
 // becomes ronin.
@@ -152,8 +151,8 @@ int PickBanishmentGeneral(int index) {
             ListEntry& row = Game.ListBuffer[i];
             if (row.id != -1 && Busyo[uint16_t(row.id)].corps == b.corps) row.type |= kRowMarked;
         }
-        FillGeneralRows();
-        ShowGeneralListFooter();
+        View().FillGeneralRows();
+        View().ShowGeneralListFooter();
     } else {
         e->type |= kRowMarked;
         RedrawGeneralPick(index);
@@ -176,8 +175,8 @@ int ExecuteBanishment() {
     if (View().ConfirmDeclinedOn(OpenWindowAt(SlotCommandList), ask) != 0) {
         Game.cmdCost = 0;
         ClearMarks();
-        FillGeneralRows();
-        ShowGeneralListFooter();
+        View().FillGeneralRows();
+        View().ShowGeneralListFooter();
         return 1;
     }
     DaimData& d = PlayerDaim();

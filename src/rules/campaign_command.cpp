@@ -8,7 +8,6 @@
 #include "rules/season_announcement.h"
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
-#include "screen/list_rows.h"
 
 namespace {
 
@@ -53,8 +52,8 @@ int PickCampaignCorps(TZmMDIClient&, int index) {
     }
     Game.cmdTally = int16_t(cost);
     row.type |= kListRowMarked;
-    FillCorpsRows();
-    ShowCorpsListFooter();
+    View().FillCorpsRows();
+    View().ShowCorpsListFooter();
     return 0;
 }
 

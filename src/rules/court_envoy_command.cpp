@@ -18,7 +18,6 @@
 #include "rules/season_announcement.h"
 #include "screen/command_list_adapters.h"
 #include "screen/command_list_functions.h"
-#include "screen/list_rows.h"
 #include "screen/list_selection.h"
 
 namespace {
@@ -33,7 +32,7 @@ int TributeFor(uint8_t house) {
 
 void RefillCorpsRows() {
     BuildCorpsSelection();
-    ShowCorpsList();
+    View().ShowCorpsList();
 }
 
 void Say(const std::string& text) {
@@ -58,7 +57,7 @@ void BeginCourtEnvoy(TZmMDIClient& mdi) {
     Game.cmdCost = 1;
     Display.ListAltColumns = 0;
     palette->Create();
-    ShowCorpsList();
+    View().ShowCorpsList();
     View().ShowMessage("どの軍団に実行させますか");
 }
 

@@ -68,6 +68,23 @@ class GameView {
     virtual void PollCommandPhase() = 0;
     virtual void EndCommandPhase() = 0;
 
+    // The open command list (SlotCommandList) from the list buffer and the running command:
+    // header, rows and notes of a freshly built list; rows 0-9 again after a scroll or a pick;
+    // one row; the two notes from the command counters.
+    virtual void ShowGeneralList() = 0;
+    virtual void ShowCastleList() = 0;
+    virtual void ShowCorpsList() = 0;
+    virtual void ShowProvinceList() = 0;
+    virtual void FillGeneralRows() = 0;
+    virtual void FillCastleRows() = 0;
+    virtual void FillCorpsRows() = 0;
+    virtual void FillProvinceRows() = 0;
+    virtual void FormatGeneralRow(int row) = 0;
+    virtual void FormatCastleRow(int row) = 0;
+    virtual void ShowGeneralListFooter() = 0;
+    virtual void ShowCastleListFooter() = 0;
+    virtual void ShowCorpsListFooter() = 0;
+
     // Sound cues: a music track (see MusicCue), a sound effect, the music stopped.
     virtual void PlayMusicTrack(int32_t cue) = 0;
     virtual void PlaySoundEffect(int32_t cue) = 0;

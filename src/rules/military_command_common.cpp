@@ -9,7 +9,6 @@
 #include "rules/military_command_lists.h"
 #include "screen/command_list_factory.h"
 #include "screen/list_palette.h"
-#include "screen/list_rows.h"
 #include "screen/list_selection.h"
 
 DaimData& PlayerDaim() {
@@ -39,21 +38,21 @@ void StartListCommand(const ListCommandStart& start) {
 
 namespace {
 
-template <void (*Format)(int), void (*Footer)()>
+template <void (GameView::*Format)(int), void (GameView::*Footer)()>
 void RedrawPick(int index) {
     const int row = index - Display.ListTopIndex;
-    if (row >= 0 && row < 10) Format(row);
-    Footer();
+    if (row >= 0 && row < 10) (View().*Format)(row);
+    (View().*Footer)();
 }
 
 }  // namespace
 
 void RedrawGeneralPick(int index) {
-    RedrawPick<FormatGeneralRow, ShowGeneralListFooter>(index);
+    RedrawPick<&GameView::FormatGeneralRow, &GameView::ShowGeneralListFooter>(index);
 }
 
 void RedrawCastlePick(int index) {
-    RedrawPick<FormatCastleRow, ShowCastleListFooter>(index);
+    RedrawPick<&GameView::FormatCastleRow, &GameView::ShowCastleListFooter>(index);
 }
 
 int UnpickAllottedGeneral(int index, const char* prompt) {
@@ -79,7 +78,7 @@ void RebuildGeneralList() {
     if (top > count - 10) top = count > 10 ? count - 10 : 0;
     if (ListClient* list = CommandListClient()) list->ScrollListTo(top);
     Display.ListTopIndex = int16_t(top);
-    ShowGeneralList();
+    View().ShowGeneralList();
 }
 
 void RefreshAfterAction() {

@@ -6,7 +6,6 @@
 #include "rules/command_list_marks.h"
 #include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/list_rows.h"
 
 void SetCommandTitle(const char* title) {
     std::snprintf(Game.messagePrefix, sizeof Game.messagePrefix, "%s", title);
@@ -25,8 +24,8 @@ void PayHouse(uint8_t house, int cp, int gold) {
 }
 
 void RedrawCorpsList() {
-    FillCorpsRows();
-    ShowCorpsListFooter();
+    View().FillCorpsRows();
+    View().ShowCorpsListFooter();
 }
 
 int RunMarkedCorps(TWindow* parent, const std::function<std::string(uint16_t)>& question,

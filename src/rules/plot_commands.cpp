@@ -11,7 +11,6 @@
 #include "rules/season_announcement.h"
 #include "screen/command_list_functions.h"
 #include "screen/command_list_second_step.h"
-#include "screen/list_rows.h"
 #include "screen/list_selection.h"
 
 namespace {
@@ -44,7 +43,7 @@ void BeginPlot(uint8_t number, const char* title, const char* caption) {
     BuildCorpsSelection();
     SetPlotCounters();
     palette->Create();
-    ShowCorpsList();
+    View().ShowCorpsList();
     View().ShowMessage("どの軍団に実行させますか");
     View().RefreshPalettes();
 }
@@ -71,7 +70,7 @@ int PickPlotCorps(TZmMDIClient&, int index) {
         return 1;
     }
     row.type |= kListRowMarked;
-    FillCorpsRows();
+    View().FillCorpsRows();
     return 0;
 }
 
@@ -81,7 +80,7 @@ void OpenPlotCastleList(TZmMDIClient&) {
     const uint16_t corps = uint16_t(Game.ListBuffer[marked].id);
     BuildNeighbourCastleSelection(Gun[corps].castle);
     SetPlotCounters();
-    ShowCastleList();
+    View().ShowCastleList();
     char text[80];
     std::snprintf(text, sizeof text, "%12s軍団に、どの城を工作させますか",
                   BusyoNameText(Gun[corps].members[0]).c_str());
@@ -98,7 +97,7 @@ int PickPlotCastle(TZmMDIClient&, int index) {
         return 1;
     }
     row.type |= kListRowMarked;
-    FillCastleRows();
+    View().FillCastleRows();
     return 0;
 }
 
@@ -110,14 +109,14 @@ int ConfirmPlot(TZmMDIClient&) {
     std::snprintf(text, sizeof text, "%6s城に工作します", CastleText(castle).c_str());
     if (View().ConfirmDeclined(text, "決定", "中止") != 0) {
         Game.ListBuffer[marked].type &= uint8_t(~kListRowMarked);
-        FillCastleRows();
+        View().FillCastleRows();
         return 1;
     }
     const auto* list = static_cast<PlotCastleClient*>(CommandListClient());
     const PlotOutcome out = ResolvePlot(Game.commandNumber, uint16_t(list->GetActingCorps()),
                                         castle, SysDat.playerHouse, Game.cmdTally);
     View().ShowMessage(out.lines[0]);
-    FillCastleRows();
+    View().FillCastleRows();
     View().PlaySoundEffect(out.success ? kEffectSuccess : kEffectFailure);
     View().ShowPause(20);
     for (size_t i = 1; i < out.lines.size(); ++i) {

@@ -12,7 +12,6 @@
 #include "rules/season_announcement.h"
 #include "rules/two_step_start.h"
 #include "screen/command_list_second_step.h"
-#include "screen/list_rows.h"
 #include "screen/list_selection.h"
 
 namespace {
@@ -80,7 +79,7 @@ void OpenPoachingGeneralList(TZmMDIClient&) {
     Display.ListAltColumns = 0;
     Game.cmdTally = 0;
     Game.cmdCost = kPoachingCp;
-    ShowGeneralList();
+    View().ShowGeneralList();
     View().ShowMessage("どの武将を引抜きますか");
     if (Com40bListClient* list = GeneralList()) list->SetActingCorps(acting);
 }
@@ -102,7 +101,7 @@ int PickPoachingGeneral(TZmMDIClient&, int index) {
         return 1;
     }
     MarkListEntry(index);
-    FillGeneralRows();
+    View().FillGeneralRows();
     return 0;
 }
 
@@ -120,7 +119,7 @@ int ConfirmPoaching(TZmMDIClient& client) {
     if (View().ConfirmDeclinedOn(&client, FormatText("%12sを引抜きます", BusyoNameText(g).c_str()),
                                  "決定", "中止")) {
         UnmarkListEntry(index);
-        FillGeneralRows();
+        View().FillGeneralRows();
         return 1;
     }
     ExecutePoaching(acting, g);
@@ -140,7 +139,7 @@ bool ExecutePoaching(uint16_t actingCorps, uint16_t general) {
     auto tell = [&](bool won) {
         View().ShowMessage(
             FormatText("%12sの引き抜きに %4s しました", name.c_str(), won ? "成功" : "失敗"));
-        FillGeneralRows();
+        View().FillGeneralRows();
         View().PlaySoundEffect(won ? 1 : 2);
         View().ShowPause(20);
     };

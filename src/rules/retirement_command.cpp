@@ -9,7 +9,6 @@
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/season_announcement.h"
-#include "screen/list_rows.h"
 
 // 武将隠居: a retiring general hands his record to a successor, or leaves without heir.
 
@@ -107,8 +106,8 @@ int ExecuteRetirement() {
         RegenerateGeneral(general);
         e.type = 0;
         Tell(Printed("代わりに%sが、あとを継ぎました", BusyoNameText(general).c_str()));
-        FillGeneralRows();
-        ShowGeneralListFooter();
+        View().FillGeneralRows();
+        View().ShowGeneralListFooter();
     }
     RefreshAfterAction();
     return 0;

@@ -5,7 +5,6 @@
 #include "rules/house_cost_tables.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
-#include "screen/list_rows.h"
 
 // 俸禄加増: every pick raises the general at once for 1 CP; closing without 決定 restores them.
 
@@ -58,6 +57,6 @@ int UnpickStipendRaiseGeneral(int) {
 }
 
 void RedrawStipendRaise() {
-    ShowGeneralList();
+    View().ShowGeneralList();
     RefreshAfterAction();
 }

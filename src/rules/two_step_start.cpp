@@ -7,7 +7,6 @@
 #include "rules/game_view.h"
 #include "rules/player_command_effects.h"
 #include "screen/list_palette.h"
-#include "screen/list_rows.h"
 #include "screen/list_selection.h"
 
 void StartTwoStepCommand(const TwoStepStart& start, const CommandListFunctions& functions) {
@@ -24,7 +23,7 @@ void StartTwoStepCommand(const TwoStepStart& start, const CommandListFunctions& 
     Game.cmdTally = int16_t(start.tally);
     Game.cmdCost = int16_t(start.cost);
     palette->Create();
-    ShowCorpsList();
+    View().ShowCorpsList();
     View().ShowMessage(start.prompt);
 }
 

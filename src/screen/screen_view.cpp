@@ -5,6 +5,7 @@
 #include "screen/castle_pick_marks.h"
 #include "screen/daim_palette.h"
 #include "screen/kuni_palette.h"
+#include "screen/list_rows.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
 #include "screen/province_colouring.h"
@@ -53,6 +54,19 @@ class ScreenView : public GameView {
     void BeginCommandPhase() override { ::BeginCommandPhase(); }
     void PollCommandPhase() override { ::PollCommandPhase(); }
     void EndCommandPhase() override { ::EndCommandPhase(); }
+    void ShowGeneralList() override { ::ShowGeneralList(); }
+    void ShowCastleList() override { ::ShowCastleList(); }
+    void ShowCorpsList() override { ::ShowCorpsList(); }
+    void ShowProvinceList() override { ::ShowProvinceList(); }
+    void FillGeneralRows() override { ::FillGeneralRows(); }
+    void FillCastleRows() override { ::FillCastleRows(); }
+    void FillCorpsRows() override { ::FillCorpsRows(); }
+    void FillProvinceRows() override { ::FillProvinceRows(); }
+    void ShowGeneralListFooter() override { ::ShowGeneralListFooter(); }
+    void ShowCastleListFooter() override { ::ShowCastleListFooter(); }
+    void ShowCorpsListFooter() override { ::ShowCorpsListFooter(); }
+    void FormatGeneralRow(int row) override { ::FormatGeneralRow(row); }
+    void FormatCastleRow(int row) override { ::FormatCastleRow(row); }
     void PlayMusicTrack(int32_t cue) override { ::PlayMusicTrack(cue); }
     void PlaySoundEffect(int32_t cue) override { ::PlaySoundEffect(cue); }
     void StopMusic() override { ::StopMusic(); }

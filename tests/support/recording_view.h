@@ -53,6 +53,23 @@ class RecordingView : public GameView {
     void BeginCommandPhase() override { asked.push_back("begin commands"); }
     void PollCommandPhase() override { asked.push_back("poll commands"); }
     void EndCommandPhase() override { asked.push_back("end commands"); }
+    void ShowGeneralList() override { asked.push_back("ShowGeneralList"); }
+    void ShowCastleList() override { asked.push_back("ShowCastleList"); }
+    void ShowCorpsList() override { asked.push_back("ShowCorpsList"); }
+    void ShowProvinceList() override { asked.push_back("ShowProvinceList"); }
+    void FillGeneralRows() override { asked.push_back("FillGeneralRows"); }
+    void FillCastleRows() override { asked.push_back("FillCastleRows"); }
+    void FillCorpsRows() override { asked.push_back("FillCorpsRows"); }
+    void FillProvinceRows() override { asked.push_back("FillProvinceRows"); }
+    void ShowGeneralListFooter() override { asked.push_back("ShowGeneralListFooter"); }
+    void ShowCastleListFooter() override { asked.push_back("ShowCastleListFooter"); }
+    void ShowCorpsListFooter() override { asked.push_back("ShowCorpsListFooter"); }
+    void FormatGeneralRow(int row) override {
+        asked.push_back("FormatGeneralRow " + std::to_string(row));
+    }
+    void FormatCastleRow(int row) override {
+        asked.push_back("FormatCastleRow " + std::to_string(row));
+    }
     void PlayMusicTrack(int32_t cue) override { asked.push_back("music " + std::to_string(cue)); }
     void PlaySoundEffect(int32_t cue) override { asked.push_back("effect " + std::to_string(cue)); }
     void StopMusic() override { asked.push_back("stop music"); }
