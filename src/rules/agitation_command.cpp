@@ -15,7 +15,6 @@
 #include "rules/political_step_messages.h"
 #include "rules/two_step_start.h"
 #include "screen/command_list_second_step.h"
-#include "screen/list_selection.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ int UnpickAgitationCorps(TZmMDIClient&, int) {
 
 void OpenAgitationProvinceList(TZmMDIClient&) {
     const uint16_t acting = MarkedActingCorps();
-    BuildProvinceSelection();
+    View().BuildProvinceSelection();
     Game.cmdTally = int16_t(AgitationGold());
     Game.cmdCost = kAgitationCp;
     Display.ListAltColumns = 0;

@@ -18,7 +18,6 @@
 #include "rules/season_announcement.h"
 #include "screen/command_list_adapters.h"
 #include "screen/command_list_functions.h"
-#include "screen/list_selection.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ int TributeFor(uint8_t house) {
 }
 
 void RefillCorpsRows() {
-    BuildCorpsSelection();
+    View().BuildCorpsSelection();
     View().ShowCorpsList();
 }
 
@@ -52,7 +51,7 @@ void BeginCourtEnvoy(TZmMDIClient& mdi) {
     SetCommandTitle("［政略：朝廷使者］");
     View().RefreshPalettes();
     palette->Client()->SetListKind(ListKindCorps);
-    BuildCorpsSelection();
+    View().BuildCorpsSelection();
     Game.cmdTally = int16_t(TributeFor(SysDat.playerHouse));
     Game.cmdCost = 1;
     Display.ListAltColumns = 0;

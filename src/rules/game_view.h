@@ -84,6 +84,13 @@ class GameView {
     virtual void ShowGeneralListFooter() = 0;
     virtual void ShowCastleListFooter() = 0;
     virtual void ShowCorpsListFooter() = 0;
+    // Fill the list buffer for the running command from the player's castles of the current
+    // province (or those linked to `castle` that are not the player's), set the row colours and
+    // hand the count to the open list.
+    virtual void BuildGeneralSelection() = 0;
+    virtual void BuildCorpsSelection() = 0;
+    virtual void BuildProvinceSelection() = 0;
+    virtual void BuildNeighbourCastleSelection(uint16_t castle) = 0;
 
     // Sound cues: a music track (see MusicCue), a sound effect, the music stopped.
     virtual void PlayMusicTrack(int32_t cue) = 0;

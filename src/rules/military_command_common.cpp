@@ -9,7 +9,6 @@
 #include "rules/military_command_lists.h"
 #include "screen/command_list_factory.h"
 #include "screen/list_palette.h"
-#include "screen/list_selection.h"
 
 DaimData& PlayerDaim() {
     return Daim[SysDat.playerHouse];
@@ -72,7 +71,7 @@ int UnpickAllottedGeneral(int index, const char* prompt) {
 
 void RebuildGeneralList() {
     int top = Display.ListTopIndex;
-    BuildGeneralSelection();
+    View().BuildGeneralSelection();
     int count = 0;
     while (count < kListBufferSize && Game.ListBuffer[count].id != -1) ++count;
     if (top > count - 10) top = count > 10 ? count - 10 : 0;

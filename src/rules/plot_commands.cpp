@@ -11,7 +11,6 @@
 #include "rules/season_announcement.h"
 #include "screen/command_list_functions.h"
 #include "screen/command_list_second_step.h"
-#include "screen/list_selection.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ void BeginPlot(uint8_t number, const char* title, const char* caption) {
     WindowSlots[SlotCommandList] = palette;
     SetOperationCommand(number, title);
     palette->Client()->SetListKind(ListKindCorps);
-    BuildCorpsSelection();
+    View().BuildCorpsSelection();
     SetPlotCounters();
     palette->Create();
     View().ShowCorpsList();
@@ -78,7 +77,7 @@ void OpenPlotCastleList(TZmMDIClient&) {
     const int marked = FirstMarkedListEntry();
     if (marked < 0) return;
     const uint16_t corps = uint16_t(Game.ListBuffer[marked].id);
-    BuildNeighbourCastleSelection(Gun[corps].castle);
+    View().BuildNeighbourCastleSelection(Gun[corps].castle);
     SetPlotCounters();
     View().ShowCastleList();
     char text[80];

@@ -12,7 +12,6 @@
 #include "rules/season_announcement.h"
 #include "rules/two_step_start.h"
 #include "screen/command_list_second_step.h"
-#include "screen/list_selection.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ int UnpickPoachingCorps(TZmMDIClient&, int) {
 
 void OpenPoachingGeneralList(TZmMDIClient&) {
     const uint16_t acting = MarkedActingCorps();
-    BuildGeneralSelection();
+    View().BuildGeneralSelection();
     Display.ListAltColumns = 0;
     Game.cmdTally = 0;
     Game.cmdCost = kPoachingCp;

@@ -7,7 +7,6 @@
 #include "rules/game_view.h"
 #include "rules/player_command_effects.h"
 #include "screen/list_palette.h"
-#include "screen/list_selection.h"
 
 void StartTwoStepCommand(const TwoStepStart& start, const CommandListFunctions& functions) {
     if (Settings.ListPaletteOpen || !Settings.TheMdiClient) return;
@@ -18,7 +17,7 @@ void StartTwoStepCommand(const TwoStepStart& start, const CommandListFunctions& 
     SetCommandTitle(start.title);
     View().RefreshPalettes();
     palette->Client()->SetListKind(ListKindCorps);
-    BuildCorpsSelection();
+    View().BuildCorpsSelection();
     Display.ListAltColumns = 0;
     Game.cmdTally = int16_t(start.tally);
     Game.cmdCost = int16_t(start.cost);

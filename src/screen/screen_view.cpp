@@ -6,6 +6,7 @@
 #include "screen/daim_palette.h"
 #include "screen/kuni_palette.h"
 #include "screen/list_rows.h"
+#include "screen/list_selection.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
 #include "screen/province_colouring.h"
@@ -67,6 +68,12 @@ class ScreenView : public GameView {
     void ShowCorpsListFooter() override { ::ShowCorpsListFooter(); }
     void FormatGeneralRow(int row) override { ::FormatGeneralRow(row); }
     void FormatCastleRow(int row) override { ::FormatCastleRow(row); }
+    void BuildGeneralSelection() override { ::BuildGeneralSelection(); }
+    void BuildCorpsSelection() override { ::BuildCorpsSelection(); }
+    void BuildProvinceSelection() override { ::BuildProvinceSelection(); }
+    void BuildNeighbourCastleSelection(uint16_t castle) override {
+        ::BuildNeighbourCastleSelection(castle);
+    }
     void PlayMusicTrack(int32_t cue) override { ::PlayMusicTrack(cue); }
     void PlaySoundEffect(int32_t cue) override { ::PlaySoundEffect(cue); }
     void StopMusic() override { ::StopMusic(); }

@@ -70,6 +70,12 @@ class RecordingView : public GameView {
     void FormatCastleRow(int row) override {
         asked.push_back("FormatCastleRow " + std::to_string(row));
     }
+    void BuildGeneralSelection() override { asked.push_back("BuildGeneralSelection"); }
+    void BuildCorpsSelection() override { asked.push_back("BuildCorpsSelection"); }
+    void BuildProvinceSelection() override { asked.push_back("BuildProvinceSelection"); }
+    void BuildNeighbourCastleSelection(uint16_t castle) override {
+        asked.push_back("BuildNeighbourCastleSelection " + std::to_string(castle));
+    }
     void PlayMusicTrack(int32_t cue) override { asked.push_back("music " + std::to_string(cue)); }
     void PlaySoundEffect(int32_t cue) override { asked.push_back("effect " + std::to_string(cue)); }
     void StopMusic() override { asked.push_back("stop music"); }
