@@ -3,20 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/naming_tables.h"
 #include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/event_picture.h"
 
-EventNews::EventNews(int picture, int cue_) : cue(cue_) {
-    window = std::make_unique<EvPalette>(Settings.TheMdiClient, picture, "");
-    window->Attr.Style &= ~WS_VISIBLE;
-    window->Create();
-}
+EventNews::EventNews(int number, int cue_) : cue(cue_), picture(View().OpenEventPicture(number)) {}
 
 EventNews::~EventNews() {
     if (begun || restoreAlways) {
@@ -27,14 +20,13 @@ EventNews::~EventNews() {
             View().ColourProvincesByMode(SysDat.playerHouse, 3);
         View().PlayMusicTrack(MusicSeasonUpdate);
     }
-    if (window->IsWindow()) window->Destroy();
 }
 
 void EventNews::Begin() {
     if (begun) return;
     begun = true;
     View().PlayMusicTrack(cue);
-    window->Show(SW_SHOW);
+    picture->Show();
 }
 
 void EventNews::Hit(uint8_t province, int displayState) {

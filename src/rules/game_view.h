@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class TWindow;
@@ -11,6 +12,13 @@ enum ProvinceDisplayState : uint8_t {
     ProvinceInPart = 3,   // 1-79 %
     ProvinceNeutral = 4,  // not held
     ProvinceMarked = 6,
+};
+
+// An event's picture window, built hidden; it goes with its owner.
+class EventPicture {
+  public:
+    virtual ~EventPicture() = default;
+    virtual void Show() = 0;
 };
 
 // What the game's rules ask of the screen. The screen's own view is installed at start-up;
@@ -55,6 +63,8 @@ class GameView {
     // The castle icons of both maps, and the marks of castles picked for a command.
     virtual void DrawAllCastleIcons() = 0;
     virtual void ClearCastlePickMarks() = 0;
+    // The picture of event `picture` (a row of the event picture table).
+    virtual std::unique_ptr<EventPicture> OpenEventPicture(int picture) = 0;
     // The year, house and province palettes, all or one.
     virtual void RefreshPalettes() = 0;
     virtual void RefreshYearPalette() = 0;

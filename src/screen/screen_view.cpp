@@ -1,9 +1,12 @@
 #include "screen/screen_view.h"
 
+#include "app/window_settings.h"
+#include "app/zm_mdi_client.h"
 #include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "screen/castle_pick_marks.h"
 #include "screen/daim_palette.h"
+#include "screen/event_picture.h"
 #include "screen/kuni_palette.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
@@ -18,6 +21,22 @@
 #include "turn/view_refresh.h"
 
 namespace {
+class EventPictureWindow : public EventPicture {
+  public:
+    explicit EventPictureWindow(int picture)
+        : window(std::make_unique<EvPalette>(Settings.TheMdiClient, picture, "")) {
+        window->Attr.Style &= ~WS_VISIBLE;
+        window->Create();
+    }
+    ~EventPictureWindow() override {
+        if (window->IsWindow()) window->Destroy();
+    }
+    void Show() override { window->Show(SW_SHOW); }
+
+  private:
+    std::unique_ptr<EvPalette> window;
+};
+
 class ScreenView : public GameView {
   public:
     void ShowMessage(const std::string& text) override { ::ShowMessage(text); }
@@ -47,6 +66,9 @@ class ScreenView : public GameView {
     void ShowProvinceOnSubMap(int province) override { ::ShowProvinceOnSubMap(province); }
     void DrawAllCastleIcons() override { ::DrawAllCastleIcons(); }
     void ClearCastlePickMarks() override { ::ClearCastlePickMarks(); }
+    std::unique_ptr<EventPicture> OpenEventPicture(int picture) override {
+        return std::make_unique<EventPictureWindow>(picture);
+    }
     void RefreshPalettes() override { ::RefreshPalettes(); }
     void RefreshYearPalette() override { ::RefreshYearPalette(); }
     void RefreshDaimPalette() override { ::RefreshDaimPalette(); }

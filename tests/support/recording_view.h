@@ -45,6 +45,10 @@ class RecordingView : public GameView {
     }
     void DrawAllCastleIcons() override { asked.push_back("draw castles"); }
     void ClearCastlePickMarks() override { asked.push_back("clear castle marks"); }
+    std::unique_ptr<EventPicture> OpenEventPicture(int picture) override {
+        asked.push_back("picture " + std::to_string(picture));
+        return std::make_unique<Picture>(asked);
+    }
     void RefreshPalettes() override { asked.push_back("refresh palettes"); }
     void RefreshYearPalette() override { asked.push_back("refresh year"); }
     void RefreshDaimPalette() override { asked.push_back("refresh house"); }
@@ -86,6 +90,13 @@ class RecordingView : public GameView {
     std::vector<std::string> asked;
 
   private:
+    struct Picture : EventPicture {
+        explicit Picture(std::vector<std::string>& asked) : asked(asked) {}
+        ~Picture() override { asked.push_back("close picture"); }
+        void Show() override { asked.push_back("show picture"); }
+        std::vector<std::string>& asked;
+    };
+
     void Message(const std::string& kind, const std::string& text) {
         asked.push_back(kind + text);
         message = text;
