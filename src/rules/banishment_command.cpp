@@ -1,6 +1,5 @@
 #include <cstring>
 
-#include "app/window_settings.h"
 #include "data/castle_relations.h"
 #include "data/corps_removal.h"
 #include "data/game_records.h"
@@ -172,7 +171,7 @@ int ExecuteBanishment() {
     const std::string name = BusyoNameText(general);
     const std::string ask =
         Printed(wholeCorps ? "%12s軍団を追放しますか" : "%12sを追放しますか", name.c_str());
-    if (View().ConfirmDeclinedOn(OpenWindowAt(SlotCommandList), ask) != 0) {
+    if (View().ConfirmDeclinedOn(View().CommandListWindow(), ask) != 0) {
         Game.cmdCost = 0;
         ClearMarks();
         View().FillGeneralRows();

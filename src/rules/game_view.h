@@ -44,6 +44,8 @@ class GameView {
     virtual int ConfirmDeclinedOn(TWindow* parent, const std::string& text,
                                   const char* caption1 = nullptr,
                                   const char* caption2 = nullptr) = 0;
+    // The open command list's window, the parent of its questions; null when none is open.
+    virtual TWindow* CommandListWindow() = 0;
     // The same over the MDI client.
     virtual int ConfirmDeclined(const std::string& text, const char* caption1 = nullptr,
                                 const char* caption2 = nullptr) = 0;

@@ -1,4 +1,3 @@
-#include "app/window_settings.h"
 #include "data/castle_relations.h"
 #include "data/corps_removal.h"
 #include "data/game_records.h"
@@ -90,7 +89,7 @@ int ExecuteRetirement() {
     ListEntry& e = Game.ListBuffer[index];
     const uint16_t general = uint16_t(e.id);
     const std::string ask = Printed("%sに、隠居を命じますか", BusyoNameText(general).c_str());
-    if (View().ConfirmDeclinedOn(OpenWindowAt(SlotCommandList), ask) != 0) {
+    if (View().ConfirmDeclinedOn(View().CommandListWindow(), ask) != 0) {
         Game.cmdCost = 0;
         e.type &= uint8_t(~kRowMarked);
         RedrawGeneralPick(index);

@@ -51,6 +51,7 @@ class ScreenView : public GameView {
                           const char* caption2) override {
         return ::ConfirmDeclinedOn(parent, text, caption1, caption2);
     }
+    TWindow* CommandListWindow() override { return OpenWindowAt(SlotCommandList); }
     int ConfirmDeclined(const std::string& text, const char* caption1,
                         const char* caption2) override {
         return ::ConfirmDeclined(text, caption1, caption2);

@@ -27,6 +27,7 @@ class RecordingView : public GameView {
         asked.push_back("confirm " + text);
         return declined;
     }
+    TWindow* CommandListWindow() override { return nullptr; }
     int ConfirmDeclined(const std::string& text, const char*, const char*) override {
         return ConfirmDeclinedOn(nullptr, text, nullptr, nullptr);
     }
