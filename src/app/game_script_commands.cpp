@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/start_dialogs.h"
 #include "app/widgets/inform.h"
 #include "app/widgets/mbutton.h"
 #include "app/widgets/mc_select_yn.h"
@@ -29,6 +30,7 @@
 #include "platform/core/platform.h"
 #include "platform/script/script_runner.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/window_manager.h"
 #include "screen/command_palette.h"
 #include "screen/ending_win.h"
@@ -333,6 +335,39 @@ void AddGameScriptCommands(ScriptRunner& runner) {
             return ScriptRunner::Done();
         },
         true);
+    // pick-slot N: in the open slot dialog, clicks slot N (1-8) when it is offered, else cancels.
+    runner.Add(
+        "pick-slot",
+        [&runner](ScriptRunner::Call& c) {
+            char* end = nullptr;
+            const long n = c.args.size() == 1 ? std::strtol(c.args[0].c_str(), &end, 10) : -1;
+            if (!end || *end || n < 1 || n > 8) return ScriptRunner::Fail("pick-slot N");
+            auto* dialog = dynamic_cast<LoadDlg*>(Platform::Get().Windows().InputTarget());
+            if (!dialog) return ScriptRunner::Fail("the slot dialog is not open");
+            TWindow* row = dialog->ChildWithId(int(100 + n));
+            TWindow* button = row && row->IsWindowEnabled() ? row : dialog->ChildWithId(IDCANCEL);
+            if (!button) return ScriptRunner::Fail("the slot dialog has no cancel button");
+            const TRect r = button->GetWindowRect();
+            InjectClick(runner.Backend(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 0);
+            return ScriptRunner::Done();
+        },
+        true);
+    // wait-game: after a load or its refusal, waits for the game to go on, at the player's turn
+    // or back in the start dialog; prints which.
+    runner.Add("wait-game", [&runner, runningOut = WindowId(0)](ScriptRunner::Call& c) mutable {
+        if (!c.args.empty()) return ScriptRunner::Fail("wait-game");
+        if (Settings.TheMdiClient && PlayerMayEndPhase()) {
+            runner.Out() << "game at the player's turn\n";
+            return ScriptRunner::Done();
+        }
+        if (dynamic_cast<StartDlg*>(Platform::Get().Windows().InputTarget())) {
+            runner.Out() << "game at the start dialog\n";
+            return ScriptRunner::Done();
+        }
+        if (AnswerQuestion(runner.Backend(), runningOut)) return ScriptRunner::Wait();
+        if (++c.state > 100000) return ScriptRunner::Fail("the game did not go on");
+        return ScriptRunner::Wait();
+    });
     // menu ID: chooses a menu item of the main frame, as a click on it would; a greyed item fails.
     runner.Add("menu", [](ScriptRunner::Call& c) {
         char* end = nullptr;

@@ -7,11 +7,14 @@
 #include "app/window_settings.h"
 #include "app/zm_app.h"
 #include "data/game_files.h"
+#include "data/slot_save.h"
 #include "platform/files/process.h"
 #include "platform/ui/message_box.h"
 
 int OwlMain(int argc, char** argv) {
     InitProgramDir();
+    // A save cut short by a crash is finished or undone before any slot is looked at.
+    RecoverInterruptedSaves();
     MakeEmptySlots();
     RunProgramAndWait(".\\OP.EXE", std::vector<std::string>(argv, argv + argc));
     try {

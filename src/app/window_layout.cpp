@@ -7,6 +7,7 @@
 #include "data/data_file.h"
 #include "data/game_records.h"
 #include "data/slot_directory.h"
+#include "data/slot_image.h"
 #include "platform/core/platform.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
@@ -15,7 +16,6 @@ namespace {
 
 using OpenFlag = uint8_t WindowSettings::*;
 
-constexpr long kLayoutBytes = 193;
 constexpr int kRecordsAt = 58;
 constexpr int kRecordBytes = 9;
 
@@ -99,10 +99,15 @@ void PutRect(uint8_t* at, const TRect& r) {
     Put32(at + 12, r.bottom);
 }
 
-// A rectangle from another desktop (or a damaged file) is pulled back onto this one, so the
-// window can always be reached; an empty one keeps meaning "leave the window where it is".
+TRect GetRect(const uint8_t* at) {
+    return {Get32(at), Get32(at + 4), Get32(at + 8), Get32(at + 12)};
+}
+
+// The frame's rectangle from another desktop (or a damaged file) is pulled back onto this one, so
+// the frame can always be reached; an empty one keeps meaning "leave the frame where it is". The
+// maps and palettes keep themselves on the desktop as they are placed.
 TRect GetRectOnDesktop(const uint8_t* at) {
-    TRect r{Get32(at), Get32(at + 4), Get32(at + 8), Get32(at + 12)};
+    const TRect r = GetRect(at);
     if (r.IsEmpty()) return r;
     const TSize desk = Platform::Get().Windows().DesktopSize();
     const int w = std::min(r.Width(), desk.cx), h = std::min(r.Height(), desk.cy);
@@ -154,7 +159,7 @@ bool WriteWindowLayoutTo(const std::string& path) {
     if (Settings.MainMapFrame) Settings.MainMapRect = PlacedRect(*Settings.MainMapFrame);
     if (TWindow* sub = WindowSlots[SlotSubMapFrame]) Settings.SubMapRect = PlacedRect(*sub);
 
-    uint8_t file[kLayoutBytes] = {};
+    uint8_t file[kWindowLayoutBytes] = {};
     file[0] = Settings.CmdPaletteVertical;
     file[1] = Settings.SubCmdPaletteVertical;
     Put32(file + 2, Settings.SubMapSmall);
@@ -169,7 +174,7 @@ bool WriteWindowLayoutTo(const std::string& path) {
         Put32(at + 1, Settings.PalettePos[r.pos].x);
         Put32(at + 5, Settings.PalettePos[r.pos].y);
     }
-    return WriteDataFile(path, file, kLayoutBytes);
+    return WriteDataFile(path, file, kWindowLayoutBytes);
 }
 
 void WriteWindowLayout(int slot) {
@@ -177,15 +182,34 @@ void WriteWindowLayout(int slot) {
 }
 
 void ReadWindowLayout(int slot) {
-    uint8_t file[kLayoutBytes];
-    ReadDataFile(LayoutFile(slot), file, kLayoutBytes, sizeof file);
+    uint8_t file[kWindowLayoutBytes];
+    ReadDataFile(LayoutFile(slot), file, kWindowLayoutBytes, sizeof file);
+    ApplyWindowLayout(file);
+}
+
+bool WindowLayoutInRange(const uint8_t* file) {
+    const auto flag = [](int32_t v) { return v == 0 || v == 1; };
+    // Window coordinates are 16-bit: anything past them was not written by a window.
+    const auto coordinate = [](int32_t v) { return v >= -32768 && v <= 32767; };
+    if (!flag(file[0]) || !flag(file[1]) || !flag(Get32(file + 2)) || !flag(Get32(file + 6)))
+        return false;
+    for (int i = 10; i < kRecordsAt; i += 4)
+        if (!coordinate(Get32(file + i))) return false;
+    for (int k = 0; k < kPalettePosCount; ++k) {
+        const uint8_t* at = file + kRecordsAt + kRecordBytes * k;
+        if (!flag(at[0]) || !coordinate(Get32(at + 1)) || !coordinate(Get32(at + 5))) return false;
+    }
+    return true;
+}
+
+void ApplyWindowLayout(const uint8_t* file) {
     Settings.CmdPaletteVertical = file[0];
     Settings.SubCmdPaletteVertical = file[1];
     Settings.SubMapSmall = Get32(file + 2);
     Settings.EventPicturePos = Get32(file + 6);
     Settings.MainFrameRect = GetRectOnDesktop(file + 10);
-    Settings.MainMapRect = GetRectOnDesktop(file + 26);
-    Settings.SubMapRect = GetRectOnDesktop(file + 42);
+    Settings.MainMapRect = GetRect(file + 26);
+    Settings.SubMapRect = GetRect(file + 42);
     for (int k = 0; k < kPalettePosCount; ++k) {
         const uint8_t* at = file + kRecordsAt + kRecordBytes * k;
         const LayoutRecord& r = kLayoutRecords[k];
@@ -233,6 +257,9 @@ void ReopenWindows() {
         if (!Settings.MainFrameRect.IsEmpty()) Place(*frame, Settings.MainFrameRect);
         frame->Show(SW_SHOW);
     }
+    // The maps live in the MDI client, which the frame has just placed.
+    for (TWindow* map : {Settings.MainMapFrame, WindowSlots[SlotSubMapFrame]})
+        if (map) map->KeepOnDesktop();
     if (!client) return;
     for (const ReopenedPalette& p : kReopenedPalettes)
         if (Settings.*p.open) WindowSlots[p.slot] = BuildWindowInSlot(p.slot, *client);

@@ -429,6 +429,7 @@ BattlePalette::BattlePalette(TWindow* parent, const std::string& caption)
     SetClientWindow(client);
     Attr.Style = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
     Attr.ExStyle |= WS_EX_TOOLWINDOW;
+    SetFlag(wfKeepOnDesktop);
 }
 
 bool BattlePalette::Create() {

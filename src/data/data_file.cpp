@@ -17,9 +17,9 @@ void Warn(const char* format, const std::string& name) {
     MessageBox(nullptr, text.data(), "警告！！", MB_OK | MB_ICONINFORMATION);
 }
 
-// Keeps the game still around one file operation. A failed read leaves by an
-// exception without Done(): the sequencer stays suspended and input off,
-// since the program is about to end.
+// Keeps the game still around one file operation. Every way out, a failed
+// read's exception too, leaves the sequencer and input as they were: callers
+// that refuse a file and go on must not find the game frozen.
 class FileGuard {
   public:
     FileGuard() : savedInput(Settings.InputEnabled) {
@@ -29,10 +29,12 @@ class FileGuard {
         }
         Settings.InputEnabled = 0;
     }
-    void Done() {
+    ~FileGuard() {
         Settings.InputEnabled = savedInput;
         if (suspendedHere) Settings.TheMdiClient->MainCommand.Resume();
     }
+    FileGuard(const FileGuard&) = delete;
+    FileGuard& operator=(const FileGuard&) = delete;
 
   private:
     uint8_t savedInput;
@@ -71,7 +73,6 @@ long ReadDataFile(const std::string& name, void* buffer, long bytes, size_t capa
         Warn("%sの読込みに失敗しました(2)", name);
         throw FileLayerError{};
     }
-    guard.Done();
     return want;
 }
 
@@ -87,7 +88,6 @@ bool WriteDataFile(const std::string& name, const void* buffer, long bytes) {
         else
             ok = true;
     }
-    guard.Done();
     return ok;
 }
 
@@ -104,14 +104,12 @@ bool AppendDataFile(const std::string& name, const void* buffer, long bytes) {
                 ok = true;
         }
     }
-    guard.Done();
     return ok;
 }
 
 void CheckFileExists(const std::string& name) {
     FileGuard guard;
     if (FileOpen(name, OF_EXIST | OF_PROMPT) == HFILE_ERROR) throw FileLayerError{};
-    guard.Done();
 }
 
 long GetDataFileSize(const std::string& name) {
@@ -123,7 +121,6 @@ long GetDataFileSize(const std::string& name) {
         Warn("%sのサイズ取得に失敗しました", name);
         throw FileLayerError{};
     }
-    guard.Done();
     return size;
 }
 

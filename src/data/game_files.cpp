@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/new_game.h"
@@ -17,6 +19,9 @@
 #include "data/naming_tables.h"
 #include "data/province_rules.h"
 #include "data/random.h"
+#include "data/slot_check.h"
+#include "data/slot_image.h"
+#include "data/slot_save.h"
 #include "data/title_file.h"
 #include "media/sound_cues.h"
 #include "platform/core/game_seed.h"
@@ -36,22 +41,6 @@ uint16_t runningGameSeed = 0;
 
 const char kChronicle[] = ".\\KANIME.BIN";
 
-// The record files of a directory, each its array's image.
-struct RecordFile {
-    const char* name;
-    void* data;
-    long bytes;
-};
-const RecordFile kRecordFiles[] = {
-    {"BUSYO.BIN", Busyo, sizeof Busyo},
-    {"GUNDAN.BIN", Gun, sizeof Gun},
-    {"DAIMYO.BIN", Daim, sizeof Daim},
-    {"KUNI.BIN", Kuni, sizeof Kuni},
-    {"SIROB.BIN", Siro, sizeof Siro},
-    {"RBNAM.BIN", BusyoRenames, sizeof BusyoRenames},
-    {"RSNAM.BIN", SiroRenames, sizeof SiroRenames},
-};
-
 std::string InDir(int index, const char* file) {
     return std::string(GameDirectories[index]) + file;
 }
@@ -68,11 +57,6 @@ void ReadSlotHeader(int index) {
     }
     SlotHeaderCache[index] = SlotHeader{};
     SlotHeaderCache[index].year = kEmptySlotYear;
-}
-
-template <size_t N, size_t W>
-const char* NameOrBlank(const char (&table)[N][W], unsigned i) {
-    return i < N ? table[i] : "";
 }
 
 // The season after (year, season): the first one a scenario's game plays.
@@ -106,11 +90,68 @@ SlotHeader ComposeHeader() {
     return h;
 }
 
-// One file of a save: written under a temporary name first.
-struct PendingFile {
-    std::string final;
-    std::string temp;
-};
+// The name of a directory in the refusal: "スロット１", "シナリオ１", or the automatic slot's own.
+std::string DirectoryName(int index) {
+    if (index < kPlayerSlots) return "スロット" + ToFullWidthDigits(std::to_string(index + 1));
+    if (index >= kFirstScenario)
+        return "シナリオ" + ToFullWidthDigits(std::to_string(index - kFirstScenario + 1));
+    std::string dir = GameDirectories[index] + 2;
+    dir.pop_back();
+    return dir;
+}
+
+// Every file of the directory, read and checked; null after the refusal's box.
+std::unique_ptr<SlotImage> ReadCheckedSlot(int index) {
+    std::unique_ptr<SlotImage> image = ReadSlotImage(index);
+    if (!image || !SlotImageInRange(*image, index < kFirstScenario)) {
+        MessageBox(nullptr, DirectoryName(index) + "のデータが壊れているため読込めません",
+                   "警告！！", MB_OK | MB_ICONINFORMATION);
+        return nullptr;
+    }
+    return image;
+}
+
+// The load proper, from an image that passed its check.
+void LoadSlotImage(int index, const SlotImage& image) {
+    StopMusicIfPlaying();
+    Game.playerActing = 0;
+    Game.turnEnabled = 0;
+    Game.turnResumed = 0;
+    ApplySlotImage(image);
+
+    if (index >= kFirstScenario) {
+        uint16_t year = SysDat.year;
+        uint8_t season = SysDat.season;
+        NextSeason(year, season);
+        WriteDataFile(kChronicle, &year, sizeof year);
+        AppendDataFile(kChronicle, &season, sizeof season);
+    } else {
+        WriteDataFile(kChronicle, image.chronicle.data(), long(image.chronicle.size()));
+        ApplyWindowLayout(image.layout);
+    }
+
+    if (SysDat.playerHouse == kNoHouse) {
+        ::MainCommand* command =
+            Settings.TheMdiClient ? &Settings.TheMdiClient->MainCommand : nullptr;
+        const bool suspendedHere = command && command->IsState(2);
+        if (suspendedHere) command->Suspend();
+        StartNewGame();
+        for (int i = 0; i < kDaimCount; ++i) SysDat.houseOrder[i] = uint8_t(i);
+        for (int i = 0; i < 256; ++i)
+            SysDat.independentOrder[i] = uint16_t(kIndependentCorpsFirst + i);
+        SysDat.randomSeed = NewGameSeed();
+        RedrawMainMap();
+        for (int h = 0; h < kDaimCount; ++h) ShuffleTargetProvinces(uint8_t(h));
+        AskDifficulty();
+        if (suspendedHere) command->Resume();
+        SetDefaultWindowLayout();
+    }
+
+    Game.currentHouse = SysDat.playerHouse;
+    Display.CurrentProvince = CurrentProvinceOfPlayer();
+    runningGameSeed = SysDat.randomSeed;
+    SeedRandom(SysDat.randomSeed);
+}
 
 }  // namespace
 
@@ -177,8 +218,7 @@ int NewOrOpenGame(TZmMDIClient* client, int choice) {
     } else {
         std::array<std::string, 4> lines;
         for (int k = 0; k < 4; ++k) {
-            ReadDataFile(InDir(kFirstScenario + k, "SYSTEM.BIN"),
-                         &SlotHeaderCache[kFirstScenario + k], -1, sizeof(SlotHeader));
+            ReadSlotHeader(kFirstScenario + k);
             FormatSlotLine(kFirstScenario + k, lines[k]);
         }
         result = RunScenarioDialog(client, lines);
@@ -188,65 +228,43 @@ int NewOrOpenGame(TZmMDIClient* client, int choice) {
         return 1;
     }
     const int index = choice == 1 ? result - 1000 : result - 1000 + kFirstScenario;
+    // A damaged slot is refused before anything of the running game goes.
+    const std::unique_ptr<SlotImage> image = ReadCheckedSlot(index);
+    if (!image) {
+        ShowAllPalettes(SW_SHOW);
+        return 1;
+    }
+    McMainMapClient* map = MainMapClient();
+    const int32_t left = map ? map->leftClickMode : MapClickNone;
+    const int32_t right = map ? map->rightClickMode : MapClickNone;
+    if (map) map->leftClickMode = map->rightClickMode = MapClickNone;
     if (choice == 0 && client) {
         // The house is chosen on the national map, so the frame and the map show first.
         if (TWindow* frame = client->GetParent()) frame->Show(SW_SHOW);
-        if (TWindow* map = Settings.MainMapFrame) {
-            map->SetWindowPos(HWND_TOP, 0, 0, Settings.MainMapFrameSize.cx,
-                              Settings.MainMapFrameSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-            map->Show(SW_SHOWNA);
+        if (TWindow* mapFrame = Settings.MainMapFrame) {
+            mapFrame->SetWindowPos(HWND_TOP, 0, 0, Settings.MainMapFrameSize.cx,
+                                   Settings.MainMapFrameSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+            mapFrame->Show(SW_SHOWNA);
         }
     }
     CloseAllPalettes();
-    LoadGameData(index);
+    LoadSlotImage(index, *image);
     ReopenWindows();
+    if (map) {
+        map->leftClickMode = left;
+        map->rightClickMode = right;
+    }
     if (SysDat.playerHouse < kDaimCount) MarkCastleRelations(SysDat.playerHouse);
     if (Display.CurrentProvince < kKuniCount) ShowProvinceOnSubMap(Display.CurrentProvince);
     CenterMainMapOnSubMapView(MainMapClient());
     return 0;
 }
 
-void LoadGameData(int index) {
-    StopMusicIfPlaying();
-    Game.playerActing = 0;
-    Game.turnEnabled = 0;
-    Game.turnResumed = 0;
-    for (const RecordFile& f : kRecordFiles)
-        ReadDataFile(InDir(index, f.name), f.data, f.bytes, size_t(f.bytes));
-    ReadDataFile(InDir(index, "SYSDAT.BIN"), &SysDat, sizeof SysDat, sizeof SysDat);
-
-    if (index >= kFirstScenario) {
-        uint16_t year = SysDat.year;
-        uint8_t season = SysDat.season;
-        NextSeason(year, season);
-        WriteDataFile(kChronicle, &year, sizeof year);
-        AppendDataFile(kChronicle, &season, sizeof season);
-    } else {
-        CopyDataFile(InDir(index, "KANIME.BIN"), kChronicle);
-        ReadWindowLayout(index);
-    }
-
-    if (SysDat.playerHouse == kNoHouse) {
-        ::MainCommand* command =
-            Settings.TheMdiClient ? &Settings.TheMdiClient->MainCommand : nullptr;
-        const bool suspendedHere = command && command->IsState(2);
-        if (suspendedHere) command->Suspend();
-        StartNewGame();
-        for (int i = 0; i < kDaimCount; ++i) SysDat.houseOrder[i] = uint8_t(i);
-        for (int i = 0; i < 256; ++i)
-            SysDat.independentOrder[i] = uint16_t(kIndependentCorpsFirst + i);
-        SysDat.randomSeed = NewGameSeed();
-        RedrawMainMap();
-        for (int h = 0; h < kDaimCount; ++h) ShuffleTargetProvinces(uint8_t(h));
-        AskDifficulty();
-        if (suspendedHere) command->Resume();
-        SetDefaultWindowLayout();
-    }
-
-    Game.currentHouse = SysDat.playerHouse;
-    Display.CurrentProvince = CurrentProvinceOfPlayer();
-    runningGameSeed = SysDat.randomSeed;
-    SeedRandom(SysDat.randomSeed);
+bool LoadGameData(int index) {
+    const std::unique_ptr<SlotImage> image = ReadCheckedSlot(index);
+    if (!image) return false;
+    LoadSlotImage(index, *image);
+    return true;
 }
 
 uint16_t RunningGameSeed() {
@@ -273,47 +291,32 @@ bool SaveGameToSlot(int index) {
     if (index < 0 || index >= kFirstScenario) return false;
     const SlotHeader header = ComposeHeader();
     SlotHeaderCache[7] = header;
-    MakeDirectory(GameDirectories[index]);
 
     // The phase is stored minus 1, so a loaded game runs it again; the seed is drawn anew.
     SysDat.randomSeed = uint16_t(NextRandomValue());
     SysDatBlock file = SysDat;
     file.phase = uint8_t(SysDat.phase - 1);
 
-    // Every file goes to a temporary name first; the slot changes only when all were written,
-    // and SYSTEM.BIN, which tells the dialogs the slot is used, comes last.
-    std::vector<PendingFile> pending;
-    bool ok = true;
-    auto stage = [&](const char* name, const void* data, long bytes) {
-        const PendingFile p{InDir(index, name), InDir(index, name) + ".NEW"};
-        pending.push_back(p);
-        if (!WriteDataFile(p.temp, data, bytes)) ok = false;
+    const auto image = [](const void* data, long bytes) {
+        return [data, bytes](const std::string& path) { return WriteDataFile(path, data, bytes); };
     };
-    try {
-        const PendingFile chronicle{InDir(index, "KANIME.BIN"),
-                                    InDir(index, "KANIME.BIN") + ".NEW"};
-        pending.push_back(chronicle);
-        if (!CopyDataFile(kChronicle, chronicle.temp)) ok = false;
-    } catch (const FileLayerError&) {
-        ok = false;
-    }
-    stage("SYSDAT.BIN", &file, sizeof file);
-    for (const RecordFile& f : kRecordFiles) stage(f.name, f.data, f.bytes);
-    const PendingFile layout{InDir(index, "SYSCFG.SCF"), InDir(index, "SYSCFG.SCF.NEW")};
-    pending.push_back(layout);
-    if (!WriteWindowLayoutTo(layout.temp)) ok = false;
-    if (ok) stage("SYSTEM.BIN", &header, sizeof header);
-
-    for (const PendingFile& p : pending) {
-        if (ok && !FileRename(p.temp, p.final)) {
-            MessageBox(nullptr, p.final + "の書込みに失敗しました(1)", "警告！！",
-                       MB_OK | MB_ICONINFORMATION);
-            ok = false;
-        }
-        if (!ok) FileRemove(p.temp);
-    }
+    std::vector<SlotFile> files = {
+        {"KANIME.BIN",
+         [](const std::string& path) {
+             try {
+                 return CopyDataFile(kChronicle, path);
+             } catch (const FileLayerError&) {
+                 return false;
+             }
+         }},
+        {"SYSTEM.BIN", image(&header, sizeof header)},
+        {"SYSDAT.BIN", image(&file, sizeof file)},
+    };
+    for (const RecordFile& f : kRecordFiles) files.push_back({f.name, image(f.live, f.bytes)});
+    files.push_back({"SYSCFG.SCF", WriteWindowLayoutTo});
+    const bool saved = WriteSlotWhole(index, files);
     SeedRandom(SysDat.randomSeed);
-    return ok;
+    return saved;
 }
 
 void ComposeTerritorySnapshot(uint8_t house, uint8_t out[17]) {

@@ -20,10 +20,12 @@ extern SlotHeader SlotHeaderCache[kGameDirectoryCount];
 void MakeEmptySlots();
 // Checks that the scenario files are there.
 void CheckScenarioFiles();
-// Starts a new game (choice 0) or loads a saved one (1); 1 when the player cancelled.
+// Starts a new game (choice 0) or loads a saved one (1); 1 when the player cancelled or the
+// chosen directory was refused (the game goes on where it was).
 int NewOrOpenGame(TZmMDIClient* client, int choice);
-// Loads directory `index` into the records.
-void LoadGameData(int index);
+// Loads directory `index` into the records. A directory with a file missing, short or holding
+// values the game cannot follow is refused with a box naming it, and nothing changes (false).
+bool LoadGameData(int index);
 // The seed the running game started or was loaded with.
 uint16_t RunningGameSeed();
 // 0 when the game was saved; -1 when cancelled or the save failed (which said so).

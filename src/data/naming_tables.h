@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Names used in texts (CP932), sized as fixed fields.
@@ -17,3 +18,10 @@ extern const char CourtTitleNames[41][12];
 // Row r holds the title codes of rank 8 + r.
 extern const uint8_t CourtTitleRanks[18][4];
 extern const char RegionNames[10][6];
+
+// The entry for a code, or "" for one past the table (a title code 41-254, a damaged record),
+// so a text never reads beyond it.
+template <size_t N, size_t W>
+const char* NameOrBlank(const char (&table)[N][W], unsigned code) {
+    return code < N ? table[code] : "";
+}

@@ -44,7 +44,7 @@ void RewardRetainers(uint8_t house) {
 
 void AnnounceLevel(uint8_t house) {
     std::snprintf(Game.messageText, sizeof Game.messageText, "%6s家は、［%.10s］レベルになりました",
-                  HouseNameText(house).c_str(), HouseLevelNames[Daim[house].level]);
+                  HouseNameText(house).c_str(), NameOrBlank(HouseLevelNames, Daim[house].level));
     View().ColourProvincesByMode(house, 1);
     const bool player = house == SysDat.playerHouse;
     if (player) View().PlayMusicTrack(MusicGoodNews);

@@ -40,7 +40,7 @@ void DaimClient::BuildLines() {
     const int mobilisation = d.fullMobilised == 1 ? 100 : d.mobilisation;
     UpdateDaimyoKokudaka(SysDat.playerHouse);
     lines[0] = FormatFieldLine(kLineBytes, "%8s家 %8s %-12s      %2d", houseName.c_str(),
-                               HouseLevelNames[d.level], office.c_str(), d.prestige);
+                               NameOrBlank(HouseLevelNames, d.level), office.c_str(), d.prestige);
     lines[1] = FormatFieldLine(kLineBytes, "    %4d       %2d      %7lu           %4ld",
                                d.kokudaka / 10, d.cp, (unsigned long)d.gold, heldMine);
     lines[2] = FormatFieldLine(kLineBytes, "     %3d      %3d      %6lu0        %7lu", mobilisation,

@@ -86,6 +86,7 @@ EvPalette::EvPalette(TWindow* parent, int eventNumber, const std::string& title,
     : TFrameWindow(parent, title, client_ ? client_ : new EvClient(nullptr, eventNumber), true),
       client(static_cast<EvClient*>(GetClientWindow())) {
     Attr.Style = WS_POPUP | WS_DLGFRAME | WS_VISIBLE;
+    SetFlag(wfKeepOnDesktop);
     const TRect in = NonClientInsets();
     const int height = kEventPictureHeight + in.top + in.bottom;
 

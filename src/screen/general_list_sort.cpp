@@ -73,7 +73,9 @@ unsigned NameKey(const ListEntry& e) {
     const char* name = General(e).name;
     int i = 0;
     while (i < 12 && name[i] == ' ') ++i;
-    return unsigned(uint8_t(name[i])) << 8 | uint8_t(name[i + 1]);
+    // A name of twelve blanks has its NUL first and nothing after it in the field.
+    const uint8_t second = i + 1 < int(sizeof General(e).name) ? uint8_t(name[i + 1]) : 0;
+    return unsigned(uint8_t(name[i])) << 8 | second;
 }
 
 }  // namespace

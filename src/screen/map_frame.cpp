@@ -10,6 +10,7 @@ McMapFrame::McMapFrame(TMDIClient& parent, const std::string& title, TWindow* cl
                        const TSize& pictureSize)
     : TMDIChild(parent, title), pictureSize(pictureSize) {
     Attr.Style &= ~WS_MAXIMIZEBOX;
+    SetFlag(wfKeepOnDesktop);
     SetClientWindow(client);
     SetIcon(1001);
 }

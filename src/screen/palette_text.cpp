@@ -30,5 +30,5 @@ std::string HouseOfficeText(const DaimData& d) {
     if (d.courtTitle == kNoTitle) return "なし";
     const int rank = GetTitleRank(d.courtTitle);
     const bool former = rank >= kFormerOfficeRank && d.prestige < rank;
-    return FormatFieldLine(80, former ? "前%-10s" : "  %-10s", CourtTitleNames[d.courtTitle]);
+    return FormatFieldLine(80, former ? "前%-10s" : "  %-10s", NameOrBlank(CourtTitleNames, d.courtTitle));
 }

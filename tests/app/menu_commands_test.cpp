@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/main_menu.h"
+#include "app/window_layout.h"
 #include "app/window_settings.h"
 #include "data/game_records.h"
 #include "game_screen_fixture.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/menu_popup.h"
 #include "turn/main_command.h"
 
 namespace {
@@ -158,3 +161,50 @@ TEST_F(MenuCommandsTest, EndOfScenarioAnswers) {
 }
 
 }  // namespace
+
+// A new game's orientations are horizontal, and the main menu's submenus, opened from the keyboard
+// on the frame, show each pair with its horizontal item checked; after a switch, the other.
+TEST_F(MenuCommandsTest, OrientationSubmenusCheckTheLayoutsOrientation) {
+    frame->AssignMenu(TMenu::FromResource(MainMenuResource));
+    SetDefaultWindowLayout();
+    TMenu& bar = *frame->GetMenu();
+    auto checks = [&](char submenu) {
+        InputEvent alt{InputEvent::KeyDown};
+        alt.vk = VK_MENU;
+        backend->Inject(alt);
+        Key('O', true);
+        alt.kind = InputEvent::KeyUp;
+        backend->Inject(alt);
+        Settle();
+        Key(uint32_t(submenu));
+        Settle();
+        EXPECT_TRUE(MenuTracking());
+        Key(VK_ESCAPE);
+        Key(VK_ESCAPE);
+        Settle();
+    };
+    checks('C');
+    checks('I');
+    EXPECT_TRUE(bar.Find(55549, MF_BYCOMMAND)->checked);
+    EXPECT_FALSE(bar.Find(55553, MF_BYCOMMAND)->checked);
+    EXPECT_TRUE(bar.Find(55551, MF_BYCOMMAND)->checked);
+    EXPECT_FALSE(bar.Find(55552, MF_BYCOMMAND)->checked);
+    Run(55553);  // outside a command phase: only the setting changes
+    checks('C');
+    EXPECT_FALSE(bar.Find(55549, MF_BYCOMMAND)->checked);
+    EXPECT_TRUE(bar.Find(55553, MF_BYCOMMAND)->checked);
+}
+
+// Each wallpaper item names its own pattern, so the player can tell the ten apart.
+TEST(MainMenuTest, WallpaperItemsNameTheirPatterns) {
+    std::vector<std::string> labels;
+    bool inWallpapers = false;
+    for (const TMenuResItem& item : MainMenuResource) {
+        if (item.level == 1) inWallpapers = item.text && std::string(item.text) == "壁紙(&W)";
+        else if (inWallpapers && item.level == 2) labels.push_back(item.text);
+    }
+    ASSERT_EQ(labels.size(), 11u);
+    for (size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(labels[i], "ﾊﾟﾀｰﾝ" + std::to_string(i + 1) + "(&" + std::to_string(i) + ")");
+    EXPECT_EQ(labels[10], "無地(&N)");
+}

@@ -1,5 +1,4 @@
 #include "app/window_layout.h"
-#include "data/data_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "app/widgets/zm_palette.h"
+#include "data/data_file.h"
 #include "data/game_records.h"
 #include "game_screen_fixture.h"
 
@@ -168,16 +168,21 @@ TEST_F(WindowLayoutTest, WriteThenReadRoundTrip) {
     for (OpenFlag f : kClosedOnLoad) EXPECT_EQ(Settings.*f, 0);
 }
 
-// Rectangles from another desktop, or a damaged file, are pulled onto this one; empty ones stay
-// empty.
-TEST_F(WindowLayoutTest, ReadRectanglesAreClampedToTheDesktop) {
-    std::vector<uint8_t> b(193, 0);
+// The frame's rectangle from another desktop, or a damaged file, is pulled onto the desktop as it
+// is read. The maps' rectangles, in the MDI client's coordinates, are kept as read, and the maps
+// are placed on the client: whole where they fit, spanning it where they are wider. Palettes open
+// whole on the desktop and save where they opened.
+TEST_F(WindowLayoutTest, RestoredWindowsAreKeptOnTheDesktopInTheirOwnCoordinates) {
+    Settings.PalettePos[PosKuni] = {2000, -50};
+    Settings.KuniPaletteOpen = 1;
+    WriteWindowLayout(3);
+    std::vector<uint8_t> b = LayoutBytes();
     auto put = [&](size_t at, int32_t v) {
         for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(uint32_t(v) >> (8 * i));
     };
-    const int32_t frameRect[4] = {-50, 700, 250, 900};  // off the left and the bottom
-    const int32_t mapRect[4] = {900, 10, 3000, 200};    // wider than the desktop
-    const int32_t subRect[4] = {0, 0, 0, 0};
+    const int32_t frameRect[4] = {-50, 700, 250, 900};   // off the left and the bottom
+    const int32_t mapRect[4] = {900, 10, 3000, 200};     // wider than the client
+    const int32_t subRect[4] = {-300, 900, -100, 1000};  // off the client's left and bottom
     for (int i = 0; i < 4; ++i) {
         put(10 + 4 * i, frameRect[i]);
         put(26 + 4 * i, mapRect[i]);
@@ -186,8 +191,25 @@ TEST_F(WindowLayoutTest, ReadRectanglesAreClampedToTheDesktop) {
     WriteBytes(b);
     ReadWindowLayout(3);
     EXPECT_EQ(Settings.MainFrameRect, (TRect{0, 568, 300, 768}));
-    EXPECT_EQ(Settings.MainMapRect, (TRect{0, 10, 1024, 200}));
-    EXPECT_TRUE(Settings.SubMapRect.IsEmpty());
+    EXPECT_EQ(Settings.MainMapRect, (TRect{900, 10, 3000, 200}));
+    EXPECT_EQ(Settings.SubMapRect, (TRect{-300, 900, -100, 1000}));
+
+    Settings.MainFrameRect = {};  // the frame stays where it is, all on the desktop
+    ReopenWindows();
+    Settle();
+    const TSize inside = client->GetClientRect().Size();
+    TWindow* map = Settings.MainMapFrame;
+    EXPECT_EQ(TRect::FromSize(map->Attr.X, map->Attr.Y, map->Attr.W, map->Attr.H),
+              TRect::FromSize(0, 10, 2100, 190));
+    TWindow* sub = WindowSlots[SlotSubMapFrame];
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(TRect::FromSize(sub->Attr.X, sub->Attr.Y, sub->Attr.W, sub->Attr.H),
+              TRect::FromSize(0, inside.cy - 100, 200, 100));
+    TWindow* kuni = WindowSlots[SlotKuni];
+    ASSERT_NE(kuni, nullptr);
+    EXPECT_EQ(kuni->GetWindowRect().TopLeft(), TPoint(1024 - kuni->Attr.W, 0));
+    EXPECT_EQ(Settings.PalettePos[PosKuni].x, 1024 - kuni->Attr.W);
+    EXPECT_EQ(Settings.PalettePos[PosKuni].y, 0);
 }
 
 TEST_F(WindowLayoutTest, AShortFileAbortsTheRead) {

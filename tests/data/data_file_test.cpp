@@ -30,8 +30,8 @@ TEST_F(DataFileTest, ReadsAreAllOrNothing) {
     Settings.InputEnabled = 1;
     EXPECT_THROW(ReadDataFile(".\\BUSYO.BIN", buf, 100, sizeof buf), FileLayerError);
     EXPECT_EQ(LastBox(), ".\\BUSYO.BINの読込みに失敗しました(2)");
-    // A failed read leaves input off: the program is about to end.
-    EXPECT_EQ(Settings.InputEnabled, 0);
+    // A failed read gives input back: its caller may refuse the file and go on.
+    EXPECT_EQ(Settings.InputEnabled, 1);
 
     Settings.InputEnabled = 1;
     MessageBoxLog().clear();

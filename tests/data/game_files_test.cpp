@@ -1,16 +1,22 @@
 #include "data/game_files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "data/data_check.h"
 #include "data/game_records.h"
 #include "data/random.h"
 #include "data/record_fixture.h"
+#include "data/slot_save.h"
+#include "platform/files/file_io.h"
 #include "support/headless_test.h"
 #include "support/program_dir.h"
 #include "support/record_images.h"
@@ -82,23 +88,189 @@ TEST_F(GameFilesTest, WinterScenarioChronicleStartsInSpringOfTheNextYear) {
     EXPECT_EQ(chronicle[2], 0);
 }
 
-TEST_F(GameFilesTest, FailedSaveKeepsTheOldSlot) {
-    StartScenario(3);
-    ASSERT_TRUE(SaveGameToSlot(4));
-    const std::vector<char> before = RecordImages();
-    std::map<std::string, std::vector<char>> files;
-    for (const auto& e : fs::directory_iterator("D4")) files[e.path().filename()] = Bytes(e.path());
+using SlotFiles = std::map<std::string, std::vector<char>>;
 
-    // A file of the new save cannot be written (its temporary name is taken by a directory).
-    fs::create_directory("D4/BUSYO.BIN.NEW");
-    Busyo[0].age = uint8_t(Busyo[0].age + 1);
+SlotFiles FilesOf(const fs::path& dir) {
+    SlotFiles files;
+    if (fs::exists(dir))
+        for (const auto& e : fs::directory_iterator(dir))
+            files[e.path().filename()] = Bytes(e.path());
+    return files;
+}
+
+void PutFiles(const fs::path& dir, const SlotFiles& files) {
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+    for (const auto& [name, bytes] : files)
+        std::ofstream(dir / name, std::ios::binary)
+            .write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// A save into slot 4 over an older one, the generator at a fixed state so that every try writes
+// the same new save; `hook` watches the disk calls meanwhile.
+class WholeSaveTest : public GameFilesTest {
+  protected:
+    void SetUp() override {
+        GameFilesTest::SetUp();
+        StartScenario(3);
+        ASSERT_TRUE(SaveGameToSlot(4));
+        oldSave = FilesOf("D4");
+        Busyo[0].age = uint8_t(Busyo[0].age + 1);
+        Daim[3].gold += 100;
+        SysDat.phase = 4;
+        TrySave(nullptr);
+        newSave = FilesOf("D4");
+        ASSERT_NE(oldSave, newSave);
+        for (const char* f : {"SYSTEM.BIN", "SYSDAT.BIN", "BUSYO.BIN", "DAIMYO.BIN"})
+            ASSERT_NE(oldSave[f], newSave[f]) << f;
+        int calls = 0;
+        TrySave([&](const char*, const std::string&) { return ++calls, true; });
+        callsPerSave = calls;
+    }
+    void TearDown() override {
+        SetFileFaultHook(nullptr);
+        GameFilesTest::TearDown();
+    }
+    // The old save in the slot, nothing beside it, then one save with `hook` watching.
+    bool TrySave(FileFaultHook hook) {
+        PutFiles("D4", oldSave);
+        SeedRandom(77);
+        SetFileFaultHook(std::move(hook));
+        const bool saved = SaveGameToSlot(4);
+        SetFileFaultHook(nullptr);
+        return saved;
+    }
+    // After the start-up recovery the slot is the old save or the new one, and nothing is left
+    // beside it; true for the new one.
+    bool SlotIsWhole(int step) {
+        RecoverInterruptedSaves();
+        EXPECT_FALSE(fs::exists("D4.new")) << step;
+        EXPECT_FALSE(fs::exists("D4.old")) << step;
+        const SlotFiles now = FilesOf("D4");
+        EXPECT_TRUE(now == oldSave || now == newSave) << "a mix after step " << step;
+        return now == newSave;
+    }
+
+    SlotFiles oldSave, newSave;
+    int callsPerSave = 0;
+};
+
+// A failure at any one disk call (a file created or written, a directory made, renamed,
+// removed, a flush): before the swap the save fails with one box and the old save stays;
+// after it the new save stands.
+TEST_F(WholeSaveTest, AFailureAtAnyStepLeavesTheOldSaveOrTheNew) {
+    ASSERT_GT(callsPerSave, 20);
+    bool sawOld = false, sawNew = false;
+    for (int fail = 1; fail <= callsPerSave; ++fail) {
+        MessageBoxLog().clear();
+        int calls = 0;
+        const bool saved =
+            TrySave([&](const char*, const std::string&) { return ++calls != fail; });
+        const bool isNew = SlotIsWhole(fail);
+        EXPECT_EQ(saved, isNew) << fail;
+        if (!saved) {
+            EXPECT_EQ(MessageBoxLog().size(), 1u) << "one box for a failed save, step " << fail;
+        }
+        (isNew ? sawNew : sawOld) = true;
+    }
+    EXPECT_TRUE(sawOld && sawNew);
+    // A later save is tried afresh and succeeds.
+    EXPECT_TRUE(TrySave(nullptr));
+    EXPECT_TRUE(SlotIsWhole(0));
+}
+
+// The program killed before each disk call of a save: the slot is still one save or the other.
+TEST_F(WholeSaveTest, AKillAtAnyStepLeavesTheOldSaveOrTheNew) {
+    bool sawOld = false, sawNew = false;
+    for (int kill = 1; kill <= callsPerSave + 1; ++kill) {
+        PutFiles("D4", oldSave);
+        SeedRandom(77);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int calls = 0;
+            SetFileFaultHook([&](const char*, const std::string&) {
+                if (++calls == kill) ::raise(SIGKILL);
+                return true;
+            });
+            SaveGameToSlot(4);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_EQ(WIFSIGNALED(status), kill <= callsPerSave) << kill;
+        (SlotIsWhole(kill) ? sawNew : sawOld) = true;
+    }
+    EXPECT_TRUE(sawOld && sawNew);
+}
+
+// A slot with a file missing, of the wrong size or holding a value the game would follow out of
+// its table is refused with one box naming it; records, state and chronicle stay as they were.
+TEST_F(GameFilesTest, DamagedSlotIsRefusedAndNothingChanges) {
+    StartScenario(3);
+    ASSERT_TRUE(SaveGameToSlot(2));
+    const long kCut = -1, kGone = -2;
+    const struct {
+        const char* what;
+        const char* file;
+        long at;  // kCut: one byte short; kGone: the file removed
+        std::vector<uint8_t> bytes;
+    } kDamage[] = {
+        {"a record file one byte short", "GUNDAN.BIN", kCut, {}},
+        {"SYSDAT.BIN one byte short", "SYSDAT.BIN", kCut, {}},
+        {"the layout missing", "SYSCFG.SCF", kGone, {}},
+        {"a record file one byte long", "KUNI.BIN", 3264, {0}},
+        {"house 109 in the turn order", "SYSDAT.BIN", 9, {109}},
+        {"corps 65383 in a house's corps list", "DAIMYO.BIN", 30, {0x67, 0xFF}},
+        {"house level 6", "DAIMYO.BIN", 14, {6}},
+        {"court title 41", "DAIMYO.BIN", 17, {41}},
+        {"a general serving in corps 576", "BUSYO.BIN", 24, {0x40, 0x02}},
+        {"a castle owned by house 61", "SIROB.BIN", 11, {61}},
+        {"a castle link to castle 500", "SIROB.BIN", 28, {0xF4, 0x01}},
+        {"a province in region 10", "KUNI.BIN", 18, {10}},
+        {"a province's castles past the last", "KUNI.BIN", 30, {0xB0, 0x01}},
+        {"a general's name without its end", "BUSYO.BIN", 12, {'A'}},
+        {"the season 4", "SYSDAT.BIN", 4, {4}},
+        {"no player's house in a save", "SYSDAT.BIN", 8, {0xFF}},
+        {"the event picture at place 2", "SYSCFG.SCF", 6, {2}},
+        {"a chronicle cut inside a snapshot", "KANIME.BIN", kCut, {}},
+    };
+    std::ofstream("D2/KANIME.BIN", std::ios::binary | std::ios::app) << std::string(17, '\0');
+    const SlotFiles withSnapshot = FilesOf("D2");
+    for (const auto& d : kDamage) {
+        SCOPED_TRACE(d.what);
+        PutFiles("D2", withSnapshot);
+        std::vector<char> bytes = Bytes(fs::path("D2") / d.file);
+        if (d.at == kGone) {
+            fs::remove(fs::path("D2") / d.file);
+        } else {
+            if (d.at == kCut) bytes.pop_back();
+            for (size_t i = 0; i < d.bytes.size(); ++i) {
+                if (size_t(d.at) + i >= bytes.size()) bytes.resize(size_t(d.at) + i + 1);
+                bytes[size_t(d.at) + i] = char(d.bytes[i]);
+            }
+            std::ofstream(fs::path("D2") / d.file, std::ios::binary)
+                .write(bytes.data(), std::streamsize(bytes.size()));
+        }
+        Daim[3].gold = 4321;
+        const std::vector<char> records = RecordImages();
+        const std::vector<char> chronicle = Bytes("KANIME.BIN");
+        const uint16_t year = SysDat.year;
+        MessageBoxLog().clear();
+        EXPECT_FALSE(LoadGameData(2));
+        ASSERT_EQ(MessageBoxLog().size(), 1u);
+        EXPECT_EQ(MessageBoxLog()[0].text, "スロット３のデータが壊れているため読込めません");
+        EXPECT_EQ(RecordImages(), records);
+        EXPECT_EQ(uint16_t(SysDat.year), year);
+        EXPECT_EQ(SysDat.playerHouse, 3);
+        EXPECT_EQ(Bytes("KANIME.BIN"), chronicle);
+    }
+    // The undamaged slot, with its chronicle grown by a snapshot, loads.
+    PutFiles("D2", withSnapshot);
     MessageBoxLog().clear();
-    EXPECT_FALSE(SaveGameToSlot(4));
-    EXPECT_FALSE(MessageBoxLog().empty());
-    fs::remove("D4/BUSYO.BIN.NEW");
-    for (const auto& [name, bytes] : files) EXPECT_EQ(Bytes(fs::path("D4") / name), bytes) << name;
-    LoadGameData(4);
-    EXPECT_EQ(RecordImages(), before);
+    EXPECT_TRUE(LoadGameData(2));
+    EXPECT_TRUE(MessageBoxLog().empty());
+    EXPECT_EQ(Bytes("KANIME.BIN"), withSnapshot.at("KANIME.BIN"));
 }
 
 TEST_F(GameFilesTest, SaveCreatesAMissingSlotDirectory) {
@@ -144,11 +316,14 @@ TEST_F(GameFilesTest, SlotLines) {
     EXPECT_EQ(line, "1555年 春  シナリオ名 [              ]");
 }
 
-TEST_F(GameFilesTest, MissingSlotHeaderShowsAnEmptySlot) {
+// A slot header missing or short shows the slot as empty, so it is not offered for loading.
+TEST_F(GameFilesTest, MissingOrShortSlotHeaderShowsAnEmptySlot) {
     fs::remove("D3/SYSTEM.BIN");
-    SlotHeaderCache[3].year = 1600;
+    std::ofstream("D4/SYSTEM.BIN", std::ios::binary) << std::string(15, '\x01');
+    SlotHeaderCache[3].year = SlotHeaderCache[4].year = 1600;
     EXPECT_EQ(NewOrOpenGame(nullptr, 1), 1);  // the dialog is cancelled
     EXPECT_EQ(SlotHeaderCache[3].year, kEmptySlotYear);
+    EXPECT_EQ(SlotHeaderCache[4].year, kEmptySlotYear);
 }
 
 // Every scenario loads through the game's own loader and passes the data check.
@@ -158,7 +333,8 @@ TEST_F(GameFilesTest, EveryScenarioLoadsCleanly) {
         MessageBoxLog().clear();
         LoadGameData(index);
         CheckGameData();
-        for (const MessageBoxRecord& b : MessageBoxLog()) EXPECT_NE(b.caption, "Data Check") << b.text;
+        for (const MessageBoxRecord& b : MessageBoxLog())
+            EXPECT_NE(b.caption, "Data Check") << b.text;
         EXPECT_EQ(SysDat.phase, 6);
     }
 }

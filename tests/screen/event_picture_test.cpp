@@ -57,6 +57,24 @@ TEST_F(EventPicture, SitsBelowOrAboveTheMessageLine) {
     EXPECT_EQ(Placed(1).bottom, 300);
 }
 
+// Under a message palette moved low, or above one moved high, the picture still opens whole on
+// the desktop.
+TEST_F(EventPicture, OpensOnTheDesktopNextToAMessagePaletteAtItsEdge) {
+    const TSize desk = Wm().DesktopSize();
+    OpenMessagePalette(desk.cx - 100, desk.cy - 30);  // itself kept on the desktop
+    const TRect msg = WindowSlots[SlotMessage]->GetWindowRect();
+    EXPECT_EQ(msg.right, desk.cx);
+    EXPECT_EQ(msg.bottom, desk.cy);
+    const TRect below = Placed(0);
+    EXPECT_EQ(below.bottom, desk.cy);
+    EXPECT_EQ(below.left, msg.left);
+    delete WindowSlots[SlotMessage];
+    OpenMessagePalette(5, 4);
+    EXPECT_EQ(Placed(1).TopLeft(), TPoint(5, 0));
+    delete WindowSlots[SlotMessage];
+    WindowSlots[SlotMessage] = nullptr;
+}
+
 TEST_F(EventPicture, ThePicturesColoursTakeOnlyTheReservedEntries) {
     TDib file(kEventPictureWidth, kEventPictureHeight);
     for (int i = 0; i < 256; ++i) file.SetColor(i, TColor(uint8_t(255 - i), uint8_t(i), 77));

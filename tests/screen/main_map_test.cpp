@@ -297,6 +297,7 @@ TEST_F(MainMapScrollTest, CastleMapView) {
     CenterMainMapOnSubMapView(map);
     EXPECT_EQ(map->scrollX, 0);
 
+    SubMapPictureSize = {4738, 3522};  // the stand-in shows the full-size picture, whatever ran before
     CastleMapStandIn castleMap;
     castleMap.Create();
     WindowSlots[SlotSubMapFrame] = WindowSlots[SlotSubMap] = &castleMap;

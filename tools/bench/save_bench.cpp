@@ -1,6 +1,7 @@
-// Save and load times of a game: run in a copy of the game directory (the saves go to its slot
-// 1). Loads scenario 1, then saves it and loads the save back, each N times; prints the median.
-//   orvanti-bench-save [N]
+// Save and load times of a game: run in the game directory with ORVANTI_DATA_DIR set to a
+// scratch directory (the saves go to its slot 1, not the player's). Loads scenario 1, then saves
+// it and loads the save back, each N times; prints the median.
+//   ORVANTI_DATA_DIR=$(mktemp -d) orvanti-bench-save [N]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     bool saved = true;
     const double save = MedianMs(times, [&] { saved = SaveGameToSlot(1) && saved; });
     if (!saved) {
-        std::fprintf(stderr, "the save failed: run in a copy of the game directory\n");
+        std::fprintf(stderr, "the save failed: run in the game directory\n");
         return 1;
     }
     const double load = MedianMs(times, [] { LoadGameData(1); });

@@ -13,7 +13,7 @@ ZmPalette::ZmPalette(TWindow* parent, const std::string& title, TWindow* client,
                      WindowPos& savedPos)
     : TFloatingFrame(parent, title, client), openFlag(openFlag), savedPos(savedPos) {
     Attr.Style &= ~WS_THICKFRAME;
-    SetFlag(wfDeleteOnClose);
+    SetFlag(wfDeleteOnClose | wfKeepOnDesktop);
     openFlag = 1;
 }
 
@@ -28,7 +28,9 @@ bool ZmPalette::Create() {
     }
     Attr.X = savedPos.x;
     Attr.Y = savedPos.y;
-    return TFloatingFrame::Create();
+    if (!TFloatingFrame::Create()) return false;
+    savedPos = {Attr.X, Attr.Y};  // where keeping it on the desktop put it
+    return true;
 }
 
 void ZmPalette::EvMove(TPoint clientOrigin) {

@@ -14,7 +14,7 @@ class MButton;
 // A palette of the game: a floating frame with the small caption around a
 // fixed-size client, not resizable, deleted when closed. It exists while its
 // open flag is 1, takes its first place from its saved position (or its
-// default, which it then saves) and saves every move.
+// default, which it then saves), kept on the desktop, and saves every move.
 class ZmPalette : public TFloatingFrame {
   public:
     ZmPalette(TWindow* parent, const std::string& title, TWindow* client, uint8_t& openFlag,

@@ -79,10 +79,12 @@ void TApplication::PollInput() {
 
 void TApplication::Dispatch(Message& m) {
     TWindowManager& wm = Platform::Get().Windows();
-    wm.NoteKey(m);
     wm.EnterDispatch();
-    if (!ProcessAppMsg(m))
-        if (TWindow* w = wm.Find(m.target)) w->WindowProc(m);
+    if (wm.RouteInput(m)) {
+        wm.NoteKey(m);
+        if (!ProcessAppMsg(m))
+            if (TWindow* w = wm.Find(m.target)) w->WindowProc(m);
+    }
     wm.LeaveDispatch();  // windows closed by this message are deleted now
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The Windows-style file calls the game's file layer sits on. Handles are
@@ -32,3 +33,16 @@ bool FileRename(const std::string& from, const std::string& to);
 bool FileRemove(const std::string& gamePath);
 // Creates the directory if it is missing; false when it cannot be made.
 bool MakeDirectory(const std::string& gamePath);
+// Removes a directory with everything in it; true when it is gone (or was never there).
+bool RemoveDirectoryTree(const std::string& gamePath);
+bool DirectoryExists(const std::string& gamePath);
+// Pushes a file or directory, and its entry in the directory above, to the disk, so that what
+// was written or renamed survives a crash of the machine. The flush is the real backend's: a
+// headless run (tests, benchmarks) throws its directories away and skips it.
+bool FlushToDisk(const std::string& gamePath);
+
+// Test seam for the calls that change the disk (creating or writing a file, making, renaming,
+// removing, flushing): when set, each asks it first with its name and game path, and fails as
+// the disk would when the answer is false.
+using FileFaultHook = std::function<bool(const char* call, const std::string& gamePath)>;
+void SetFileFaultHook(FileFaultHook hook);

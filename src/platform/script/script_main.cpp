@@ -1,10 +1,13 @@
 #include "platform/script/script_main.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <vector>
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/sdl/scripted_window.h"
+#include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/platform.h"
 #include "platform/script/script_runner.h"
 
@@ -14,11 +17,23 @@ int RunScriptMain(int argc, char** argv, const std::function<void(ScriptRunner&)
         std::cerr << "usage: " << argv[0] << " SCRIPT [ARGS...]\n";
         return 2;
     }
-    auto owned = std::make_unique<HeadlessBackend>();
+    // ORVANTI_BACKEND=sdl plays the script in a real window.
+    const char* choice = std::getenv("ORVANTI_BACKEND");
+    const bool window = choice && std::string(choice) == "sdl";
+    std::unique_ptr<HeadlessBackend> owned;
+    if (window)
+        owned = std::make_unique<ScriptedWindowBackend>(
+            CreateSdlBackend(argv[0], Platform::kDesktopSize));
+    else
+        owned = std::make_unique<HeadlessBackend>();
     HeadlessBackend& backend = *owned;
     Platform::Start(std::move(owned));
     ScriptRunner runner(backend, std::cout);
     addCommands(runner);
+    if (window) {
+        AddWindowCommands(runner, static_cast<ScriptedWindowBackend&>(backend));
+        std::cout << std::unitbuf;  // a run in real time is watched as it goes
+    }
     std::string error;
     if (!runner.Load(argv[1], error)) {
         std::cerr << error << "\n";

@@ -304,6 +304,9 @@ void ScriptRunner::AddBuiltins() {
             if (!b) return Fail("no enabled button with that id in the window that takes input");
             const TRect r = b->GetWindowRect();
             const TPoint p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            const TSize desk = wm.DesktopSize();
+            if (!TRect{0, 0, desk.cx, desk.cy}.Contains(p))
+                return Fail("the button is off the desktop");  // the player cannot reach it
             if (wm.WindowFromPoint(p) != b) return Fail("the button is covered");
             backend.Inject({InputEvent::MouseMove, p});
             backend.Inject({InputEvent::ButtonDown, p, 0});

@@ -112,7 +112,7 @@ void TFrameWindow::PaintNonClient(TDC& dc) {
     for (int i = 0; i < menu->GetItemCount(); ++i) {
         const TMenu::Item& item = menu->Items()[i];
         const TRect r = MenuBarItemRect(i);
-        const bool hot = i == open && MenuTracking();
+        const bool hot = (i == open && MenuTracking()) || i == barItem;
         if (hot) dc.FillRect(r, kUiHighlight);
         const TColor ink = item.grayed ? kUiGrayText : hot ? kUiHighlightText : kUiText;
         DrawMenuText(dc, r.left + kMenuBarPad, r.top + (r.Height() - TFont::Default().Height()) / 2,
@@ -168,12 +168,78 @@ void TFrameWindow::EvSize(uint32_t, TSize size) {
 }
 
 void TFrameWindow::EvSetFocus(WindowId) {
-    if (client && client->IsWindow()) client->SetFocus();
+    if (barItem < 0 && client && client->IsWindow()) client->SetFocus();
 }
 
 void TFrameWindow::EvKeyDown(uint32_t key, uint32_t, uint32_t) {
     // Keys posted to the frame while a menu is open work the menu.
-    if (MenuTracking()) MenuKey(key);
+    if (MenuTracking()) {
+        MenuKey(key);
+        return;
+    }
+    if (barItem < 0) return;
+    const int count = menu->GetItemCount();
+    switch (key) {
+        case VK_LEFT:
+        case VK_RIGHT:
+            barItem = (barItem + (key == VK_RIGHT ? 1 : count - 1)) % count;
+            InvalidateMenuBar();
+            break;
+        case VK_UP:
+        case VK_DOWN:
+        case VK_RETURN:
+            OpenMenuBarPopupByKey(barItem);
+            break;
+        case VK_ESCAPE:
+            LeaveMenuBar();
+            break;
+        default:
+            if (const int i = MnemonicItem(*menu, key); i >= 0) OpenMenuBarPopupByKey(i);
+            break;
+    }
+}
+
+void TFrameWindow::EvKillFocus(WindowId) {
+    if (barItem < 0) return;
+    barItem = -1;
+    InvalidateMenuBar();
+}
+
+bool TFrameWindow::EvKeyMenu(uint32_t key) {
+    if (!menu || menu->GetItemCount() == 0 || !IsWindowVisible()) return false;
+    if (key) {
+        if (const int i = MnemonicItem(*menu, key); i >= 0) OpenMenuBarPopupByKey(i);
+        return true;
+    }
+    if (barItem >= 0) {
+        LeaveMenuBar();
+        return true;
+    }
+    TWindow* focus = Platform::Get().Windows().Focus();
+    focusBeforeBar = focus ? focus->GetHandle() : 0;
+    barItem = 0;
+    SetFocus();
+    InvalidateMenuBar();
+    return true;
+}
+
+// Back to the window that had the keyboard before Alt or F10.
+void TFrameWindow::LeaveMenuBar() {
+    if (barItem < 0) return;
+    barItem = -1;
+    InvalidateMenuBar();
+    TWindow* before = Platform::Get().Windows().Find(focusBeforeBar);
+    if (before && before != this)
+        before->SetFocus();
+    else if (client && client->IsWindow())
+        client->SetFocus();
+}
+
+// A popup opened from the keyboard shows its first item chosen.
+void TFrameWindow::OpenMenuBarPopupByKey(int index) {
+    LeaveMenuBar();
+    OpenMenuBarPopup(index);
+    if (MenuTracking()) MenuKey(VK_DOWN);
 }
 
 TFloatingFrame::TFloatingFrame(TWindow* parent, const std::string& title, TWindow* client,

@@ -46,6 +46,10 @@ class TFrameWindow : public TWindow {
     void EvSize(uint32_t sizeType, TSize size) override;
     void EvSetFocus(WindowId lost) override;
     void EvKeyDown(uint32_t key, uint32_t repeatCount, uint32_t flags) override;
+    void EvKillFocus(WindowId gained) override;
+    bool EvKeyMenu(uint32_t key) override;
+    // The bar item chosen from the keyboard with no popup open (after Alt or F10), or -1.
+    int KeyboardBarItem() const { return barItem; }
 
   protected:
     bool EvNcLButtonDown(NcPart part, TPoint screenPt) override;
@@ -53,12 +57,16 @@ class TFrameWindow : public TWindow {
   private:
     TRect MenuBarRect() const;  // window coordinates
     TRect MenuBarItemRect(int index) const;
+    void LeaveMenuBar();
+    void OpenMenuBarPopupByKey(int index);
 
     TWindow* client = nullptr;
     bool shrinkToClient;
     std::unique_ptr<TMenu> menu;
     TAccelTable accelerators;
     int iconId = 0;
+    int barItem = -1;
+    WindowId focusBeforeBar = 0;
 };
 
 // A palette frame: the small caption, and sized around its fixed client.

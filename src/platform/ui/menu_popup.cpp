@@ -111,7 +111,10 @@ class TMenuPopup : public TWindow {
     void EvRButtonUp(uint32_t, TPoint) override;
     void EvKeyDown(uint32_t key, uint32_t, uint32_t) override { MenuKey(key); }
     void EvSysKeyDown(uint32_t key, uint32_t, uint32_t) override {
-        if (key == VK_MENU || key == VK_F10) CloseMenus();
+        if (key == VK_MENU || key == VK_F10)
+            CloseMenus();
+        else
+            MenuKey(key);  // Alt+letter picks as the letter does
     }
     bool IdleAction(long idleCount) override {
         // The owner hears once per quiet spell that a menu is waiting (help mode relies on it).
@@ -320,6 +323,16 @@ void MenuKey(uint32_t vk) {
                 CloseMenus();
             break;
         default:
+            if (const int i = MnemonicItem(p->menu, vk); i >= 0) {
+                p->Highlight(i);
+                Choose(p, i);
+            }
             break;
     }
+}
+
+int MnemonicItem(const TMenu& menu, uint32_t vk) {
+    for (int i = 0; vk && i < menu.GetItemCount(); ++i)
+        if (!menu.Items()[i].separator && MenuMnemonic(menu.Items()[i].text) == vk) return i;
+    return -1;
 }

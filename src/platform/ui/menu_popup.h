@@ -21,5 +21,8 @@ void TrackPopupMenu(TMenu& menu, TWindow& owner, TPoint screenPt, bool sysMenu,
 void CloseMenus();
 bool MenuTracking();
 int TrackedBarIndex();  // the bar popup open now, or -1
-// A key for the open menus (the owner passes keys posted to it on).
+// A key for the open menus (the owner passes keys posted to it on): arrows, Enter, Esc, and the
+// letter or digit of an item's mnemonic.
 void MenuKey(uint32_t vk);
+// The item whose mnemonic is that key, or -1.
+int MnemonicItem(const TMenu& menu, uint32_t vk);

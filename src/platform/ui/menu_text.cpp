@@ -4,6 +4,16 @@
 #include "platform/gfx/font.h"
 
 namespace {
+// Where the & before the mnemonic stands, or npos ("&&" is a literal &).
+size_t MnemonicAt(std::string_view s) {
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+        if (s[i] != '&') continue;
+        if (s[i + 1] != '&') return i;
+        ++i;
+    }
+    return std::string_view::npos;
+}
+
 std::string WithoutAmpersands(std::string_view s) {
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -21,6 +31,14 @@ MenuText SplitMenuText(const std::string& s) {
     return {s.substr(0, tab), s.substr(tab + 1)};
 }
 
+uint32_t MenuMnemonic(std::string_view label) {
+    const size_t at = MnemonicAt(label);
+    if (at == std::string_view::npos) return 0;
+    const unsigned char c = static_cast<unsigned char>(label[at + 1]);
+    if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : 0;
+}
+
 int MenuTextWidth(std::string_view label) {
     static Surface scratch(1, 1);
     TDC dc(scratch, {}, scratch.Bounds());
@@ -32,6 +50,12 @@ void DrawMenuText(TDC& dc, int x, int y, std::string_view label, TColor ink) {
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(ink);
     dc.TextOut(x, y, WithoutAmpersands(label));
+    const size_t at = MnemonicAt(label);
+    if (!MenuMnemonic(label)) return;
+    const int left = x + MenuTextWidth(label.substr(0, at));
+    const int w = dc.GetTextExtent(std::string(1, label[at + 1])).cx;
+    const int base = y + TFont::Default().Height() - 1;
+    dc.FillRect({left, base, left + w, base + 1}, ink);
 }
 
 void DrawCheckMark(TDC& dc, TPoint o, TColor ink) {

@@ -74,7 +74,7 @@ ScrollBarModel::Part ScrollBarModel::HitTest(const TRect& r, TPoint p) const {
 }
 
 ScrollBarModel::Notice ScrollBarModel::Press(const TRect& r, TPoint p) {
-    tracked = HitTest(r, p);
+    tracked = Empty() ? Part::None : HitTest(r, p);
     switch (tracked) {
         case Part::LineUp:
             return {SB_LINEUP, pos};
@@ -122,7 +122,8 @@ void ScrollBarModel::Draw(TDC& dc, const TRect& r, bool enabled) const {
     DrawRaisedBox(dc, first);
     DrawRaisedBox(dc, last);
     // Arrow heads: small triangles of lines.
-    const TColor ink = enabled ? kUiText : kUiGrayText;
+    const bool usable = enabled && !Empty();
+    const TColor ink = usable ? kUiText : kUiGrayText;
     for (int i = 0; i < 4; ++i) {
         if (horizontal) {
             const int cy = (r.top + r.bottom) / 2;
@@ -134,5 +135,5 @@ void ScrollBarModel::Draw(TDC& dc, const TRect& r, bool enabled) const {
             dc.FillRect({cx - i, last.bottom - 7 - i, cx + i + 1, last.bottom - 6 - i}, ink);
         }
     }
-    if (enabled && MaxPos() > min) DrawRaisedBox(dc, ThumbRect(r));
+    if (usable) DrawRaisedBox(dc, ThumbRect(r));
 }

@@ -40,6 +40,8 @@ class ScrollBarModel {
     // The highest position: with a page, the last page ends at the range's end.
     int MaxPos() const;
     int Clamp(int p) const;
+    // Nothing to scroll: the bar is drawn disabled and ignores the mouse.
+    bool Empty() const { return MaxPos() <= min; }
     bool Horizontal() const { return horizontal; }
 
     Part HitTest(const TRect& r, TPoint p) const;

@@ -11,6 +11,7 @@ namespace {
 TWindowManager& Wm() {
     return Platform::Get().Windows();
 }
+constexpr int64_t kAltDown = int64_t(1) << 29;  // key message lParam: Alt was held
 }  // namespace
 
 TWindow::TWindow(TWindow* parent_, const std::string& title_) : parent(parent_), title(title_) {
@@ -53,6 +54,11 @@ TWindow* TWindow::ChildWithId(int id) const {
 bool TWindow::Create() {
     if (IsWindow()) return true;
     if (IsChild() && (!parent || !parent->IsWindow())) return false;
+    if (IsFlagSet(wfKeepOnDesktop)) {
+        const TPoint at = PlaceOnDesktop({Attr.X, Attr.Y}, {Attr.W, Attr.H});
+        Attr.X = at.x;
+        Attr.Y = at.y;
+    }
     handle = Wm().Register(this);
     UpdateClientSize();
     if (!IsChild()) Wm().AddTopLevel(this);
@@ -175,7 +181,33 @@ void TWindow::Restack(WindowId insertAfter) {
         Wm().InvalidateUnder(parent, {Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H});
 }
 
+void TWindow::KeepOnDesktop() {
+    const TPoint at = PlaceOnDesktop({Attr.X, Attr.Y}, {Attr.W, Attr.H});
+    ApplyPosition(at.x, at.y, Attr.W, Attr.H, true);
+}
+
+TPoint TWindow::PlaceOnDesktop(TPoint at, TSize size) const {
+    const TSize desk = Wm().DesktopSize();
+    TRect area{0, 0, desk.cx, desk.cy};
+    if (IsChild() && parent) {
+        const TPoint origin = parent->ClientToScreen({0, 0});
+        area = area.Offset(-origin.x, -origin.y).Intersect(parent->GetClientRect());
+    }
+    if (area.IsEmpty()) return at;
+    // Too wide: it spans the whole width; too high: its caption is at the top.
+    const int x = size.cx <= area.Width() ? std::clamp(at.x, area.left, area.right - size.cx)
+                                          : std::clamp(at.x, area.right - size.cx, area.left);
+    const int y =
+        size.cy <= area.Height() ? std::clamp(at.y, area.top, area.bottom - size.cy) : area.top;
+    return {x, y};
+}
+
 void TWindow::ApplyPosition(int x, int y, int w, int h, bool repaint) {
+    if (IsFlagSet(wfKeepOnDesktop) && IsWindow() && (w != Attr.W || h != Attr.H)) {
+        const TPoint at = PlaceOnDesktop({x, y}, {w, h});
+        x = at.x;
+        y = at.y;
+    }
     const TRect old{Attr.X, Attr.Y, Attr.X + Attr.W, Attr.Y + Attr.H};
     const bool moved = x != Attr.X || y != Attr.Y;
     const bool sized = w != Attr.W || h != Attr.H;
@@ -435,8 +467,17 @@ int64_t TWindow::DefWindowProc(const Message& m) {
     switch (m.code) {
         case WM_SYSKEYDOWN:
             // Alt+F4 is the top-level window's close command.
-            if (m.wParam == VK_F4 && TopLevel()->IsWindow())
-                TopLevel()->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+            if (m.wParam == VK_F4) {
+                if (TopLevel()->IsWindow()) TopLevel()->PostMessage(WM_SYSCOMMAND, SC_CLOSE);
+            } else if (m.wParam == VK_F10) {
+                PassKeyMenu(0);
+            } else if (m.wParam != VK_MENU && (m.lParam & kAltDown)) {
+                PassKeyMenu(uint32_t(m.wParam));
+            }
+            return 0;
+        case WM_SYSKEYUP:
+            // Alt pressed and released with no other key between works the menu bar.
+            if (m.wParam == VK_MENU && Wm().AltAlone()) PassKeyMenu(0);
             return 0;
         case WM_CLOSE:
             CloseWindow();
@@ -520,15 +561,32 @@ void TWindow::EvKeyDown(uint32_t, uint32_t, uint32_t) {}
 void TWindow::EvKeyUp(uint32_t, uint32_t, uint32_t) {}
 
 void TWindow::EvSysKeyDown(uint32_t key, uint32_t repeat, uint32_t flags) {
+    DefKeyProc(WM_SYSKEYDOWN, key, repeat, flags);
+}
+
+void TWindow::EvSysKeyUp(uint32_t key, uint32_t repeat, uint32_t flags) {
+    DefKeyProc(WM_SYSKEYUP, key, repeat, flags);
+}
+
+void TWindow::DefKeyProc(uint32_t code, uint32_t key, uint32_t repeat, uint32_t flags) {
     Message m;
     m.target = handle;
-    m.code = WM_SYSKEYDOWN;
+    m.code = code;
     m.wParam = key;
     m.lParam = int64_t(repeat) | (int64_t(flags) << 16);
     DefWindowProc(m);
 }
 
-void TWindow::EvSysKeyUp(uint32_t, uint32_t, uint32_t) {}
+bool TWindow::EvKeyMenu(uint32_t) {
+    return false;
+}
+
+void TWindow::PassKeyMenu(uint32_t key) {
+    for (TWindow* w = TopLevel(); w && w->IsWindow() && Wm().InModalScope(w);
+         w = w->parent ? w->parent->TopLevel() : nullptr)
+        if (w->EvKeyMenu(key)) return;
+}
+
 bool TWindow::EvCommand(uint32_t, WindowId, uint32_t) {
     return false;
 }

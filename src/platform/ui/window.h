@@ -49,6 +49,7 @@ enum : uint32_t {
     wfDeleteOnClose =
         0x0001,  // closing the window also deletes the object, after the current message
     wfMouseTransparent = 0x0002,  // the mouse passes through (tooltips)
+    wfKeepOnDesktop = 0x0004,  // opening and changing size keep it on the desktop (KeepOnDesktop)
 };
 
 // System commands (WM_SYSCOMMAND wParam; the low four bits are the system's own).
@@ -179,6 +180,10 @@ class TWindow {
     // Moves, sizes and restacks among siblings as `flags` allow, after asking the window
     // (WM_WINDOWPOSCHANGING). Never activates.
     void SetWindowPos(WindowId insertAfter, int x, int y, int w, int h, uint32_t flags);
+    // Moves the window, in its own coordinates, so that all of it is on the desktop where it fits
+    // and at least its caption where it does not; a child window keeps to the part of its
+    // parent's client area that is on the desktop.
+    void KeepOnDesktop();
     // Margins of the frame around the client: left, top (caption, menu), right, bottom.
     virtual TRect FrameInsets() const;
     // The frame's margins and the window scroll bars.
@@ -292,6 +297,9 @@ class TWindow {
     virtual void EvPaletteChanged(WindowId changer);
     // Asks whether a command (menu item) is enabled or checked.
     virtual void EvCommandEnable(TCommandEnabler& ce);
+    // The menu keys: Alt alone or F10 (key 0) and Alt+letter, passed up from the window that had
+    // the keyboard through the owners to the first with a menu bar; true when taken.
+    virtual bool EvKeyMenu(uint32_t key);
     // A popup menu of this window is about to open.
     virtual void EvInitMenuPopup(TMenu* popup, uint32_t index, bool sysMenu);
 
@@ -310,6 +318,9 @@ class TWindow {
     void RemoveChild(TWindow* child);
     void ApplyPosition(int x, int y, int w, int h, bool repaint);
     void Restack(WindowId insertAfter);
+    void PassKeyMenu(uint32_t key);
+    TPoint PlaceOnDesktop(TPoint at, TSize size) const;
+    void DefKeyProc(uint32_t code, uint32_t key, uint32_t repeat, uint32_t flags);
     ScrollBarModel& Bar(int bar) { return bar == SB_HORZ ? hScroll : vScroll; }
     const ScrollBarModel& Bar(int bar) const { return bar == SB_HORZ ? hScroll : vScroll; }
     bool TrackMouse(const Message& msg);  // caption drags, sizing, close box, window scroll bars

@@ -46,6 +46,11 @@ TRect WindowAreaInTopLevel(TWindow* w) {
     return area;
 }
 
+namespace {
+// WM_KEYINPUT lParam.
+constexpr int64_t kKeyInputDown = 1, kKeyInputAlt = 2;
+}  // namespace
+
 TWindowManager::TWindowManager(TSize desktopSize)
     : desktop(desktopSize.cx, desktopSize.cy, kDesktopColour) {}
 
@@ -213,12 +218,10 @@ TWindow* TWindowManager::InputTarget() const {
     return nullptr;
 }
 
-void TWindowManager::PostMouse(uint32_t code, TWindow* target, TPoint desktopPt,
-                               bool ignoreCapture) {
-    Message m;
+bool TWindowManager::MouseMessage(Message& m, uint32_t code, TWindow* target, TPoint desktopPt,
+                                  bool ignoreCapture) const {
     m.target = target->GetHandle();
     m.pt = desktopPt;
-    m.time = GetTickCount();
     uint32_t keys = buttons;
     if (keyDown[VK_SHIFT]) keys |= MK_SHIFT;
     if (keyDown[VK_CONTROL]) keys |= MK_CONTROL;
@@ -248,11 +251,90 @@ void TWindowManager::PostMouse(uint32_t code, TWindow* target, TPoint desktopPt,
                 m.code = WM_NCRBUTTONUP;
                 break;
             default:
-                return;
+                return false;
         }
         m.lParam = MakePointParam(desktopPt);
     }
-    Platform::Get().Queue().Post(m);
+    return true;
+}
+
+bool TWindowManager::RouteInput(Message& m) {
+    if (m.code == WM_MOUSEINPUT) return RouteMouse(m);
+    if (m.code == WM_KEYINPUT) RouteKey(m);
+    return true;
+}
+
+void TWindowManager::RouteKey(Message& m) {
+    const bool down = (m.lParam & kKeyInputDown) != 0, alt = (m.lParam & kKeyInputAlt) != 0;
+    // The key state changes when the program takes the key's message (NoteKey).
+    TWindow* target = Focus();
+    if (!target) target = Active();
+    if (target && !InModalScope(target)) target = InputTarget();
+    if (!target) target = InputTarget();
+    // With no window shown the key still reaches the application (its help key).
+    m.target = target ? target->GetHandle() : 0;
+    const bool sys = alt || m.wParam == VK_MENU || m.wParam == VK_F10;
+    m.code = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    m.lParam = 1 | (alt ? (int64_t(1) << 29) : 0);
+    m.pt = cursor;
+}
+
+bool TWindowManager::RouteMouse(Message& m) {
+    const InputEvent e{InputEvent::Kind(m.wParam), m.pt, int(m.lParam)};
+    cursor = e.pt;
+    static const uint32_t kFlag[3] = {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON};
+    static const uint32_t kDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+    static const uint32_t kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+    static const uint32_t kVk[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
+    const int b = std::clamp(e.button, 0, 2);
+    bool freshCapture = false;
+    TWindow* target = Find(capture);
+    if (!target) target = WindowFromPoint(e.pt);
+    uint32_t code = WM_MOUSEMOVE;
+    if (e.kind == InputEvent::ButtonDown) {
+        altAlone = false;
+        buttons |= kFlag[b];
+        keyDown[kVk[b]] = true;
+        code = kDown[b];
+    } else if (e.kind == InputEvent::ButtonUp) {
+        buttons &= ~kFlag[b];
+        keyDown[kVk[b]] = false;
+        code = kUp[b];
+    }
+    if (!target || !InModalScope(target) || !target->IsWindowEnabled()) {
+        if (e.kind == InputEvent::ButtonUp && implicitCapture && !buttons) capture = 0;
+        return false;
+    }
+    if (e.kind == InputEvent::MouseMove && !capture) {
+        const TCursor* shape = nullptr;
+        for (const TWindow* w = target; w && !shape; w = w->IsChild() ? w->GetParent() : nullptr)
+            shape = w->GetCursor();
+        cursorShape = shape;
+    }
+    if (e.kind == InputEvent::ButtonDown) {
+        const WindowId pressed = target->GetHandle();
+        Activate(target);
+        // A child frame (an MDI child) pressed comes to the top of its siblings, as its
+        // position policy allows.
+        for (TWindow* w = Find(pressed); w && w->IsChild(); w = w->GetParent())
+            if ((w->Attr.Style & WS_CAPTION) == WS_CAPTION)
+                w->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        target = Find(pressed);
+        if (!target) return false;
+        // The window pressed keeps the mouse until the last button is released.
+        if (!capture) {
+            capture = target->GetHandle();
+            implicitCapture = true;
+            freshCapture = true;
+        }
+    }
+    // The press that starts an implicit capture still tells client from frame.
+    const bool sent = MouseMessage(m, code, target, e.pt, freshCapture);
+    if (e.kind == InputEvent::ButtonUp && implicitCapture && !buttons) {
+        capture = 0;
+        implicitCapture = false;
+    }
+    return sent;
 }
 
 void TWindowManager::HandleInput(const InputEvent& e) {
@@ -261,77 +343,24 @@ void TWindowManager::HandleInput(const InputEvent& e) {
         case InputEvent::MouseMove:
         case InputEvent::ButtonDown:
         case InputEvent::ButtonUp: {
-            cursor = e.pt;
-            static const uint32_t kFlag[3] = {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON};
-            static const uint32_t kDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
-            static const uint32_t kUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
-            static const uint32_t kVk[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
-            const int b = std::clamp(e.button, 0, 2);
-            bool freshCapture = false;
-            TWindow* target = Find(capture);
-            if (!target) target = WindowFromPoint(e.pt);
-            uint32_t code = WM_MOUSEMOVE;
-            if (e.kind == InputEvent::ButtonDown) {
-                buttons |= kFlag[b];
-                keyDown[kVk[b]] = true;
-                code = kDown[b];
-            } else if (e.kind == InputEvent::ButtonUp) {
-                buttons &= ~kFlag[b];
-                keyDown[kVk[b]] = false;
-                code = kUp[b];
-            }
-            if (!target || !InModalScope(target) || !target->IsWindowEnabled()) {
-                if (e.kind == InputEvent::ButtonUp && implicitCapture && !buttons) capture = 0;
-                return;
-            }
-            if (e.kind == InputEvent::MouseMove && !capture) {
-                const TCursor* shape = nullptr;
-                for (const TWindow* w = target; w && !shape;
-                     w = w->IsChild() ? w->GetParent() : nullptr)
-                    shape = w->GetCursor();
-                cursorShape = shape;
-            }
-            if (e.kind == InputEvent::ButtonDown) {
-                const WindowId pressed = target->GetHandle();
-                Activate(target);
-                // A child frame (an MDI child) pressed comes to the top of its siblings, as its
-                // position policy allows.
-                for (TWindow* w = Find(pressed); w && w->IsChild(); w = w->GetParent())
-                    if ((w->Attr.Style & WS_CAPTION) == WS_CAPTION)
-                        w->SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-                target = Find(pressed);
-                if (!target) return;
-                // The window pressed keeps the mouse until the last button is released.
-                if (!capture) {
-                    capture = target->GetHandle();
-                    implicitCapture = true;
-                    freshCapture = true;
-                }
-            }
-            // The press that starts an implicit capture still tells client from frame.
-            PostMouse(code, target, e.pt, freshCapture);
-            if (e.kind == InputEvent::ButtonUp && implicitCapture && !buttons) {
-                capture = 0;
-                implicitCapture = false;
-            }
+            // Routed when taken (RouteMouse), after the messages queued before it.
+            Message m;
+            m.code = WM_MOUSEINPUT;
+            m.wParam = uint64_t(e.kind);
+            m.lParam = e.button;
+            m.pt = e.pt;
+            m.time = GetTickCount();
+            q.Post(m);
             return;
         }
         case InputEvent::KeyDown:
         case InputEvent::KeyUp: {
-            const bool down = e.kind == InputEvent::KeyDown;
-            // The key state changes when the program takes the key's message (NoteKey).
-            TWindow* target = Focus();
-            if (!target) target = Active();
-            if (target && !InModalScope(target)) target = InputTarget();
-            if (!target) target = InputTarget();
-            // With no window shown the key still reaches the application (its help key).
+            // Routed when taken (RouteKey), to the focus the messages before it left.
             Message m;
-            m.target = target ? target->GetHandle() : 0;
-            const bool sys = e.alt || e.vk == VK_MENU || e.vk == VK_F10;
-            m.code = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+            m.code = WM_KEYINPUT;
             m.wParam = e.vk;
-            m.lParam = 1 | (e.alt ? (int64_t(1) << 29) : 0);
-            m.pt = cursor;
+            m.lParam =
+                (e.kind == InputEvent::KeyDown ? kKeyInputDown : 0) | (e.alt ? kKeyInputAlt : 0);
             m.time = GetTickCount();
             q.Post(m);
             return;
@@ -341,7 +370,10 @@ void TWindowManager::HandleInput(const InputEvent& e) {
             const bool on = e.kind == InputEvent::Activate;
             if (on == appActive) return;
             appActive = on;
-            if (!on) keyDown.fill(false);
+            if (!on) {
+                keyDown.fill(false);
+                altAlone = false;
+            }
             if (TApplication* app = TApplication::Current()) app->EvActivateApp(on);
             for (TWindow* w : std::vector<TWindow*>(topLevels))
                 if (w->IsWindow()) w->PostMessage(WM_ACTIVATEAPP, on ? 1 : 0);
@@ -381,6 +413,7 @@ void TWindowManager::NoteKey(const Message& m) {
     const bool down = m.code == WM_KEYDOWN || m.code == WM_SYSKEYDOWN;
     const bool up = m.code == WM_KEYUP || m.code == WM_SYSKEYUP;
     if ((down || up) && m.wParam < keyDown.size()) keyDown[m.wParam] = down;
+    if (down) altAlone = m.wParam == VK_MENU;
 }
 
 Surface& TWindowManager::SizedBuffer(TWindow* top) {

@@ -9,6 +9,9 @@
 
 // The windows on the desktop: handles, z-order, input routing (capture,
 // focus, the modal scope), invalidation and composing the desktop picture.
+// Input not yet routed to a window.
+enum : uint32_t { WM_MOUSEINPUT = 0x00FF, WM_KEYINPUT = 0x00FE };
+
 class TWindowManager {
   public:
     explicit TWindowManager(TSize desktopSize);
@@ -20,9 +23,17 @@ class TWindowManager {
 
     // Input from the backend becomes window messages on the queue.
     void HandleInput(const InputEvent& e);
+    // Input is routed as it is taken from the queue, so that it meets the capture, focus,
+    // windows and modal scope the messages before it left: WM_MOUSEINPUT and WM_KEYINPUT become
+    // the window's mouse or key message in place (other messages pass); false when it goes
+    // nowhere.
+    bool RouteInput(Message& m);
     // The key state as of the message being handled, like the system's GetKeyState.
     bool IsKeyDown(uint32_t vk) const { return vk < keyDown.size() && keyDown[vk]; }
     void NoteKey(const Message& m);
+    // Alt is down and neither a key nor a button has been pressed since (its release works the
+    // menu bar).
+    bool AltAlone() const { return altAlone; }
     TPoint CursorPos() const { return cursor; }
     bool AppActive() const { return appActive; }
 
@@ -76,7 +87,10 @@ class TWindowManager {
     void PaintDirty(TWindow* top, const std::vector<TRect>& covered);
     // The top-level window's buffer at its size; a new or resized one is dirty all over.
     Surface& SizedBuffer(TWindow* top);
-    void PostMouse(uint32_t code, TWindow* target, TPoint desktopPt, bool ignoreCapture);
+    bool RouteMouse(Message& m);
+    void RouteKey(Message& m);
+    bool MouseMessage(Message& m, uint32_t code, TWindow* target, TPoint desktopPt,
+                      bool ignoreCapture) const;
     void MarkDesktopChanged() { desktopChanged = true; }
     void PushModal(TWindow* w) { modalStack.push_back(w->GetHandle()); }
     void PopModal() { modalStack.pop_back(); }
@@ -94,6 +108,7 @@ class TWindowManager {
     TPoint cursor{};
     uint32_t buttons = 0;  // MK_ flags of the buttons held
     std::array<bool, 256> keyDown{};
+    bool altAlone = false;
     bool appActive = true;
     struct PendingDelete {
         TWindow* window;

@@ -221,6 +221,7 @@ bool TWindow::EvNcLButtonDown(NcPart part, TPoint screen) {
         case NcPart::HScroll:
         case NcPart::VScroll: {
             const int bar = part == NcPart::HScroll ? SB_HORZ : SB_VERT;
+            if (Bar(bar).Empty()) return true;
             tracking = bar == SB_HORZ ? Tracking::HScroll : Tracking::VScroll;
             SetCapture();
             const ScrollBarModel::Notice n = Bar(bar).Press(ScrollBarRect(bar), p);

@@ -3,6 +3,7 @@
 
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_bar.h"
+#include "platform/ui/ui_colors.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -166,6 +167,50 @@ TEST_F(ControlsTest, WindowScrollBarsReportAndClamp) {
     EXPECT_EQ(panel.scrolls,
               (std::vector<std::pair<int, int>>{{SB_LINEDOWN, 5}, {SB_ENDSCROLL, 0}}));
     EXPECT_EQ(panel.GetScrollPos(SB_VERT), 5);
+}
+
+// A bar with nothing to scroll (a page as large as the range, or a range of one position) looks
+// disabled, grey arrows and no thumb, and ignores presses on its arrows and track; a control bar
+// and a window bar alike.
+TEST_F(ControlsTest, EmptyScrollBarsLookDisabledAndStayQuiet) {
+    Panel panel;
+    panel.Attr.Style |= WS_VSCROLL;
+    auto* control = new TScrollBar(&panel, 5, 100, 0, 16, 116, false);
+    panel.Create();
+    const TRect windowBar = panel.ScrollBarRect(SB_VERT).Offset(panel.GetWindowRect().TopLeft());
+    const TRect controlBar = control->GetWindowRect();
+    struct Range {
+        int lo, hi, page;
+    };
+    for (const Range& r : {Range{0, 474, 475}, Range{0, 0, 0}, Range{3, 3, 0}}) {
+        SCOPED_TRACE(r.hi);
+        control->SetRange(r.lo, r.page ? r.lo : r.hi);  // control bars have no page
+        panel.SetScrollRange(SB_VERT, r.lo, r.hi);
+        panel.SetScrollPage(SB_VERT, r.page);
+        Settle();
+        Wm().Compose();
+        for (const TRect& bar : {windowBar, controlBar}) {
+            const int cx = (bar.left + bar.right) / 2;
+            // Tip of the upper arrow head, then the middle of the track.
+            EXPECT_EQ(Wm().Desktop().At(cx, bar.top + 6), kUiGrayText.Pixel());
+            EXPECT_EQ(Wm().Desktop().At(cx, bar.top + 20), kUiTrack.Pixel());
+            panel.scrolls.clear();
+            for (const TPoint p :
+                 {TPoint{cx, bar.top + 4}, TPoint{cx, bar.top + 30}, TPoint{cx, bar.bottom - 4}}) {
+                Press(p);
+                Move({p.x, p.y + 40});
+                Release({p.x, p.y + 40});
+            }
+            Settle();
+            EXPECT_TRUE(panel.scrolls.empty());
+        }
+    }
+    // With something to scroll the same bars work again.
+    control->SetRange(0, 20);
+    Settle();
+    Wm().Compose();
+    EXPECT_EQ(Wm().Desktop().At((controlBar.left + controlBar.right) / 2, controlBar.top + 6),
+              kUiText.Pixel());
 }
 
 // A disabled button is passed over by the mouse: its parent hears it, the button does nothing.

@@ -282,3 +282,64 @@ TEST_F(FrameTest, PaletteOwnedByAChildStaysAboveTheFrame) {
     EXPECT_EQ(Wm().TopLevels().back(), palette);
     delete palette;
 }
+
+// A window kept on the desktop opens whole on it where it fits and with its caption on it where
+// it does not, in its own coordinates: a child keeps to the part of its parent's client that the
+// desktop shows. Desktop 1024 x 768.
+TEST_F(FrameTest, WindowsKeptOnTheDesktopWhenTheyOpen) {
+    TWindow parent(nullptr);  // no frame: its client starts at its corner
+    parent.Attr.Style = WS_POPUP | WS_VISIBLE;
+    parent.Attr.X = 900;
+    parent.Attr.Y = 600;
+    parent.Attr.W = parent.Attr.H = 300;
+    parent.Create();
+    struct Case {
+        bool child;
+        TRect asked, placed;  // in the window's own coordinates
+    };
+    const Case cases[] = {
+        {false, TRect::FromSize(1000, 760, 100, 50), TRect::FromSize(924, 718, 100, 50)},
+        {false, TRect::FromSize(-40, -5, 100, 50), TRect::FromSize(0, 0, 100, 50)},
+        {false, TRect::FromSize(30, 100, 1100, 50), TRect::FromSize(0, 100, 1100, 50)},
+        {false, TRect::FromSize(-200, 100, 1100, 50), TRect::FromSize(-76, 100, 1100, 50)},
+        {false, TRect::FromSize(10, 300, 100, 900), TRect::FromSize(10, 0, 100, 900)},
+        {true, TRect::FromSize(200, 10, 50, 50), TRect::FromSize(74, 10, 50, 50)},
+        {true, TRect::FromSize(-20, 150, 50, 50), TRect::FromSize(0, 118, 50, 50)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked.left);
+        TWindow w(c.child ? &parent : nullptr);
+        w.Attr.Style = (c.child ? WS_CHILD : WS_POPUP | WS_CAPTION) | WS_VISIBLE;
+        w.Attr.X = c.asked.left;
+        w.Attr.Y = c.asked.top;
+        w.Attr.W = c.asked.Width();
+        w.Attr.H = c.asked.Height();
+        w.SetFlag(wfKeepOnDesktop);
+        w.Create();
+        EXPECT_EQ(TRect::FromSize(w.Attr.X, w.Attr.Y, w.Attr.W, w.Attr.H), c.placed);
+        w.Destroy();
+    }
+}
+
+// Growing near the bottom moves it up; the player may still drag it partly off the desktop, and
+// KeepOnDesktop (a layout being restored) brings it back.
+TEST_F(FrameTest, WindowsKeptOnTheDesktopWhenTheyChangeShape) {
+    std::vector<std::string> log;
+    auto* pal = new Palette(&log, "P", new Probe(&log, "c", 100, 40), 500, 740);
+    pal->SetFlag(wfKeepOnDesktop);
+    pal->Create();
+    const int h = pal->Attr.H;
+    EXPECT_EQ(pal->Attr.Y, 768 - h);
+    pal->SetWindowPos(HWND_TOP, 0, 0, pal->Attr.W, h + 100, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(pal->Attr.Y, 768 - h - 100);
+    const TPoint grab = CaptionPoint(pal);
+    Press(grab);
+    Move({grab.x, grab.y + 150});
+    Release({grab.x, grab.y + 150});
+    Settle();
+    EXPECT_EQ(pal->Attr.Y, 768 - h + 50);
+    pal->KeepOnDesktop();
+    EXPECT_EQ(pal->Attr.Y, 768 - h - 100);
+    EXPECT_EQ(pal->Attr.X, 500);
+    delete pal;
+}

@@ -24,15 +24,28 @@ const char* const kSoundFonts[] = {
 std::mutex endedLock;
 std::vector<int> endedChannels;
 bool musicEnded = false;
+uint32_t endEvent = 0;  // wakes the loop's wait so a notice comes on time
+
+void WakeLoop() {
+    SDL_Event ev{};
+    ev.type = endEvent;
+    SDL_PushEvent(&ev);
+}
 
 void OnChannelFinished(int channel) {
-    std::lock_guard<std::mutex> g(endedLock);
-    endedChannels.push_back(channel);
+    {
+        std::lock_guard<std::mutex> g(endedLock);
+        endedChannels.push_back(channel);
+    }
+    WakeLoop();
 }
 
 void OnMusicFinished() {
-    std::lock_guard<std::mutex> g(endedLock);
-    musicEnded = true;
+    {
+        std::lock_guard<std::mutex> g(endedLock);
+        musicEnded = true;
+    }
+    WakeLoop();
 }
 
 }  // namespace
@@ -83,6 +96,7 @@ SdlAudio::SdlAudio(const Clock& clock) : impl(std::make_unique<Impl>(clock)) {
         return;
     }
     Mix_AllocateChannels(8);
+    endEvent = SDL_RegisterEvents(1);
     Mix_ChannelFinished(OnChannelFinished);
     Mix_HookMusicFinished(OnMusicFinished);
     impl->device = true;
@@ -161,6 +175,10 @@ bool SdlAudio::IsPlaying(uint32_t voice) const {
     if (!impl->device) return impl->silent.IsPlaying(voice);
     auto it = impl->voices.find(voice);
     return it != impl->voices.end() && it->second.playing;
+}
+
+bool SdlAudio::NextSilentEnd(uint64_t& at) const {
+    return !impl->device && impl->silent.NextEnd(at);
 }
 
 void SdlAudio::PostFinished() {

@@ -18,6 +18,8 @@ class SdlAudio : public AudioOutput {
     bool IsPlaying(uint32_t voice) const override;
     // Posts the notices of voices that have ended; called from the loop's thread.
     void PostFinished();
+    // Without a device: when the next voice ends, if any plays.
+    bool NextSilentEnd(uint64_t& at) const;
 
   private:
     struct Impl;

@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
+#include "platform/backend/sdl/area_shrink.h"
 #include "platform/backend/sdl/sdl_audio.h"
 #include "platform/core/message.h"
 
@@ -58,10 +62,25 @@ uint32_t VirtualKey(SDL_Keycode k) {
     }
 }
 
+// The signal that asked the program to end, taken at the next loop pass.
+volatile std::sig_atomic_t pendingSignal = 0;
+
+void NoteSignal(int sig) {
+    pendingSignal = sig;
+}
+
+// A signal ends a wait within this long.
+constexpr uint64_t kSignalCheckMs = 100;
+
+int WakeWaiter(void* sem, SDL_Event*) {
+    SDL_SemPost(static_cast<SDL_sem*>(sem));
+    return 1;
+}
+
 class SdlBackend : public Backend {
   public:
     SdlBackend(const std::string& title, TSize desktop) : size(desktop) {
-        // Ctrl+C in the terminal stops the program; the game's own close road may refuse.
+        // SDL would turn Ctrl+C and SIGTERM into a close request, which the game may refuse.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -79,12 +98,18 @@ class SdlBackend : public Backend {
         if (!renderer) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                     desktop.cx, desktop.cy);
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        // Without a display connection the only events are those our threads push, and SDL's
+        // own wait would look for them every millisecond.
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        if (driver == "dummy" || driver == "offscreen") {
+            pushed = SDL_CreateSemaphore(0);
+            SDL_AddEventWatch(WakeWaiter, pushed);
+        }
+        HandleSignals(NoteSignal);
     }
     ~SdlBackend() override {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
+        Close();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
@@ -92,6 +117,7 @@ class SdlBackend : public Backend {
     Clock& GetClock() override { return clock; }
 
     void Poll(std::vector<InputEvent>& out) override {
+        if (pendingSignal) EndOnSignal();
         // Asking the display server costs more than a short game step; once a
         // millisecond is soon enough for input.
         const uint64_t now = MonotonicNs();
@@ -103,23 +129,67 @@ class SdlBackend : public Backend {
     }
 
     void Wait(uint64_t ms) override {
-        if (ms == 0) return;
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<uint64_t>(ms, 1000)));
+        const uint64_t start = clock.Now();
+        uint64_t until = ms > UINT64_MAX - start ? UINT64_MAX : start + ms;
+        if (uint64_t end; audio.NextSilentEnd(end) && end < until) until = end;
+        if (pushed)
+            while (SDL_SemTryWait(pushed) == 0) {
+            }  // posts of events already taken
+        // Slices, since a signal does not end SDL's wait.
+        for (uint64_t now = clock.Now(); now < until && !pendingSignal; now = clock.Now()) {
+            const int slice = int(std::min(until - now, kSignalCheckMs));
+            if (pushed ? SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) ||
+                             SDL_SemWaitTimeout(pushed, uint32_t(slice)) == 0
+                       : SDL_WaitEventTimeout(nullptr, slice))
+                break;
+        }
         lastPoll = 0;  // whatever woke us is taken at once
     }
 
     void Present(const Surface& desktop) override {
-        SDL_UpdateTexture(texture, nullptr, desktop.Row(0), desktop.Width() * 4);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        const SDL_Rect dst = Viewport();
-        SDL_RenderCopy(renderer, texture, nullptr, &dst);
-        SDL_RenderPresent(renderer);
+        shown = desktop;  // kept to draw again when the window is resized or uncovered
+        SDL_UpdateTexture(texture, nullptr, shown.Row(0), shown.Width() * 4);
+        Draw();
     }
 
     AudioOutput& Audio() override { return audio; }
 
+    Surface ReadWindow() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        Surface s(w, h);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s.Row(0), w * 4);
+        return s;
+    }
+
+    void Resize(TSize to) {
+        SDL_SetWindowSize(window, to.cx, to.cy);
+        lastPoll = 0;
+    }
+
   private:
+    void Draw() {
+        if (shown.Width() == 0) return;
+        const SDL_Rect dst = Viewport();
+        SDL_Texture* source = texture;
+        if (dst.w < size.cx) {
+            // Below 1 : 1 every desktop pixel is averaged in; the renderer's own filters drop some.
+            if (shrunk.Width() != dst.w || shrunk.Height() != dst.h) {
+                if (shrunkTexture) SDL_DestroyTexture(shrunkTexture);
+                shrunk.Resize(dst.w, dst.h);
+                shrunkTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_STREAMING, dst.w, dst.h);
+            }
+            ShrinkByArea(shown, shrunk);
+            SDL_UpdateTexture(shrunkTexture, nullptr, shrunk.Row(0), dst.w * 4);
+            source = shrunkTexture;
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, source, nullptr, &dst);
+        SDL_RenderPresent(renderer);
+    }
+
     // Where the desktop is shown in the window: a whole scale when it fits, else fitted.
     SDL_Rect Viewport() const {
         int w = 0, h = 0;
@@ -145,6 +215,41 @@ class SdlBackend : public Backend {
         const double px = double(x) * rw / ww, py = double(y) * rh / wh;
         const SDL_Rect v = Viewport();
         return {int((px - v.x) * size.cx / v.w), int((py - v.y) * size.cy / v.h)};
+    }
+
+    static void HandleSignals(void (*handler)(int)) {
+        struct sigaction sa {};
+        sa.sa_handler = handler;
+        sigemptyset(&sa.sa_mask);
+        sigaction(SIGINT, &sa, nullptr);
+        sigaction(SIGTERM, &sa, nullptr);
+    }
+
+    void Close() {
+        HandleSignals(SIG_DFL);
+        if (pushed) {
+            SDL_DelEventWatch(WakeWaiter, pushed);
+            SDL_DestroySemaphore(pushed);
+            pushed = nullptr;
+        }
+        if (shrunkTexture) SDL_DestroyTexture(shrunkTexture);
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        shrunkTexture = texture = nullptr;
+        renderer = nullptr;
+        window = nullptr;
+    }
+
+    // At the top of a loop pass, so no file is half written: the window goes, then the
+    // program ends as the signal's default would have ended it.
+    [[noreturn]] void EndOnSignal() {
+        const int sig = pendingSignal;
+        Close();
+        SDL_Quit();
+        std::fflush(nullptr);
+        std::raise(sig);
+        std::_Exit(128 + sig);
     }
 
     void Translate(const SDL_Event& ev, std::vector<InputEvent>& out) {
@@ -174,12 +279,20 @@ class SdlBackend : public Backend {
                 if (!e.vk) return;
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    e.kind = InputEvent::Activate;
-                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    e.kind = InputEvent::Deactivate;
-                else
-                    return;
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        e.kind = InputEvent::Activate;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        e.kind = InputEvent::Deactivate;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        Draw();  // the last frame again, fitted to the window as it is now
+                        return;
+                    default:
+                        return;
+                }
                 break;
             default:
                 return;
@@ -194,10 +307,22 @@ class SdlBackend : public Backend {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    Surface shown;  // the desktop as last presented
+    Surface shrunk;
+    SDL_Texture* shrunkTexture = nullptr;
+    SDL_sem* pushed = nullptr;  // posted for every event, where nothing else can wake a wait
 };
 
 }  // namespace
 
 std::unique_ptr<Backend> CreateSdlBackend(const std::string& title, TSize desktop) {
     return std::make_unique<SdlBackend>(title, desktop);
+}
+
+Surface ReadSdlWindow(Backend& sdl) {
+    return dynamic_cast<SdlBackend&>(sdl).ReadWindow();
+}
+
+void ResizeSdlWindow(Backend& sdl, TSize to) {
+    dynamic_cast<SdlBackend&>(sdl).Resize(to);
 }
