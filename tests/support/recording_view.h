@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/game_view.h"
+#include "rules/province_display.h"
 
 // A view that shows nothing and writes down what the rules asked of it, one line a request;
 // installed for its lifetime.
@@ -32,8 +33,10 @@ class RecordingView : public GameView {
         return ConfirmDeclinedOn(nullptr, text, nullptr, nullptr);
     }
 
+    // The display states are the rules' own; only the redraw is left out.
     void ColourProvincesByMode(uint8_t house, int mode) override {
         asked.push_back("colour " + std::to_string(house) + " " + std::to_string(mode));
+        SetProvinceDisplayStates(house, mode);
     }
     void RedrawMainMap() override { asked.push_back("redraw map"); }
     void DrawProvinceOverlay(int province, int displayState) override {
