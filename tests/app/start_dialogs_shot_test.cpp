@@ -7,6 +7,7 @@
 #include "app/start_dialogs.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
+#include "media/bitmap8.h"
 #include "support/generated_scenario.h"
 #include "support/golden.h"
 
@@ -58,6 +59,15 @@ TEST_F(StartDialogsShotTest, HouseRowsLineUp) {
     Siro[first + 3].owner = kThreeCharHouse;
     ExpectMatchesGolden(Shot([&] { ChooseHouseInProvince(province); }),
                         "app/golden/house_dialog");
+}
+
+// The picture dialogs: their faces, labels and headings drawn into the pictures are shown
+// at their own size, not stretched by the proportional fonts' dialog units.
+TEST_F(StartDialogsShotTest, PictureDialogsShowTheirPicturesWhole) {
+    BitMap8 common(".\\GF\\CmnBg.bmp");
+    Settings.CommonBackground = &common;
+    ExpectMatchesGolden(Shot([] { AskStartChoice(nullptr); }), "app/golden/start_dialog");
+    ExpectMatchesGolden(Shot([] { AskDifficulty(); }), "app/golden/difficulty_dialog");
 }
 
 TEST_F(StartDialogsShotTest, SlotRowsLineUp) {

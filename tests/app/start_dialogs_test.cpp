@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 
 #include "app/game_screen_fixture.h"
 #include "app/new_game.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
+#include "media/bitmap8.h"
+#include "support/generated_scenario.h"
 #include "support/headless_test.h"
 
 namespace {
@@ -101,6 +105,62 @@ TEST_F(StartDialogsTest, MissingBackgroundNamesTheFile) {
     ASSERT_FALSE(MessageBoxLog().empty());
     EXPECT_EQ(MessageBoxLog().front().text, "GF\\SaveBg.bmp");
     EXPECT_EQ(MessageBoxLog().front().caption, "ﾌｧｲﾙｴﾗｰ");
+}
+
+// Every button face and stretched background of the five dialogs is drawn at its own size
+// over the generated pictures: a picture stretched by the dialog units would shrink or blur
+// the labels and headings drawn into it.
+TEST_F(StartDialogsTest, PicturesFitTheirControlsUnscaled) {
+    CopyGeneratedDirs(programDir.Path(), {"GF", "RES"});
+    using Face = ZmDialog::Face;
+    auto rows = [](int n, int normal) {
+        std::vector<Face> f;
+        for (int r = 0; r < n; ++r) f.push_back({101 + r, normal, normal + 1});
+        f.push_back({2, 313, 314});
+        return f;
+    };
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<ZmDialog>()> make;
+        const char* background;  // stretched over the client area; null for none
+        std::vector<Face> faces;
+    };
+    const Case cases[] = {
+        {"start", [] { return std::make_unique<StartDlg>(nullptr); }, nullptr,
+         {{101, 293, 294}, {102, 295, 296}, {2, 297, 298}}},
+        {"scenario", [this] { return std::make_unique<NewDataDlg>(client); }, "GF/NewBg.bmp",
+         rows(4, 299)},
+        {"load", [this] { return std::make_unique<LoadDlg>(client, false); }, "GF/LoadBg.bmp",
+         rows(8, 299)},
+        {"save", [this] { return std::make_unique<LoadDlg>(client, true); }, "GF/SaveBg.bmp",
+         rows(8, 299)},
+        {"difficulty", [this] { return std::make_unique<Level>(client); }, "GF/SelLvBg.bmp",
+         {{101, 303, 304}, {102, 305, 306}, {103, 307, 308}}},
+        {"house", [this] { return std::make_unique<SelDaimyou>(client); }, "GF/SelDBg.bmp",
+         rows(4, 301)},
+    };
+    // Sizes as "w x h", so a failure shows both.
+    auto size = [](int w, int h) { return std::to_string(w) + " x " + std::to_string(h); };
+    auto pictureSize = [&](const BitMap8& b) { return size(b.Width(), b.Height()); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<ZmDialog> dlg = c.make();
+        ASSERT_TRUE(dlg->Create());
+        const TRect area = dlg->GetClientRect();
+        if (c.background) {
+            EXPECT_EQ(pictureSize(BitMap8(c.background)), size(area.Width(), area.Height()));
+        }
+        for (const Face& f : c.faces) {
+            TWindow* b = dlg->ChildWithId(f.id);
+            ASSERT_TRUE(b) << f.id;
+            const TRect r = b->GetClientRect();
+            for (int picture : {f.normal, f.pressed})
+                EXPECT_EQ(pictureSize(BitMap8(picture)), size(r.Width(), r.Height()))
+                    << "control " << f.id << ", picture " << picture;
+        }
+        dlg->Destroy();
+    }
+    EXPECT_TRUE(MessageBoxLog().empty());
 }
 
 TEST_F(StartDialogsTest, HouseDialogListsTheFirstFourOwners) {

@@ -12,7 +12,7 @@ namespace {
 enum class Theme { Wood, Military, Political, Operations, Battle, Paper, DarkBlank, LightBlank };
 
 // A run of faces with consecutive ids: one per state in `states` (n normal, d disabled,
-// p pressed), drawn at the button's size (dialog units at two pixels each).
+// p pressed), drawn at the button's size in pixels, so it is shown unscaled.
 struct FaceRun {
     int firstId;
     const char* label;
@@ -106,15 +106,17 @@ constexpr FaceRun Faces[] = {
     {287, "決定", 144, 24, Theme::Wood, "np", false},
     {289, "中止", 144, 24, Theme::Wood, "np", false},
     {291, "終了", 144, 24, Theme::Wood, "np", false},
-    // Start and shell dialogs.
-    {293, "新規ゲームの開始", 240, 28, Theme::Wood, "np", false},
-    {295, "保存シナリオの継続", 240, 28, Theme::Wood, "np", false},
-    {297, "終了", 240, 28, Theme::Wood, "np", false},
+    // Start and shell dialogs, at their controls' sizes: the dialog font's base units are
+    // 8 x 16 in FixedSys, 10 x 16 in the start dialog's 12 pt P Gothic and 7 x 12 in the
+    // difficulty dialog's 9 pt.
+    {293, "新規ゲームの開始", 300, 28, Theme::Wood, "np", false},
+    {295, "保存シナリオの継続", 300, 28, Theme::Wood, "np", false},
+    {297, "終了", 300, 28, Theme::Wood, "np", false},
     {299, "", 368, 24, Theme::LightBlank, "np", false},
     {301, "", 320, 24, Theme::LightBlank, "np", false},
-    {303, "初級", 96, 48, Theme::Wood, "np", false},
-    {305, "中級", 96, 48, Theme::Wood, "np", false},
-    {307, "上級", 96, 48, Theme::Wood, "np", false},
+    {303, "初級", 84, 36, Theme::Wood, "np", false},
+    {305, "中級", 84, 36, Theme::Wood, "np", false},
+    {307, "上級", 84, 36, Theme::Wood, "np", false},
     {309, "決定", 88, 24, Theme::Wood, "np", false},
     {311, "中止", 88, 24, Theme::Wood, "np", false},
     {313, "ｷｬﾝｾﾙ", 96, 24, Theme::Wood, "np", false},

@@ -33,7 +33,7 @@ Canvas CommonBackground() {
     return c;
 }
 
-// A stretched dialog background: paper with a caption in the free strip.
+// A dialog background at its client size: paper with a caption in the free strip.
 Canvas DialogBackground(int w, int h, const char* caption, int captionY, uint32_t seed) {
     Canvas c = Panel(w, h, Look::Light, seed);
     if (*caption) {
@@ -247,7 +247,7 @@ void WriteWindowBackgrounds(const std::string& dir) {
     Write(dir, "NewBg.bmp", DialogBackground(376, 132, "", 0, 31));
     Write(dir, "SaveBg.bmp", DialogBackground(376, 228, "セーブ", 203, 32));
     Write(dir, "LoadBg.bmp", DialogBackground(376, 228, "ロード", 203, 33));
-    Write(dir, "SelLvBg.bmp", DialogBackground(336, 96, "難易度を選んで下さい", 66, 34));
+    Write(dir, "SelLvBg.bmp", DialogBackground(294, 72, "難易度を選んで下さい", 46, 34));
     Write(dir, "SelDBg.bmp", DialogBackground(328, 152, "大名家の選択", 2, 35));
     Write(dir, "MsgBg.bmp", MessageStrip());
     Write(dir, "DaimBg.bmp", HousePalette());
