@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kFlagCommitted = 0x02;
-constexpr uint8_t kFlagVassal = 0x80;
 
 // Where a surrendering corps goes: a free slot of this castle's attacking list, else the
 // castle an attacking corps set out from (one surrendered corps each).
@@ -46,10 +44,10 @@ Destination FindDestination() {
     d.attackerSlot = FindAttackerSlot(Battle.castle, kNoCorps);
     if (d.attackerSlot != kNotFound) return d;
     for (uint16_t corps : Siro[Battle.castle].attackers) {
-        if (corps >= kGunCount || (Gun[corps].flags & kFlagCommitted)) continue;
+        if (corps >= kGunCount || (Gun[corps].flags & kCorpsCommitted)) continue;
         const uint16_t home = Gun[corps].castle;
         if (FindGarrisonSlot(home, kNoCorps) == kNotFound) continue;
-        Gun[corps].flags |= kFlagCommitted;
+        Gun[corps].flags |= kCorpsCommitted;
         d.castle = home;
         return d;
     }
@@ -75,7 +73,7 @@ void TakeIn(int slot, uint16_t fresh, const Destination& to) {
     GunData& gun = Gun[fresh];
     const bool head = defender < kDaimCount && gun.members[0] == Daim[defender].head;
     Siro[Battle.castle].garrison[slot] = kNoCorps;
-    gun.flags = uint8_t((gun.flags & kFlagVassal) | (head ? kFlagVassal : 0) | kFlagCommitted);
+    gun.flags = uint8_t((gun.flags & kCorpsVassal) | (head ? kCorpsVassal : 0) | kCorpsCommitted);
     gun.lentBy = kNoHouse;
     if (to.attackerSlot != kNotFound)
         Siro[Battle.castle].attackers[to.attackerSlot] = fresh;
@@ -99,7 +97,7 @@ void TakeIn(int slot, uint16_t fresh, const Destination& to) {
 void AcceptSurrenders(BattleView* view) {
     const uint8_t attacker = AttackerSide().house, defender = DefenderSide().house;
     for (uint16_t corps : Siro[Battle.castle].attackers)
-        if (corps < kGunCount) Gun[corps].flags &= uint8_t(~kFlagCommitted);
+        if (corps < kGunCount) Gun[corps].flags &= uint8_t(~kCorpsCommitted);
     for (int slot = 0; slot < 3; ++slot) {
         if (attacker == kNoHouse || FindDaimyoCorpsSlot(attacker, kNoCorps) == kNotFound) return;
         const uint16_t fresh = AllocateCorps(attacker);

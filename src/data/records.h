@@ -6,6 +6,7 @@
 
 // The game records. Each array's memory image is its record file, byte for byte,
 // so every layout here is a file format: packed, little-endian, offsets fixed.
+// Record names: Busyo = general, Gun = corps, Daim = house, Kuni = province, Siro = castle.
 static_assert(std::endian::native == std::endian::little, "record images are little-endian");
 
 inline constexpr int kBusyoCount = 1024;
@@ -85,6 +86,12 @@ static_assert(offsetof(GunData, targetCastle) == 12);
 static_assert(offsetof(GunData, flags) == 14);
 static_assert(offsetof(GunData, lentBy) == 15);
 
+// GunData.flags bits.
+inline constexpr uint8_t kCorpsActed = 0x01;
+inline constexpr uint8_t kCorpsCommitted = 0x02;
+inline constexpr uint8_t kCorpsFitForCampaign = 0x04;
+inline constexpr uint8_t kCorpsVassal = 0x80;
+
 struct DaimData {
     uint16_t head;  // 0xFFFF: the house is destroyed
     uint16_t family[6];
@@ -148,6 +155,9 @@ static_assert(offsetof(DaimData, fullMobilised) == 276);
 static_assert(offsetof(DaimData, diplomacyDone) == 277);
 static_assert(offsetof(DaimData, reserved) == 278);
 static_assert(offsetof(DaimData, scratchMark) == 279);
+
+// The province of the capital.
+inline constexpr uint8_t kCapitalProvince = 33;
 
 struct KuniData {
     char name[7];

@@ -16,11 +16,8 @@
 
 namespace {
 
-constexpr uint8_t kCorpsActed = 0x01;
-constexpr uint8_t kCorpsVassal = 0x80;
 constexpr uint8_t kTreatySubordinate = 1;
 constexpr int kCorpsListSize = 64;
-constexpr uint8_t kCapitalProvince = 33;
 constexpr int kTitleCodeHigh = 38;  // this code and above (none included): nothing left to give
 constexpr int kTitleCodeLow = 35;   // this code and below need the capital for the next one
 

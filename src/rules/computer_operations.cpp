@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr uint8_t kActed = 0x01;
-constexpr uint8_t kCommitted = 0x02;
 constexpr int kOperationsPool = 4;
 constexpr int kOrdersPerTarget = 3;
 constexpr int kPlotCp = 3;
@@ -77,7 +75,7 @@ void DecideCastleAttack(uint8_t house, uint16_t from) {
     }
     for (uint16_t corps : Siro[from].garrison) {
         if (corps >= kGunCount) continue;
-        Gun[corps].flags |= kCommitted;
+        Gun[corps].flags |= kCorpsCommitted;
         Gun[corps].targetCastle = target;
     }
 }
@@ -86,18 +84,18 @@ void DecideCastleAttack(uint8_t house, uint16_t from) {
 void LimitOrdersPerTarget(uint8_t house) {
     ForEachCorps(house, [](uint16_t c) {
         if (HasOrder(c))
-            Gun[c].flags &= uint8_t(~kCommitted);
+            Gun[c].flags &= uint8_t(~kCorpsCommitted);
         else
-            Gun[c].flags |= kCommitted;
+            Gun[c].flags |= kCorpsCommitted;
     });
     const int rate = CampaignRate(house);
     ForEachCorps(house, [&](uint16_t first) {
-        if (Gun[first].flags & kCommitted) return;
+        if (Gun[first].flags & kCorpsCommitted) return;
         const uint16_t target = Gun[first].targetCastle;
         std::vector<std::pair<int, uint16_t>> gathered;
         ForEachCorps(house, [&](uint16_t c) {
             if (Gun[c].targetCastle != target) return;
-            Gun[c].flags |= kCommitted;
+            Gun[c].flags |= kCorpsCommitted;
             gathered.emplace_back(EstimateCorpsStrength(c, rate), c);
         });
         std::stable_sort(gathered.begin(), gathered.end(),
@@ -105,7 +103,7 @@ void LimitOrdersPerTarget(uint8_t house) {
         for (size_t i = kOrdersPerTarget; i < gathered.size(); ++i) {
             GunData& gun = Gun[gathered[i].second];
             gun.targetCastle = kNoCastle;
-            gun.flags &= uint8_t(~kActed);
+            gun.flags &= uint8_t(~kCorpsActed);
             Daim[house].gold +=
                 uint32_t(SumCorpsSoldiers(gathered[i].second)) * OperationRate(house) / 100;
         }
@@ -147,7 +145,7 @@ uint16_t ChoosePlotter(uint8_t house, uint16_t castle) {
         for (uint16_t link : Siro[c].links) linked |= GetLinkedCastle(link) == castle;
         if (!linked) continue;
         for (uint16_t corps : Siro[c].garrison) {
-            if (corps >= kGunCount || (Gun[corps].flags & kActed) || HasOrder(corps)) continue;
+            if (corps >= kGunCount || (Gun[corps].flags & kCorpsActed) || HasOrder(corps)) continue;
             const int intellect = GetCorpsIntellect(corps);
             if (intellect > best) {
                 best = intellect;
@@ -187,7 +185,7 @@ void Plot(uint8_t house, uint16_t castle, uint16_t plotter) {
     DaimData& d = Daim[house];
     d.cp = uint8_t(d.cp - kPlotCp);
     d.gold -= uint32_t(d.level + 1) * 20;
-    Gun[plotter].flags |= kActed;
+    Gun[plotter].flags |= kCorpsActed;
     GrowCorpsAbilities(plotter, MissionIntellect, 50);
 }
 
@@ -207,9 +205,9 @@ void MobilizeAllAI(uint8_t house) {
 
 void ChooseAttackTargetsAI(uint8_t house) {
     if (house >= kDaimCount) return;
-    ForEachCorps(house, [](uint16_t c) { Gun[c].flags &= uint8_t(~kCommitted); });
+    ForEachCorps(house, [](uint16_t c) { Gun[c].flags &= uint8_t(~kCorpsCommitted); });
     ForEachCorps(house, [&](uint16_t c) {
-        if (!HasOrder(c) || (Gun[c].flags & kCommitted) || Gun[c].castle >= kSiroCount) return;
+        if (!HasOrder(c) || (Gun[c].flags & kCorpsCommitted) || Gun[c].castle >= kSiroCount) return;
         DecideCastleAttack(house, Gun[c].castle);
     });
     LimitOrdersPerTarget(house);

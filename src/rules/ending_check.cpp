@@ -22,7 +22,6 @@ namespace {
 
 constexpr uint8_t kKampaku = 39;
 constexpr uint8_t kTaiko = 40;
-constexpr uint8_t kCapitalProvince = 33;
 constexpr int kCourtEffect = 12;
 
 uint8_t GameOverFlag = 0;

@@ -6,11 +6,6 @@
 #include "data/house_rules.h"
 #include "data/slot_lookups.h"
 
-// GunData.flags bits.
-inline constexpr uint8_t kCorpsActed = 0x01;
-inline constexpr uint8_t kCorpsCommitted = 0x02;
-inline constexpr uint8_t kCorpsFitForCampaign = 0x04;
-inline constexpr uint8_t kCorpsVassal = 0x80;
 
 // Calls f(corps) for each corps in the house's corps list.
 template <typename F>

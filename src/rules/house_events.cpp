@@ -33,11 +33,9 @@ enum Picture {
 
 constexpr int kMostLevelMax = 50;
 constexpr int kMostPrestige = 25;
-constexpr uint8_t kCapitalProvince = 33;
 constexpr uint8_t kNoTitle = 0xFF;
 constexpr int kHighestKeptTitle = 38;    // titles above it are never taken back
 constexpr int kHighestCommonTitle = 35;  // above it only for the ruler of the capital
-constexpr uint8_t kVassalCorps = 0x80;
 constexpr uint8_t kShogunRefugeDebut = 50;
 constexpr int kShogunDebut = 60;
 constexpr uint8_t kFamily = 1;
@@ -324,7 +322,7 @@ void RunShogunRefuge() {
     d.gold /= 2;
     d.prestige = static_cast<uint8_t>(std::min(d.prestige + 2, kMostPrestige));
     RaiseRelationsWithOthers(house, 5);
-    FoundCorps(house, castle, {shogun}, kVassalCorps);
+    FoundCorps(house, castle, {shogun}, kCorpsVassal);
     std::vector<uint16_t> retainers;
     for (uint16_t r : SysDat.shogunRetainers)
         if (Waiting(r)) retainers.push_back(r);

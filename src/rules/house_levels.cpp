@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kCapitalProvince = 33;
 
 bool Living(int house) {
     return Daim[house].head != kNoGeneral;

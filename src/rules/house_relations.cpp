@@ -14,7 +14,6 @@ namespace {
 constexpr uint8_t kTreatyEmpty = 0xFF;
 constexpr uint8_t kTreatyAlliance = 0;
 constexpr uint8_t kTreatySubordination = 1;
-constexpr uint8_t kVassalCorpsFlags = 0x81;  // acted, vassal corps
 constexpr int kStipendMax = 250;
 
 bool IsHouse(uint8_t house) {
@@ -66,7 +65,7 @@ void TakeOverCorps(uint8_t overlord, uint8_t vassal, int entry) {
     if (gun.castle < kSiroCount)
         for (int i = 0; i < 3; ++i)
             if (Siro[gun.castle].garrison[i] == corps) Siro[gun.castle].garrison[i] = n;
-    gun.flags = kVassalCorpsFlags;
+    gun.flags = uint8_t(kCorpsActed | kCorpsVassal);
     gun.targetCastle = kNoCastle;
     const int level = Daim[overlord].level;
     for (int m = 0; m < 4; ++m) {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kVassalCorps = 0x80;
 constexpr uint8_t kNoTreaty = 0xFF;
 constexpr uint8_t kAlliance = 0;
 constexpr uint8_t kSubordination = 1;
@@ -33,7 +32,7 @@ uint16_t BestMember(uint8_t house, bool vassalsToo, uint16_t& corpsOf) {
     uint16_t best = kNoGeneral;
     int bestRating = -1;
     for (uint16_t corps : Daim[house].corpsList) {
-        if (corps >= kGunCount || (!vassalsToo && (Gun[corps].flags & kVassalCorps))) continue;
+        if (corps >= kGunCount || (!vassalsToo && (Gun[corps].flags & kCorpsVassal))) continue;
         for (uint16_t g : Gun[corps].members) {
             if (g >= kBusyoCount || RateGeneral(g) <= bestRating) continue;
             best = g;
@@ -52,7 +51,7 @@ uint16_t PickSuccessor(uint8_t house) {
     uint16_t heir = BestMember(house, false, corps);
     if (heir != kNoGeneral) return heir;
     heir = BestMember(house, true, corps);
-    if (heir != kNoGeneral) Gun[corps].flags &= ~kVassalCorps;
+    if (heir != kNoGeneral) Gun[corps].flags &= ~kCorpsVassal;
     return heir;
 }
 

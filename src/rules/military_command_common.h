@@ -10,7 +10,6 @@
 // command and the redraws after a pick or an action.
 
 inline constexpr uint8_t kRowMarked = 0x80;
-inline constexpr uint8_t kCorpsVassal = 0x80;
 
 DaimData& PlayerDaim();
 // The list buffer entry of a pick; null outside the buffer or for an empty entry.

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kAbilityMax = 200;
 constexpr int kStipendMax = 250;
-constexpr uint8_t kActed = 0x01;
 
 uint8_t* Ability(BusyoData& b, int kind) {
     switch (kind) {
@@ -161,7 +160,7 @@ bool ResolvePoaching(uint16_t actingCorps, uint16_t general, const PoachingSteps
     }
     PlaceInGarrison(n, castle);
     Gun[n].targetCastle = kNoCastle;
-    Gun[n].flags = kActed;
+    Gun[n].flags = kCorpsActed;
     if (enemyHouse) LowerRelation(house, enemy, int(worthLost));
     return true;
 }

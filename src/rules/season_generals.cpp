@@ -12,7 +12,6 @@
 namespace {
 
 constexpr uint8_t MontoProvinces[4] = {18, 33, 35, 39};
-constexpr uint8_t kVassalCorps = 0x80;
 
 // Every general in the garrison corps of the province's castles.
 template <typename F>
@@ -108,12 +107,12 @@ void MakeCorpsHereditary() {
     bool announced = false;
     for (uint16_t c = 0; c < kIndependentCorpsFirst; ++c) {
         GunData& g = Gun[c];
-        if (g.members[0] == kNoGeneral || g.castle >= kSiroCount || !(g.flags & kVassalCorps))
+        if (g.members[0] == kNoGeneral || g.castle >= kSiroCount || !(g.flags & kCorpsVassal))
             continue;
         // The die is cast before the shogun is looked at.
         const int r = RandomUpTo(99);
         if (r > 5 - CountCorpsMembers(c) || g.members[0] == SysDat.shogun) continue;
-        g.flags &= ~kVassalCorps;
+        g.flags &= ~kCorpsVassal;
         if (Siro[g.castle].owner != SysDat.playerHouse) continue;
         const std::string name = BusyoNameText(g.members[0]);
         const uint8_t province = GetCastleProvince(g.castle);

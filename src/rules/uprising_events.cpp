@@ -22,7 +22,6 @@ namespace {
 
 enum Picture { PeasantUprising = 9, IkkoUprising = 10, Mutiny = 16, Defection = 18 };
 
-constexpr uint8_t kVassalCorps = 0x80;
 constexpr int kMostSentiment = 100;
 
 constexpr char IkkoGeneralName[13] = " 一向一揆   ";
@@ -369,7 +368,7 @@ void RunDefection() {
     bool any = false;
     for (int i = 0; i < 64; ++i) {
         const uint16_t corps = d.corpsList[i];
-        if (corps >= kGunCount || !(Gun[corps].flags & kVassalCorps)) continue;
+        if (corps >= kGunCount || !(Gun[corps].flags & kCorpsVassal)) continue;
         const uint16_t commander = Gun[corps].members[0];
         if (commander >= kBusyoCount) continue;
         if (Busyo[commander].loyalty + d.level * 10 >= RandomUpTo(150) + 50) continue;

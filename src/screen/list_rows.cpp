@@ -15,7 +15,6 @@ namespace {
 constexpr size_t kRowBytes = 160;
 constexpr uint8_t kMarked = 0x80;
 constexpr uint8_t kEmptyRowCode = 7;
-constexpr uint8_t kCorpsActed = 0x01;
 
 // The entry shown in a row of the open list; null for an empty row.
 const ListEntry* EntryAt(int row) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kCorpsVassal = 0x80;
-constexpr uint8_t kCorpsActed = 0x01;
 constexpr uint8_t kAllegianceOther = 1;
 
 bool IsPlayers(uint16_t castle) {

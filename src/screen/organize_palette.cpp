@@ -95,7 +95,7 @@ void OrganizeClient::LoadCastleCorps(uint16_t c) {
             if (corps >= kGunCount) continue;
             for (int j = 0; j < 4; ++j) {
                 ListEntry& e = Entry(4 * i + j);
-                if (Gun[corps].flags & 0x80) e.type = RowVassal;
+                if (Gun[corps].flags & kCorpsVassal) e.type = RowVassal;
                 if (Gun[corps].members[j] != kNoGeneral) e.id = int16_t(Gun[corps].members[j]);
             }
         }

@@ -31,7 +31,7 @@ std::string CommanderName(const GunData& corps) {
 }
 
 const char* CorpsMark(const GunData& corps) {
-    if (corps.flags & 0x80) return "臣";
+    if (corps.flags & kCorpsVassal) return "臣";
     if (corps.lentBy != kNoHouse) return "援";
     return "  ";
 }
