@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // Where a surrendering corps goes: a free slot of this castle's attacking list, else the
 // castle an attacking corps set out from (one surrendered corps each).
 struct Destination {

@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr uint8_t kTreatyAlliance = 0;
-constexpr uint8_t kTreatySubordination = 1;
-
 bool IsHouse(uint8_t house) {
     return house < kDaimCount;
 }

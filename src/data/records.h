@@ -92,6 +92,11 @@ inline constexpr uint8_t kCorpsCommitted = 0x02;
 inline constexpr uint8_t kCorpsFitForCampaign = 0x04;
 inline constexpr uint8_t kCorpsVassal = 0x80;
 
+// DaimData.treatyKinds values; kTreatyEmpty also marks the slot's house free.
+inline constexpr uint8_t kTreatyAlliance = 0;
+inline constexpr uint8_t kTreatySubordination = 1;
+inline constexpr uint8_t kTreatyEmpty = 0xFF;
+
 struct DaimData {
     uint16_t head;  // 0xFFFF: the house is destroyed
     uint16_t family[6];
@@ -106,7 +111,7 @@ struct DaimData {
     uint32_t gold;
     uint16_t corpsList[64];
     uint8_t treatyHouses[8];
-    uint8_t treatyKinds[8];  // 0 alliance, 1 subordination
+    uint8_t treatyKinds[8];  // kTreaty*
     uint8_t relations[61];
     uint8_t overlord;  // the house itself when independent
     uint8_t personality;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint8_t kTreatySubordinate = 1;
 constexpr int kCorpsListSize = 64;
 constexpr int kTitleCodeHigh = 38;  // this code and above (none included): nothing left to give
 constexpr int kTitleCodeLow = 35;   // this code and below need the capital for the next one
@@ -123,7 +122,7 @@ bool SubordinateToNegotiate(const Subject& s, int& lowestLevel) {
     lowestLevel = INT_MAX;
     for (int i = 0; i < 8; ++i) {
         const uint8_t h = s.daim.treatyHouses[i];
-        if (h < kDaimCount && s.daim.treatyKinds[i] == kTreatySubordinate &&
+        if (h < kDaimCount && s.daim.treatyKinds[i] == kTreatySubordination &&
             Daim[h].diplomacyDone == 0)
             lowestLevel = std::min<int>(lowestLevel, Daim[h].level);
     }

@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr uint8_t kTreatyAlliance = 0;
-constexpr uint8_t kTreatySubordination = 1;
-
 bool IsPlayer(uint8_t house) {
     return house == SysDat.playerHouse;
 }

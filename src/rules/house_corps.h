@@ -6,7 +6,6 @@
 #include "data/house_rules.h"
 #include "data/slot_lookups.h"
 
-
 // Calls f(corps) for each corps in the house's corps list.
 template <typename F>
 void ForEachHouseCorps(uint8_t house, F f) {

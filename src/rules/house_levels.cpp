@@ -13,7 +13,6 @@
 
 namespace {
 
-
 bool Living(int house) {
     return Daim[house].head != kNoGeneral;
 }

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr uint8_t kTreatyEmpty = 0xFF;
-constexpr uint8_t kTreatyAlliance = 0;
-constexpr uint8_t kTreatySubordination = 1;
 constexpr int kStipendMax = 250;
 
 bool IsHouse(uint8_t house) {

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kNoTreaty = 0xFF;
-constexpr uint8_t kAlliance = 0;
-constexpr uint8_t kSubordination = 1;
 constexpr uint8_t kLastRegentTitle = 38;  // titles above are 関白 and 太閤
 
 bool InHouseList(uint8_t house, uint16_t corps) {
@@ -125,8 +122,8 @@ void Succeed(uint8_t house, uint16_t head, uint16_t heir) {
 
 void EmptyTreaty(uint8_t house, uint16_t slot) {
     if (house >= kDaimCount || slot >= 8) return;
-    Daim[house].treatyHouses[slot] = kNoTreaty;
-    Daim[house].treatyKinds[slot] = kNoTreaty;
+    Daim[house].treatyHouses[slot] = kTreatyEmpty;
+    Daim[house].treatyKinds[slot] = kTreatyEmpty;
 }
 
 void EndHouse(uint8_t house) {
@@ -138,10 +135,10 @@ void EndHouse(uint8_t house) {
     for (uint16_t slot = 0; slot < 8; ++slot) {
         const uint8_t partner = d.treatyHouses[slot];
         if (partner >= kDaimCount) continue;
-        if (d.treatyKinds[slot] == kAlliance) {
+        if (d.treatyKinds[slot] == kTreatyAlliance) {
             EmptyTreaty(partner, FindAllySlot(partner, house));
             EmptyTreaty(house, slot);
-        } else if (d.treatyKinds[slot] == kSubordination) {
+        } else if (d.treatyKinds[slot] == kTreatySubordination) {
             Daim[partner].overlord = partner;
             EmptyTreaty(house, slot);
         }

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr uint8_t kNoThreat = 0;  // scratchMark of a house that is no candidate
-constexpr uint8_t kTreatyAlliance = 0;
-constexpr uint8_t kTreatySubordination = 1;
 constexpr uint8_t kStatusDormantMonto = 9;
 
 bool Living(uint8_t house) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kTreatyEmpty = 0xFF;
-constexpr uint8_t kTreatyAlliance = 0;
 constexpr uint8_t kRetainer = 0;
 constexpr uint8_t kFirstMinisterTitle = 36;  // 右大臣
 constexpr uint8_t kRegentTitle = 39;         // 関白
