@@ -30,6 +30,12 @@ inline constexpr uint16_t kIndependentCorpsFirst = 320;
 
 #pragma pack(push, 1)
 
+// BusyoData.status values.
+inline constexpr uint8_t kStatusRetainer = 0;
+inline constexpr uint8_t kStatusFamily = 1;
+inline constexpr uint8_t kStatusMonto = 2;  // active
+inline constexpr uint8_t kStatusDormantMonto = 9;
+
 struct BusyoData {
     char name[13];  // family name 6 bytes, given name 6 bytes, NUL
     uint8_t age;
@@ -45,7 +51,7 @@ struct BusyoData {
     uint8_t debutYear;  // minus 1500; 0xFF gone for good
     uint8_t debutProvince;
     uint8_t debutHouse;
-    uint8_t status;  // 0 retainer, 1 family, 2 active monto, 9 dormant monto
+    uint8_t status;  // kStatus*
     uint8_t aiRating;
     uint8_t regenMark;
 };

@@ -6,15 +6,13 @@
 
 namespace {
 
-constexpr uint8_t kRetainer = 0;
-
 }  // namespace
 
 uint16_t CorpsToLend(uint8_t lender) {
     uint16_t best = kNoCorps;
     ForEachHouseCorps(lender, [&](uint16_t corps) {
         const uint16_t commander = Gun[corps].members[0];
-        if (commander >= kBusyoCount || Busyo[commander].status != kRetainer) return;
+        if (commander >= kBusyoCount || Busyo[commander].status != kStatusRetainer) return;
         if (best == kNoCorps || SumCorpsSoldiers(corps) > SumCorpsSoldiers(best)) best = corps;
     });
     return best;

@@ -5,13 +5,11 @@
 
 namespace {
 
-constexpr uint8_t kDormantMonto = 9;
-
 bool GuardedByDormantMonto(const SiroData& siro) {
     const uint16_t corps = siro.garrison[0];
     if (corps >= kGunCount) return false;
     const uint16_t g = Gun[corps].members[0];
-    return g < kBusyoCount && Busyo[g].status == kDormantMonto;
+    return g < kBusyoCount && Busyo[g].status == kStatusDormantMonto;
 }
 
 bool Courted(const DaimData& house, uint8_t other) {

@@ -38,7 +38,6 @@ constexpr int kHighestKeptTitle = 38;    // titles above it are never taken back
 constexpr int kHighestCommonTitle = 35;  // above it only for the ruler of the capital
 constexpr uint8_t kShogunRefugeDebut = 50;
 constexpr int kShogunDebut = 60;
-constexpr uint8_t kFamily = 1;
 
 // No title ranks below every title.
 int TitleValue(uint8_t title) {
@@ -218,7 +217,7 @@ bool Ageing(const BusyoData& b) {
 uint16_t Challenger(uint8_t house, uint16_t head) {
     uint16_t best = kNoGeneral;
     for (uint16_t m : Daim[house].family) {
-        if (m >= kBusyoCount || m == head || Busyo[m].status != kFamily) continue;
+        if (m >= kBusyoCount || m == head || Busyo[m].status != kStatusFamily) continue;
         if (!StandsInOwnCastle(m, house)) continue;
         if (best == kNoGeneral || RateGeneral(m) > RateGeneral(best)) best = m;
     }
@@ -239,7 +238,7 @@ void Unsettle(uint8_t house) {
     for (uint16_t corps : Daim[house].corpsList) {
         if (corps >= kGunCount) continue;
         for (uint16_t m : Gun[corps].members)
-            if (m < kBusyoCount && Busyo[m].status != kFamily)
+            if (m < kBusyoCount && Busyo[m].status != kStatusFamily)
                 Busyo[m].loyalty = LowerToOne(Busyo[m].loyalty, RandomUpTo(9) + 1);
     }
     for (int h = 0; h < kDaimCount; ++h)
@@ -266,7 +265,7 @@ void TroubleIn(uint8_t house) {
     news.Say();
     View().ShowPause(20);
     if (RegenerateGeneral(old)) {
-        Busyo[old].status = kFamily;
+        Busyo[old].status = kStatusFamily;
         FormatNews("代わりに%14sが、登場しました", BusyoNameText(old));
         news.Say();
         View().ShowPause(20);
@@ -364,7 +363,7 @@ void RunRestoration() {
     if (!Chance(10)) return;
     for (uint16_t g = 0; g < kBusyoCount; ++g) {
         const BusyoData& b = Busyo[g];
-        if (b.status != kFamily || b.corps != kNoCorps || b.debutYear == 0xFF ||
+        if (b.status != kStatusFamily || b.corps != kNoCorps || b.debutYear == 0xFF ||
             b.debutYear > SysDat.year - 1500)
             continue;
         if (MayRestore(g, b.debutHouse)) RestoreHouse(g, b.debutHouse);

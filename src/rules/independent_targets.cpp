@@ -16,7 +16,6 @@ namespace {
 
 constexpr uint8_t kAttackOrdered = 0x01;
 constexpr uint8_t kJoinsJoint = 0x02;
-constexpr uint8_t kDormantMonto = 9;
 constexpr int kSoldiersToAttack = 150;
 constexpr int kJointCorpsMax = 30;
 constexpr int kForceSize = 3;
@@ -24,7 +23,7 @@ constexpr int kForceSize = 3;
 bool LedByDormantMonto(uint16_t corps) {
     if (corps >= kGunCount) return false;
     const uint16_t g = Gun[corps].members[0];
-    return g < kBusyoCount && Busyo[g].status == kDormantMonto;
+    return g < kBusyoCount && Busyo[g].status == kStatusDormantMonto;
 }
 
 bool Independent(uint16_t castle) {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint8_t kAttackOrdered = 0x01;
 constexpr uint8_t kJoinsJoint = 0x02;
-constexpr uint8_t kDormantMonto = 9;
 constexpr int kSoldiersMax = 500;
 constexpr int kProvisionsMax = 100;
 constexpr int kJointShareMax = 40;
@@ -102,7 +101,7 @@ void GrowIndependentCorps(uint16_t corps) {
     const uint16_t commander = gun.members[0];
     const uint8_t status = commander < kBusyoCount ? Busyo[commander].status : 0;
     GrowCastle(Siro[castle], status != 0);
-    if (status != kDormantMonto) {
+    if (status != kStatusDormantMonto) {
         if (Kuni[province].independentFlag)
             gun.flags |= kJoinsJoint;
         else

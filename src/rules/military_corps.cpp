@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kRegroupedCorps = 3;
-constexpr uint8_t kStatusFamily = 1;
 
 struct Pooled {
     uint16_t general;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint8_t kStatusRetainer = 0;
 constexpr uint8_t kStipendMax = 250;
 
 int BestAbility(const BusyoData& b) {

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr uint8_t kNoThreat = 0;  // scratchMark of a house that is no candidate
-constexpr uint8_t kStatusDormantMonto = 9;
 
 bool Living(uint8_t house) {
     return house < kDaimCount && Daim[house].head != kNoGeneral;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr uint8_t kRetainer = 0;
 constexpr uint8_t kFirstMinisterTitle = 36;  // 右大臣
 constexpr uint8_t kRegentTitle = 39;         // 関白
 constexpr uint8_t kRetiredRegentTitle = 40;  // 太閤
@@ -152,7 +151,7 @@ void BreakTreatyWith(uint8_t house, uint16_t envoy) {
     Gun[envoy].flags |= kCorpsActed;
     ForEachHouseCorps(player, [&](uint16_t corps) {
         for (uint16_t g : Gun[corps].members) {
-            if (g >= kBusyoCount || Busyo[g].status != kRetainer) continue;
+            if (g >= kBusyoCount || Busyo[g].status != kStatusRetainer) continue;
             const int loss = excess / (RandomUpTo(10) + 10);
             Busyo[g].loyalty = uint8_t(std::max(1, Busyo[g].loyalty - loss));
         }

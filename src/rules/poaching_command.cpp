@@ -16,9 +16,6 @@
 namespace {
 
 constexpr int kPoachingCp = 3;
-constexpr uint8_t kStatusHeadOrHeir = 1;
-constexpr uint8_t kStatusMonto = 2;
-constexpr uint8_t kStatusMontoLeader = 9;
 
 ListPalette* MakeCorpsList(TWindow* parent, const char* caption) {
     return new Com40ListPalette(parent, caption, new Com40ListClient);
@@ -87,11 +84,11 @@ int PickPoachingGeneral(TZmMDIClient&, int index) {
     const uint16_t g = PickedGeneral(index);
     if (g == kNoGeneral) return 1;
     const BusyoData& b = Busyo[g];
-    if (b.status == kStatusHeadOrHeir) {
+    if (b.status == kStatusFamily) {
         View().ShowErrorMessage("当主・世継は引抜けません");
         return 1;
     }
-    if (b.status == kStatusMonto || b.status == kStatusMontoLeader) {
+    if (b.status == kStatusMonto || b.status == kStatusDormantMonto) {
         View().ShowErrorMessage("特殊な独立勢力は引抜けません");
         return 1;
     }

@@ -27,7 +27,6 @@ constexpr int kMostSentiment = 100;
 constexpr char IkkoGeneralName[13] = " 一向一揆   ";
 // The Ikko general who brings three times the guns.
 constexpr uint16_t kIkkoGunner = 470;
-constexpr uint8_t kMonto = 2;
 
 void Calm(KuniData& k) {
     k.sentiment = RaiseTo(k.sentiment, RandomUpTo(9) + 1, kMostSentiment);
@@ -102,7 +101,7 @@ std::vector<uint16_t> IkkoMembers(int strength) {
         members.push_back(leader);
     for (uint16_t g = 0; g < kBusyoCount && int(members.size()) < strength; ++g) {
         const BusyoData& b = Busyo[g];
-        if (g != leader && b.status == kMonto && b.corps == kNoCorps &&
+        if (g != leader && b.status == kStatusMonto && b.corps == kNoCorps &&
             std::memcmp(b.name, IkkoGeneralName, 12) == 0)
             members.push_back(g);
     }

@@ -10,8 +10,6 @@ uint8_t GeneralListSortKey = 1;
 
 namespace {
 
-constexpr uint8_t kFamily = 1;
-
 int EntryCount() {
     int n = 0;
     while (n < kListBufferSize && Game.ListBuffer[n].id != -1) ++n;
@@ -59,7 +57,7 @@ template <class Value>
 void FamilyThenLarger(Value value) {
     const auto rank = [](const ListEntry& e) {
         if (IsPlayerHead(uint16_t(e.id))) return 0;
-        return General(e).status == kFamily ? 1 : 2;
+        return General(e).status == kStatusFamily ? 1 : 2;
     };
     BubbleSort([&](const ListEntry& a, const ListEntry& b) {
         const int ra = rank(a), rb = rank(b);
@@ -143,7 +141,7 @@ void SortGeneralsByKey(int key) {
 int GeneralStatusRank(uint16_t general) {
     if (IsPlayerHead(general)) return 0;
     const BusyoData& g = Busyo[general];
-    if (g.status == kFamily) return 1;
+    if (g.status == kStatusFamily) return 1;
     const uint16_t corps = g.corps;
     return corps < kGunCount && (Gun[corps].flags & kCorpsVassal) ? 2 : 3;
 }

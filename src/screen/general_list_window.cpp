@@ -23,7 +23,6 @@ constexpr int kClientH = 413;
 constexpr size_t kRowBytes = 160;
 constexpr int kScrollBarId = 100;
 constexpr uint8_t kReversed = 0x80;
-constexpr uint8_t kFamily = 1;
 const char kEmptyRow[] =
     "---- -------------- -- -- -- -- -- ---- ---- ----  ----   ----   ----  ----";
 
@@ -61,7 +60,7 @@ std::string GeneralRow(int number, const ListEntry& e) {
     const std::string provinceName = province < kKuniCount ? Field(Kuni[province].name) : "";
     const char* mark = e.value == 0 ? "軍団長" : " ---- ";
     std::string loyalty, stipend, status;
-    if (b.status == kFamily) {
+    if (b.status == kStatusFamily) {
         loyalty = "--";
         stipend = "----";
         status = GeneralStatusRank(g) == 0 ? "当主" : "世継";

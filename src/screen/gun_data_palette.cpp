@@ -12,7 +12,6 @@
 namespace {
 
 constexpr size_t kTextBytes = 160;
-constexpr uint8_t kRetainer = 0, kFamily = 1;
 const BackgroundFile kBackground{".\\Gf\\GDataBg.bmp", "Gf\\GDataBg.bmp no find!!",
                                  "構築ｴﾗｰ(GunDataClient)"};
 const char kEmptyMember[] = "-------------- -- -- -- -- -- ---- ------ ------";
@@ -40,9 +39,9 @@ void GunDataClient::SetCorps(uint16_t g) {
         }
         const BusyoData& b = Busyo[m];
         std::string age = "--", loyalty = "--", stipend = "----";
-        if (b.status == kRetainer || b.status == kFamily)
+        if (b.status == kStatusRetainer || b.status == kStatusFamily)
             age = FormatFieldLine(kTextBytes, "%2d", b.age);
-        if (b.status == kRetainer) {
+        if (b.status == kStatusRetainer) {
             loyalty = FormatFieldLine(kTextBytes, "%2d", b.loyalty / 10);
             stipend = FormatFieldLine(kTextBytes, "%4d", b.stipend);
         }
@@ -52,7 +51,7 @@ void GunDataClient::SetCorps(uint16_t g) {
                             age.c_str(), loyalty.c_str(), b.military / 10, b.intellect / 10,
                             b.politics / 10, stipend.c_str(), b.soldiers * 10u, b.guns * 10u);
         FormatBusyoName(row);
-        SetRow(k + 1, row, m == head ? RowHead : b.status == kFamily ? RowFamily : 0);
+        SetRow(k + 1, row, m == head ? RowHead : b.status == kStatusFamily ? RowFamily : 0);
     }
     SetRow(5,
            FormatFieldLine(kTextBytes, "        %3u      %3u %2d %2d %2d ---- %6u %6u",
