@@ -60,19 +60,19 @@ bool RunPhase(TZmMDIClient* client, uint32_t phase) {
             CheckGameData();
             break;
         case StepSeason:
-            RunSeasonPhase(client);
+            RunSeasonPhase(command);
             break;
         case StepMilitary:
-            RunMilitaryPhase(client);
+            RunMilitaryPhase(command);
             break;
         case StepPolitical:
-            RunPoliticalPhase(client);
+            RunPoliticalPhase(command);
             break;
         case StepOperations:
-            RunOperationsPhase(client);
+            RunOperationsPhase(command);
             break;
         case StepIndependents:
-            RunIndependentsPhase(client);
+            RunIndependentsPhase(command);
             break;
         case StepResolution:
             ResolveCampaigns(client);

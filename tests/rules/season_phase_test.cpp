@@ -16,7 +16,7 @@ class SeasonPhaseTest : public GameScreenTest {
         c.SeekTo(StepSeason);
         c.Next();
         c.Suspend();
-        RunSeasonPhase(client);
+        RunSeasonPhase(c);
         c.Resume();
         c.Next();
         return uint32_t(c.Code());
