@@ -9,6 +9,7 @@
 #include "platform/help/help.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/mdi.h"
+#include "screen/screen_view.h"
 
 namespace {
 const char kHelpFile[] = ".\\VARNETA.HLP";
@@ -23,6 +24,7 @@ TZmApp::~TZmApp() = default;
 void TZmApp::InitMainWindow() {
     client = new TZmMDIClient;
     Settings.TheMdiClient = client;
+    InstallScreenView();
     auto* frame = new TDecoratedMDIFrame(GetName(), *client);
     // The frame fills the desktop until a saved layout places it.
     const TSize desktop = Platform::Get().Windows().DesktopSize();

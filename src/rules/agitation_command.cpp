@@ -6,20 +6,15 @@
 #include "data/house_rules.h"
 #include "data/province_rules.h"
 #include "data/random.h"
-#include "media/sound_cues.h"
 #include "rules/command_list_marks.h"
 #include "rules/event_news.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/mission_rules.h"
 #include "rules/player_command_effects.h"
 #include "rules/political_step_messages.h"
 #include "rules/two_step_start.h"
 #include "screen/command_list_second_step.h"
-#include "screen/list_rows.h"
-#include "screen/list_selection.h"
-#include "screen/message_line.h"
-#include "turn/confirm.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -61,11 +56,11 @@ int PickAgitationCorps(TZmMDIClient&, int index) {
     const int id = ListEntryId(index);
     if (id < 0 || id >= kGunCount) return 1;
     if (Gun[id].flags & kCorpsActed) {
-        ShowErrorMessage("行動済みです");
+        View().ShowErrorMessage("行動済みです");
         return 1;
     }
     if (Gun[id].members[0] == Daim[SysDat.playerHouse].head) {
-        ShowErrorMessage("当主のいる軍団です");
+        View().ShowErrorMessage("当主のいる軍団です");
         return 1;
     }
     MarkListEntry(index);
@@ -79,12 +74,12 @@ int UnpickAgitationCorps(TZmMDIClient&, int) {
 
 void OpenAgitationProvinceList(TZmMDIClient&) {
     const uint16_t acting = MarkedActingCorps();
-    BuildProvinceSelection();
+    View().BuildProvinceSelection();
     Game.cmdTally = int16_t(AgitationGold());
     Game.cmdCost = kAgitationCp;
     Display.ListAltColumns = 0;
-    ShowProvinceList();
-    ShowMessage("どの国に工作しますか");
+    View().ShowProvinceList();
+    View().ShowMessage("どの国に工作しますか");
     if (Com41bListClient* list = ProvinceList()) list->SetActingCorps(acting);
 }
 
@@ -92,15 +87,15 @@ int PickAgitationProvince(TZmMDIClient&, int index) {
     const uint8_t p = PickedProvince(index);
     if (p == kNoProvince) return 1;
     if (p == Display.CurrentProvince || GetProvinceShare(p, SysDat.playerHouse) == 100) {
-        ShowErrorMessage("この国には工作できません");
+        View().ShowErrorMessage("この国には工作できません");
         return 1;
     }
     if (Kuni[p].sentiment <= kSentimentFloor) {
-        ShowErrorMessage("住民感情３０以下の国には工作できません");
+        View().ShowErrorMessage("住民感情３０以下の国には工作できません");
         return 1;
     }
     MarkListEntry(index);
-    FillProvinceRows();
+    View().FillProvinceRows();
     return 0;
 }
 
@@ -115,10 +110,10 @@ int ConfirmAgitation(TZmMDIClient& client) {
     if (!list || p == kNoProvince) return 1;
     const uint16_t acting = uint16_t(list->GetActingCorps());
     if (acting >= kGunCount) return 1;
-    if (ConfirmDeclinedOn(&client, FormatText("%6s国に工作します", ProvinceText(p).c_str()), "決定",
-                          "中止")) {
+    if (View().ConfirmDeclinedOn(&client, FormatText("%6s国に工作します", ProvinceText(p).c_str()),
+                                 "決定", "中止")) {
         UnmarkListEntry(index);
-        FillProvinceRows();
+        View().FillProvinceRows();
         return 1;
     }
     ExecuteAgitation(acting, p);
@@ -136,14 +131,15 @@ bool ExecuteAgitation(uint16_t actingCorps, uint8_t province) {
     // Unlike the computer's agitation, a low intellect value succeeds more often here.
     const bool success = RandomUpTo(30) >= GetCorpsIntellect(actingCorps);
     const std::string name = ProvinceText(province);
-    ShowMessage(FormatText("%6s国への工作は%4sしました", name.c_str(), success ? "成功" : "失敗"));
-    FillProvinceRows();
-    PlaySoundEffect(success ? 1 : 2);
-    ShowPause(20);
+    View().ShowMessage(
+        FormatText("%6s国への工作は%4sしました", name.c_str(), success ? "成功" : "失敗"));
+    View().FillProvinceRows();
+    View().PlaySoundEffect(success ? 1 : 2);
+    View().ShowPause(20);
     if (!success) return false;
     ApplyAgitation(actingCorps, province);
-    ShowMessage(
+    View().ShowMessage(
         FormatText("%6s国の住民感情は、%3dになりました", name.c_str(), Kuni[province].sentiment));
-    ShowPause(20);
+    View().ShowPause(20);
     return true;
 }

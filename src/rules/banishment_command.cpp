@@ -1,6 +1,5 @@
 #include <cstring>
 
-#include "app/window_settings.h"
 #include "data/castle_relations.h"
 #include "data/corps_removal.h"
 #include "data/game_records.h"
@@ -8,15 +7,10 @@
 #include "data/random.h"
 #include "data/slot_lookups.h"
 #include "data/succession.h"
-#include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/season_announcement.h"
-#include "screen/daim_palette.h"
-#include "screen/list_rows.h"
-#include "screen/message_line.h"
-#include "turn/confirm.h"
-#include "turn/pause.h"
 
 // 武将追放: a banished general (or corps) rebels in an empty castle of the province or
 // becomes ronin.
@@ -46,8 +40,8 @@ uint16_t EmptyCastleOfProvince() {
 }
 
 void Announce(const char* format, uint16_t general) {
-    PlaySoundEffect(0);
-    ShowMessage(Printed(format, BusyoNameText(general).c_str()));
+    View().PlaySoundEffect(0);
+    View().ShowMessage(Printed(format, BusyoNameText(general).c_str()));
 }
 
 // The rebels hold the castle as independent corps n.
@@ -147,7 +141,7 @@ int PickBanishmentGeneral(int index) {
     else if (b.status != 0)
         refusal = "当主・世継武将は、追放できません";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     Game.cmdCost = int16_t(Game.cmdCost + 1);
@@ -156,8 +150,8 @@ int PickBanishmentGeneral(int index) {
             ListEntry& row = Game.ListBuffer[i];
             if (row.id != -1 && Busyo[uint16_t(row.id)].corps == b.corps) row.type |= kRowMarked;
         }
-        FillGeneralRows();
-        ShowGeneralListFooter();
+        View().FillGeneralRows();
+        View().ShowGeneralListFooter();
     } else {
         e->type |= kRowMarked;
         RedrawGeneralPick(index);
@@ -177,16 +171,16 @@ int ExecuteBanishment() {
     const std::string name = BusyoNameText(general);
     const std::string ask =
         Printed(wholeCorps ? "%12s軍団を追放しますか" : "%12sを追放しますか", name.c_str());
-    if (ConfirmDeclinedOn(OpenWindowAt(SlotCommandList), ask) != 0) {
+    if (View().ConfirmDeclinedOn(View().CommandListWindow(), ask) != 0) {
         Game.cmdCost = 0;
         ClearMarks();
-        FillGeneralRows();
-        ShowGeneralListFooter();
+        View().FillGeneralRows();
+        View().ShowGeneralListFooter();
         return 1;
     }
     DaimData& d = PlayerDaim();
     if (d.cp > 0) d.cp = uint8_t(d.cp - 1);
-    RefreshDaimPalette();
+    View().RefreshDaimPalette();
     const uint16_t castle = EmptyCastleOfProvince();
     const uint16_t n = AllocateCorps(kNoHouse);
     const bool rebels = castle != kNoCastle && n != kNotFound &&
@@ -201,8 +195,8 @@ int ExecuteBanishment() {
     if ((rebels || RandomUpTo(99) <= 49) && d.prestige > 1) d.prestige = uint8_t(d.prestige - 1);
     MarkCastleRelations(SysDat.playerHouse);
     RebuildGeneralList();
-    ShowPause(20);
-    ShowMessage(kPrompt);
+    View().ShowPause(20);
+    View().ShowMessage(kPrompt);
     RefreshAfterAction();
     return 0;
 }

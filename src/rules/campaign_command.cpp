@@ -2,16 +2,12 @@
 
 #include "data/game_records.h"
 #include "rules/campaign_orders.h"
+#include "rules/game_view.h"
 #include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "rules/season_announcement.h"
-#include "screen/castle_pick_marks.h"
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
-#include "screen/list_rows.h"
-#include "screen/message_line.h"
-#include "turn/confirm.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -22,7 +18,7 @@ std::string CommanderText(uint16_t corps) {
 }
 
 void AskForTarget(uint16_t corps) {
-    ShowMessage(CommanderText(corps) + "軍団に、どの城を攻めさせますか");
+    View().ShowMessage(CommanderText(corps) + "軍団に、どの城を攻めさせますか");
 }
 
 }  // namespace
@@ -38,8 +34,8 @@ void BeginCampaign() {
     Display.MapRecolourHold = 2;
     Game.cmdTally = Game.cmdTallyStep = Game.cmdCost = Game.cmdCostStep = 0;
     OpenCommandList();
-    ShowMessage("どの軍団に命令しますか");
-    RefreshPalettes();
+    View().ShowMessage("どの軍団に命令しますか");
+    View().RefreshPalettes();
 }
 
 int PickCampaignCorps(TZmMDIClient&, int index) {
@@ -51,13 +47,13 @@ int PickCampaignCorps(TZmMDIClient&, int index) {
     const std::string refusal =
         CampaignCorpsRefusal(corps, house, Game.cmdTally, cost, row.type & ~kListRowMarked);
     if (!refusal.empty()) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     Game.cmdTally = int16_t(cost);
     row.type |= kListRowMarked;
-    FillCorpsRows();
-    ShowCorpsListFooter();
+    View().FillCorpsRows();
+    View().ShowCorpsListFooter();
     return 0;
 }
 
@@ -74,7 +70,7 @@ void AskCampaignTarget(TZmMDIClient&) {
     const uint16_t corps = uint16_t(Game.ListBuffer[marked].id);
     const uint16_t origin = Gun[corps].castle;
     MarkCampaignTargets(origin, SysDat.playerHouse);
-    DrawAllCastleIcons();
+    View().DrawAllCastleIcons();
     AskForTarget(corps);
     Game.campaignPick[0] = origin;
     Game.campaignPick[1] = corps;
@@ -87,21 +83,21 @@ int PickCampaignTarget(TZmMDIClient&, int castle) {
     const uint8_t house = SysDat.playerHouse;
     const CampaignMarch march = CheckCampaignTarget(origin, corps, target, house);
     if (!march.refusal.empty()) {
-        ShowErrorMessage(march.refusal);
+        View().ShowErrorMessage(march.refusal);
         return 1;
     }
     char text[160];
     std::snprintf(text, sizeof text, "作戦行動時に、%3d疲労します", march.fatigue);
-    ShowMessage(text);
+    View().ShowMessage(text);
     std::snprintf(text, sizeof text, "%s軍団に、\n%6s城を攻めさせます",
                   CommanderText(corps).c_str(), CastleText(target).c_str());
-    if (ConfirmDeclined(text, "決定", "中止") != 0) {
+    if (View().ConfirmDeclined(text, "決定", "中止") != 0) {
         AskForTarget(corps);
         return 1;
     }
     RecordCampaignOrder(corps, target, house, Game.cmdTally);
     // Paid: the next corps' gold test starts from nothing pending.
     Game.cmdTally = 0;
-    RefreshPalettes();
+    View().RefreshPalettes();
     return 0;
 }

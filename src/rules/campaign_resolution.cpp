@@ -10,9 +10,8 @@
 #include "data/province_rules.h"
 #include "data/slot_lookups.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/reinforcement_return.h"
-#include "screen/message_line.h"
-#include "screen/year_palette.h"
 
 namespace {
 
@@ -129,10 +128,10 @@ void AdvanceHouseAttacks(TZmMDIClient* client, uint8_t house) {
 
 void ResolveCampaigns(TZmMDIClient* client) {
     if (Game.turnEnabled != 1) return;
-    PlayMusicTrack(MusicCampaign);
+    View().PlayMusicTrack(MusicCampaign);
     SysDat.phase = 6;
     Display.MapRecolourHold = 0;
-    RefreshYearPalette();
+    View().RefreshYearPalette();
     Game.messagePrefix[0] = '\0';
     const uint8_t player = SysDat.playerHouse;
     Game.currentHouse = player;
@@ -151,5 +150,5 @@ void ResolveCampaigns(TZmMDIClient* client) {
         if (gun.members[0] == kNoGeneral) gun.lentBy = kNoHouse;
 
     MarkCastleRelations(player);
-    ShowMessage("");
+    View().ShowMessage("");
 }

@@ -1,8 +1,7 @@
 #include "data/game_records.h"
-#include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
-#include "screen/message_line.h"
 
 // 城の普請: the row value is the levels added this time (at most 3); tally is the gold, cost
 // the CP (one per castle).
@@ -40,7 +39,7 @@ int PickCastleWorksCastle(int index) {
     else if (v == 0 && d.cp < Game.cmdCost + 1)
         refusal = "ＣＰが、足りません";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     if (v == 0) {
@@ -56,7 +55,7 @@ int PickCastleWorksCastle(int index) {
 int UnpickCastleWorksCastle(int index) {
     ListEntry* e = PickedEntry(index);
     if (!e || e->value == 0) {
-        PlaySoundEffect(0);
+        View().PlaySoundEffect(0);
         return 1;
     }
     const int v = e->value;

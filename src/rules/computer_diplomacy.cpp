@@ -6,15 +6,13 @@
 #include "data/random.h"
 #include "rules/computer_political_steps.h"
 #include "rules/domestic_rules.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/house_cost_tables.h"
 #include "rules/house_relations.h"
 #include "rules/mission_rules.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
-#include "screen/message_line.h"
-#include "screen/province_colouring.h"
-#include "turn/confirm.h"
 
 namespace {
 
@@ -61,7 +59,7 @@ uint16_t EnvoyCost(uint8_t house) {
 void AnnounceTreaty(uint8_t lit, const std::string& text) {
     LightHouseProvinces(lit);
     ShowPoliticalNews(text);
-    ClearMessage();
+    View().ClearMessage();
 }
 
 std::string Name(uint8_t house) {
@@ -120,8 +118,8 @@ void SendEnvoysAI() {
         if (IsPlayer(other)) {
             LightHouseProvinces(house);
             ShowPoliticalNews(FormatText("%6s家の使者が来ました", Name(house).c_str()));
-            ColourProvincesByMode(house, 1);
-            ShowMessage(FormatText("%6s家の政略思考中", Name(house).c_str()));
+            View().ColourProvincesByMode(house, 1);
+            View().ShowMessage(FormatText("%6s家の政略思考中", Name(house).c_str()));
         }
         ImproveRelationByEnvoy(house, other, envoy);
     }
@@ -142,7 +140,7 @@ void OfferAlliancesAI() {
         bool accepted;
         if (IsPlayer(other)) {
             if (d.relations[other] < 91) continue;
-            accepted = ConfirmDeclined(
+            accepted = View().ConfirmDeclined(
                            FormatText("%8s家から、同盟締結の申し込みがありました\n同盟を結びますか",
                                       Name(house).c_str())) == 0;
             if (!accepted) LowerRelation(house, other, RandomUpTo(10) + 5);
@@ -172,7 +170,7 @@ void DemandSubordinationAI() {
         if (d.relations[ally] < 51 || !HeadServes(ally) || Daim[ally].diplomacyDone ||
             HousesNotAdjacent(house, ally) == 1)
             continue;
-        if (IsPlayer(ally) && ConfirmDeclined(FormatText(
+        if (IsPlayer(ally) && View().ConfirmDeclined(FormatText(
                                   "%8s家から、我が家に従属せよとの使者が来ました\n従属しますか",
                                   Name(house).c_str())) != 0) {
             LowerRelation(house, ally, RandomUpTo(10) + 10);

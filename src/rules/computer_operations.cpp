@@ -11,13 +11,11 @@
 #include "data/province_rules.h"
 #include "data/random.h"
 #include "rules/domestic_rules.h"
+#include "rules/game_view.h"
 #include "rules/house_cost_tables.h"
 #include "rules/mission_rules.h"
 #include "rules/operation_strength.h"
 #include "rules/season_announcement.h"
-#include "screen/message_line.h"
-#include "screen/province_colouring.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -127,11 +125,11 @@ void TellPlayer(uint8_t house, uint16_t castle, const char* format, bool castleF
     else
         std::snprintf(text, sizeof text, format, h.c_str(), c.c_str());
     HighlightProvince(GetCastleProvince(castle), ProvinceMarked);
-    ShowMessage(text);
-    ShowPause(20);
-    ColourProvincesByMode(house, 1);
+    View().ShowMessage(text);
+    View().ShowPause(20);
+    View().ColourProvincesByMode(house, 1);
     std::snprintf(text, sizeof text, "%8s家の作戦思考中", h.c_str());
-    ShowMessage(text);
+    View().ShowMessage(text);
 }
 
 // value - amount, but never below 1 nor above what it was.

@@ -4,15 +4,14 @@
 
 #include "data/province_rules.h"
 #include "data/random.h"
-#include "media/sound_cues.h"
 #include "rules/computer_political_steps.h"
 #include "rules/domestic_rules.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/military_planner.h"
 #include "rules/mission_rules.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
 
 namespace {
 
@@ -182,11 +181,11 @@ void ExecutePoachingAI(uint16_t corps, uint16_t general) {
     const std::string name = BusyoNameText(general);
     auto announce = [&](bool won) {
         if (!players) return;
-        ColourProvincesByMode(house, 3);
+        View().ColourProvincesByMode(house, 3);
         HighlightProvince(GetCastleProvince(castle), ProvinceHeld);
         const std::string houseName = HouseNameText(house);
         if (won) {
-            PlaySoundEffect(0);
+            View().PlaySoundEffect(0);
             ShowPoliticalNews(FormatText("当家の%s%sが、%s家に引抜かれました", name.c_str(),
                                          commanded ? "軍団" : "", houseName.c_str()));
         } else {
@@ -278,7 +277,7 @@ void AgitateNeighborsAI() {
     const bool success = RandomUpTo(30) < GetCorpsIntellect(agent);
     if (success) ApplyAgitation(agent, uint8_t(target));
     if (GetProvinceShare(uint8_t(target), SysDat.playerHouse) <= 0) return;
-    ColourProvincesByMode(house, 3);
+    View().ColourProvincesByMode(house, 3);
     HighlightProvince(uint8_t(target), ProvinceHeld);
     const std::string houseName = HouseNameText(house);
     const std::string province(Kuni[target].name, strnlen(Kuni[target].name, 6));

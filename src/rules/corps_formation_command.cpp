@@ -1,10 +1,10 @@
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
+#include "rules/castle_garrison.h"
+#include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
-#include "screen/list_selection.h"
-#include "screen/message_line.h"
 #include "screen/organize_palette.h"
 
 // 軍団編成: a castle with corps and at least two generals opens the organisation window, which
@@ -27,7 +27,7 @@ int PickCorpsFormationCastle(int index) {
     else if (PlayerDaim().cp == 0)
         refusal = "ＣＰが、足りません";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     Game.cmdCost = int16_t(Game.cmdCost + Game.cmdCostStep);

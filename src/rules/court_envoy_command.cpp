@@ -7,9 +7,9 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/naming_tables.h"
-#include "media/sound_cues.h"
 #include "rules/command_list_marks.h"
 #include "rules/diplomacy_commands.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/mission_rules.h"
 #include "rules/player_command_effects.h"
@@ -18,12 +18,6 @@
 #include "rules/season_announcement.h"
 #include "screen/command_list_adapters.h"
 #include "screen/command_list_functions.h"
-#include "screen/list_rows.h"
-#include "screen/list_selection.h"
-#include "screen/message_line.h"
-#include "turn/confirm.h"
-#include "turn/pause.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -36,13 +30,13 @@ int TributeFor(uint8_t house) {
 }
 
 void RefillCorpsRows() {
-    BuildCorpsSelection();
-    ShowCorpsList();
+    View().BuildCorpsSelection();
+    View().ShowCorpsList();
 }
 
 void Say(const std::string& text) {
-    ShowMessage(text);
-    ShowPause(kPause);
+    View().ShowMessage(text);
+    View().ShowPause(kPause);
 }
 
 }  // namespace
@@ -55,15 +49,15 @@ void BeginCourtEnvoy(TZmMDIClient& mdi) {
     WindowSlots[SlotCommandList] = palette;
     Game.commandNumber = 42;
     SetCommandTitle("［政略：朝廷使者］");
-    RefreshPalettes();
+    View().RefreshPalettes();
     palette->Client()->SetListKind(ListKindCorps);
-    BuildCorpsSelection();
+    View().BuildCorpsSelection();
     Game.cmdTally = int16_t(TributeFor(SysDat.playerHouse));
     Game.cmdCost = 1;
     Display.ListAltColumns = 0;
     palette->Create();
-    ShowCorpsList();
-    ShowMessage("どの軍団に実行させますか");
+    View().ShowCorpsList();
+    View().ShowMessage("どの軍団に実行させますか");
 }
 
 int PickCourtEnvoyCorps(TZmMDIClient&, int index) {
@@ -77,8 +71,8 @@ int UnpickCourtEnvoyCorps(TZmMDIClient&, int) {
 int ConfirmCourtEnvoy(TZmMDIClient&) {
     const uint16_t envoy = MarkedListCorps();
     if (envoy == kNoCorps) return 1;
-    if (ConfirmDeclined(FormatText("%12s軍団に、実行させます",
-                                   BusyoNameText(Gun[envoy].members[0]).c_str())) != 0) {
+    if (View().ConfirmDeclined(FormatText("%12s軍団に、実行させます",
+                                          BusyoNameText(Gun[envoy].members[0]).c_str())) != 0) {
         UnmarkListEntry(FirstMarkedListEntry());
         RefillCorpsRows();
         return 1;
@@ -97,10 +91,10 @@ void ExecuteCourtEnvoy(uint16_t envoy) {
     DaimData& d = Daim[house];
     PayHouse(house, 1, TributeFor(house));
     const bool success = CourtEnvoySucceeds(envoy);
-    ShowMessage(FormatText("朝廷への工作は%4sしました", success ? "成功" : "失敗"));
+    View().ShowMessage(FormatText("朝廷への工作は%4sしました", success ? "成功" : "失敗"));
     RefillCorpsRows();
-    PlaySoundEffect(success ? 1 : 2);
-    ShowPause(kPause);
+    View().PlaySoundEffect(success ? 1 : 2);
+    View().ShowPause(kPause);
     if (!success) return;
     if (d.prestige < kPrestigeMax) ++d.prestige;
     const uint8_t old = d.courtTitle;

@@ -7,6 +7,7 @@
 #include "data/game_records.h"
 #include "data/random.h"
 #include "rules/command_list_marks.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/house_cost_tables.h"
 #include "rules/house_relations.h"
@@ -19,11 +20,6 @@
 #include "screen/command_list_functions.h"
 #include "screen/daim_list_commands.h"
 #include "screen/daimyo_rows.h"
-#include "screen/message_line.h"
-#include "screen/province_colouring.h"
-#include "turn/confirm.h"
-#include "turn/pause.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -117,9 +113,9 @@ void Begin(int number) {
     Game.cmdCost = Game.cmdCostStep = c.cp;
     Game.cmdTally = Game.cmdTallyStep = 0;
     Display.ListAltColumns = 0;
-    RefreshPalettes();
+    View().RefreshPalettes();
     OpenCommandList();
-    ShowMessage("どの軍団を使者にしますか");
+    View().ShowMessage("どの軍団を使者にしますか");
 }
 
 void OpenHouseList(TZmMDIClient& mdi, int number) {
@@ -132,7 +128,7 @@ void OpenHouseList(TZmMDIClient& mdi, int number) {
     static_cast<HouseActionDaimListClient*>(palette->Client())->SetActingCorps(envoy);
     BuildDaimyoSelection();
     FormatDaimyoRow();
-    ShowMessage(c.housePrompt);
+    View().ShowMessage(c.housePrompt);
     Settings.PickResultCell = 1;
     palette->Create();
 }
@@ -157,16 +153,16 @@ bool PickedMission(Mission& m) {
 
 // The house's provinces are lit while the player is asked; 0 when accepted.
 int AskAbout(const Mission& m, const std::string& text) {
-    ColourProvincesByMode(m.house, 1);
-    const int declined = ConfirmDeclined(text);
+    View().ColourProvincesByMode(m.house, 1);
+    const int declined = View().ConfirmDeclined(text);
     if (declined) UnmarkListEntry(m.house);
     return declined;
 }
 
 void EndMission() {
-    ColourProvincesByMode(Player(), 0);
+    View().ColourProvincesByMode(Player(), 0);
     HighlightProvince(Display.CurrentProvince, ProvinceHeld);
-    RefreshPalettes();
+    View().RefreshPalettes();
 }
 
 // Paid when the player agrees to send the envoy.
@@ -190,8 +186,8 @@ void ReturnToLists() {
 }
 
 void Say(const std::string& text) {
-    ShowMessage(text);
-    ShowPause(kPause);
+    View().ShowMessage(text);
+    View().ShowPause(kPause);
 }
 
 int LevelCost(const HouseCostTable& table, uint8_t house) {
@@ -223,7 +219,7 @@ void ShowEnvoyResult(TZmMDIClient& mdi) {
     BuildDaimyoSelection();
     FormatDaimyoRow();
     result->Create();
-    ShowPause(kPause);
+    View().ShowPause(kPause);
     delete result;
     // The result shares the house list's slot and open flag: the house list is still open.
     WindowSlots[SlotDaimList] = houseList;
@@ -234,10 +230,10 @@ void ShowEnvoyResult(TZmMDIClient& mdi) {
 void OfferAlliance(const Mission& m, uint32_t fee) {
     if (!HouseOffersAlliance(m.house)) return;
     const uint8_t player = Player();
-    if (ConfirmDeclined(FormatText("%8s家が、不戦同盟を求めてきました\n不戦同盟を結びますか？",
-                                   m.name.c_str())) != 0) {
+    if (View().ConfirmDeclined(FormatText(
+            "%8s家が、不戦同盟を求めてきました\n不戦同盟を結びますか？", m.name.c_str())) != 0) {
         LowerRelation(player, m.house, RandomUpTo(10) + 5);
-        ShowMessage(FormatText("%8s家との関係が、悪化しました", m.name.c_str()));
+        View().ShowMessage(FormatText("%8s家との関係が、悪化しました", m.name.c_str()));
     } else {
         ConcludeAlliance(m.house);
         Say(FormatText("当家は、%8s家と不戦同盟を結びました", m.name.c_str()));
@@ -246,11 +242,11 @@ void OfferAlliance(const Mission& m, uint32_t fee) {
             LowerRelation(player, m.house, RandomUpTo(15) + 15);
         } else {
             PayPlayerCommand(0, int(fee));
-            RefreshPalettes();
+            View().RefreshPalettes();
             Say(FormatText("同盟締結費用、%4dを払いました", int(fee)));
         }
     }
-    ShowPause(kPause);
+    View().ShowPause(kPause);
 }
 
 }  // namespace
@@ -259,11 +255,11 @@ int PickEnvoyCorpsRow(int index) {
     const int corps = ListEntryId(index);
     if (corps < 0 || corps >= kGunCount) return 1;
     if (Gun[corps].flags & kCorpsActed) {
-        ShowErrorMessage("行動済みです");
+        View().ShowErrorMessage("行動済みです");
         return 1;
     }
     if (Gun[corps].members[0] == Daim[Player()].head) {
-        ShowErrorMessage("当主のいる軍団です");
+        View().ShowErrorMessage("当主のいる軍団です");
         return 1;
     }
     MarkListEntry(index);
@@ -348,13 +344,13 @@ int ExecuteReinforcementRequest(TZmMDIClient&) {
     PayForMission(m, 0, 1);
     LendReinforcementToPlayer(m.house, [&](uint16_t corps) {
         if (corps == kNoCorps)
-            ShowMessage(FormatText("%8s家は、援軍要請を断わりました", m.name.c_str()));
+            View().ShowMessage(FormatText("%8s家は、援軍要請を断わりました", m.name.c_str()));
         else
-            ShowMessage(FormatText("%8s家は、%14s軍団を援軍として送りました", m.name.c_str(),
-                                   BusyoNameText(Gun[corps].members[0]).c_str()));
+            View().ShowMessage(FormatText("%8s家は、%14s軍団を援軍として送りました", m.name.c_str(),
+                                          BusyoNameText(Gun[corps].members[0]).c_str()));
     });
     ReturnToLists();
-    ShowPause(kPause);
+    View().ShowPause(kPause);
     LowerRelation(Player(), m.house, RandomUpTo(5) + 5);
     Gun[m.envoy].flags |= kCorpsActed;
     EndMission();
@@ -371,7 +367,7 @@ int ExecuteEnvoy(TZmMDIClient& mdi) {
     }
     PayForMission(m, cost, 1);
     ImproveRelationByEnvoy(Player(), m.house, m.envoy);
-    ShowMessage(FormatText("%8s家との関係が、改善されました", m.name.c_str()));
+    View().ShowMessage(FormatText("%8s家との関係が、改善されました", m.name.c_str()));
     OfferAlliance(m, cost);
     EnvoyComesBack(m.envoy);
     ReturnHouseList();

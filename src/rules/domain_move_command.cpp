@@ -8,23 +8,17 @@
 #include "data/march_distances.h"
 #include "data/province_rules.h"
 #include "rules/command_list_marks.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/house_cost_tables.h"
 #include "rules/mission_rules.h"
 #include "rules/player_command_effects.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
-#include "screen/castle_pick_marks.h"
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
-#include "screen/kuni_palette.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
-#include "screen/message_line.h"
-#include "screen/province_colouring.h"
-#include "screen/sub_map.h"
-#include "turn/confirm.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -43,7 +37,7 @@ void SetLeftClickMode(int32_t mode) {
 }
 
 void DrawProvince(uint8_t province, int state) {
-    if (province < kKuniCount) DrawProvinceOverlay(MainMapClient(), province, state);
+    if (province < kKuniCount) View().DrawProvinceOverlay(province, state);
 }
 
 // The province becomes current: the old one back in its own look, the new one highlighted.
@@ -62,14 +56,14 @@ void FocusProvince(uint8_t province) {
     if (ListClient* list = CommandListClient())
         list->SetListMapLink(province == movePick.startProvince);
     MakeCurrent(province);
-    RefreshKuniPalette();
-    ShowProvinceOnSubMap(province);
+    View().RefreshKuniPalette();
+    View().ShowProvinceOnSubMap(province);
 }
 
 int RefuseCastle(const std::string& text) {
-    if (!text.empty()) ShowErrorMessage(text);
-    ClearCastlePickMarks();
-    DrawAllCastleIcons();
+    if (!text.empty()) View().ShowErrorMessage(text);
+    View().ClearCastlePickMarks();
+    View().DrawAllCastleIcons();
     return 1;
 }
 
@@ -90,7 +84,7 @@ void BeginDomainMove(TZmMDIClient&) {
     Display.ListAltColumns = 0;
     movePick = MovePick{Display.CurrentProvince};
     OpenCommandList();
-    ShowMessage("どの軍団を移動させますか");
+    View().ShowMessage("どの軍団を移動させますか");
 }
 
 int PickDomainMoveCorps(TZmMDIClient&, int index) {
@@ -99,26 +93,27 @@ int PickDomainMoveCorps(TZmMDIClient&, int index) {
     const uint16_t corps = uint16_t(id);
     const DaimData& house = Daim[SysDat.playerHouse];
     if (Gun[corps].flags & kCorpsActed) {
-        ShowErrorMessage("行動済みです");
+        View().ShowErrorMessage("行動済みです");
         return 1;
     }
     if (house.cp < Game.cmdCost) {
-        ShowErrorMessage("ＣＰが、足りません");
+        View().ShowErrorMessage("ＣＰが、足りません");
         return 1;
     }
     if (uint32_t(house.gold) < uint32_t(std::max<int>(0, Game.cmdTally))) {
-        ShowErrorMessage("残金が、足りません");
+        View().ShowErrorMessage("残金が、足りません");
         return 1;
     }
     MarkListEntry(index);
     RedrawCorpsList();
     const uint16_t origin = Gun[corps].castle;
-    RefreshPalettes();
+    View().RefreshPalettes();
     ComputeMarchDistances(origin, SysDat.playerHouse);
     MarkUnreachableCastles(origin);
     ColourDomainMoveProvinces();
-    DrawAllCastleIcons();
-    ShowMessage(FormatText("%12s軍団を、どこに移動させますか", CommanderText(corps).c_str()));
+    View().DrawAllCastleIcons();
+    View().ShowMessage(
+        FormatText("%12s軍団を、どこに移動させますか", CommanderText(corps).c_str()));
     movePick.origin = origin;
     movePick.corps = corps;
     SetLeftClickMode(MapClickDomainMove);
@@ -145,8 +140,8 @@ int PickDomainMoveCastle(TZmMDIClient& client, int castle) {
         return RefuseCastle(FormatText("%s城までの移動はできません", name.c_str()));
     if (!HasFreeGarrisonSlot(k))
         return RefuseCastle(FormatText("%s城には、すでに３軍団います", name.c_str()));
-    if (ConfirmDeclinedOn(&client, FormatText("%s城に移動します(疲労%3d)", name.c_str(), cost),
-                          "決定", "中止"))
+    if (View().ConfirmDeclinedOn(
+            &client, FormatText("%s城に移動します(疲労%3d)", name.c_str(), cost), "決定", "中止"))
         return RefuseCastle({});
     MoveCorpsBetweenCastles(movePick.corps, movePick.origin, k);
     corps.fatigue = uint8_t(corps.fatigue + cost);
@@ -162,26 +157,26 @@ void HoverDomainMoveProvince(TZmMDIClient&, TPoint at) {
 }
 
 void ResetDomainMove(TZmMDIClient&) {
-    ClearCastlePickMarks();
-    DrawAllCastleIcons();
+    View().ClearCastlePickMarks();
+    View().DrawAllCastleIcons();
     OpenCommandList();
-    ShowMessage("どの軍団を移動させますか");
+    View().ShowMessage("どの軍団を移動させますか");
     SetLeftClickMode(MapClickNone);
 }
 
 void RestoreDomainMoveFocus(TZmMDIClient&) {
     if (Display.CurrentProvince == movePick.startProvince) return;
     MakeCurrent(movePick.startProvince);
-    ShowProvinceOnSubMap(movePick.startProvince);
-    RefreshKuniPalette();
+    View().ShowProvinceOnSubMap(movePick.startProvince);
+    View().RefreshKuniPalette();
 }
 
 void RedrawDomainMove(TZmMDIClient&) {
     if (movePick.startProvince < kKuniCount) Display.CurrentProvince = movePick.startProvince;
-    ColourProvincesByMode(SysDat.playerHouse, 0);
+    View().ColourProvincesByMode(SysDat.playerHouse, 0);
     DrawProvince(Display.CurrentProvince, ProvinceHeld);
-    RefreshPalettes();
-    ShowProvinceOnSubMap(Display.CurrentProvince);
+    View().RefreshPalettes();
+    View().ShowProvinceOnSubMap(Display.CurrentProvince);
 }
 
 void ColourDomainMoveProvinces() {

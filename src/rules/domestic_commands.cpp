@@ -10,6 +10,7 @@
 #include "rules/command_list_marks.h"
 #include "rules/domestic_rules.h"
 #include "rules/event_news.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/mission_rules.h"
 #include "rules/player_command_effects.h"
@@ -17,9 +18,6 @@
 #include "rules/season_announcement.h"
 #include "screen/command_list_factory.h"
 #include "screen/command_list_functions.h"
-#include "screen/message_line.h"
-#include "turn/pause.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -50,7 +48,7 @@ int PickFreshCorps(int index) {
     const uint16_t corps = PickedCorps(index);
     if (corps == kNoCorps) return 1;
     if (Acted(corps)) {
-        ShowErrorMessage("行動済みです");
+        View().ShowErrorMessage("行動済みです");
         return 1;
     }
     return MarkCorpsRow(index, Game.cmdTallyStep, Game.cmdCostStep);
@@ -63,9 +61,9 @@ void CarryOut(uint16_t corps) {
 }
 
 void ShowOutcome(const std::string& text) {
-    ShowMessage(text);
+    View().ShowMessage(text);
     RedrawCorpsList();
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 void EndMission(uint16_t corps, int percent) {
@@ -85,10 +83,10 @@ void StartCorpsCommand(uint8_t command, const char* title, int tallyStep, int co
     Display.ListAltColumns = 0;
     if (holdMap) {
         Display.MapRecolourHold = 2;
-        RefreshPalettes();
+        View().RefreshPalettes();
     }
     OpenCommandList();
-    ShowMessage("どの軍団に実行させますか");
+    View().ShowMessage("どの軍団に実行させますか");
 }
 
 std::string AskCorps(uint16_t corps) {
@@ -140,26 +138,26 @@ int PickFreeMarketCorps(TZmMDIClient&, int index) {
     if (corps == kNoCorps) return 1;
     const uint16_t castle = Gun[corps].castle;
     if (Acted(corps)) {
-        ShowErrorMessage("行動済みです");
+        View().ShowErrorMessage("行動済みです");
         return 1;
     }
     if (castle >= kSiroCount) return 1;
     const int cost = MarketReformCost(corps, castle);
     if (uint32_t(Daim[SysDat.playerHouse].gold) < uint32_t(std::max(0, Game.cmdTally + cost))) {
-        ShowErrorMessage("残金が、足りません");
+        View().ShowErrorMessage("残金が、足りません");
         return 1;
     }
     const SiroData& s = Siro[castle];
     const std::string name = CastleText(castle);
     switch (ListEntryType(index)) {
         case kRowDone:
-            ShowErrorMessage(FormatText("%s城の楽市楽座は、実行済みです", name.c_str()));
+            View().ShowErrorMessage(FormatText("%s城の楽市楽座は、実行済みです", name.c_str()));
             return 1;
         case kRowTownFull:
             if (s.townMax == 0)
-                ShowErrorMessage(FormatText("%s城には、城下町がありません", name.c_str()));
+                View().ShowErrorMessage(FormatText("%s城には、城下町がありません", name.c_str()));
             else if (s.town >= s.townMax)
-                ShowErrorMessage(FormatText("%s城の町規模は、すでに最大です", name.c_str()));
+                View().ShowErrorMessage(FormatText("%s城の町規模は、すでに最大です", name.c_str()));
             return 1;
         default:
             return MarkCorpsRow(index, cost, 1);

@@ -13,13 +13,10 @@
 #include "data/house_rules.h"
 #include "data/province_rules.h"
 #include "data/slot_lookups.h"
-#include "media/sound_cues.h"
 #include "platform/core/application.h"
 #include "platform/core/platform.h"
-#include "screen/daim_palette.h"
+#include "rules/game_view.h"
 #include "screen/ending_win.h"
-#include "screen/message_line.h"
-#include "screen/province_colouring.h"
 
 namespace {
 
@@ -81,7 +78,7 @@ void CourtMessage(const char* format, uint8_t house) {
     char text[64];
     std::snprintf(text, sizeof text, format, HeadName(house).c_str());
     Game.messagePrefix[0] = '\0';
-    ShowMessage(text);
+    View().ShowMessage(text);
 }
 
 bool MontoInAnyGarrison() {
@@ -139,8 +136,8 @@ bool MeetsKampakuConditions(uint8_t house) {
 
 void CheckEndingConditions(TZmMDIClient* client) {
     if (Game.turnEnabled != 1) return;
-    StopMusicIfPlaying();
-    StopMusic();
+    View().StopMusicIfPlaying();
+    View().StopMusic();
     PumpPendingMessages();
     CheckHouseDestroyed(client);
     CheckUnification(client);
@@ -190,7 +187,7 @@ void CheckTaikoPromotion(TZmMDIClient*) {
         Daim[house].courtTitle = kTaiko;
         CourtMessage("%12sは太閤となりました", house);
         WaitMilliseconds(Settings.TheMdiClient, 5000);
-        RefreshDaimPalette();
+        View().RefreshDaimPalette();
     }
 }
 
@@ -209,12 +206,12 @@ void CheckRivalKampaku(TZmMDIClient*) {
         if (house == SysDat.playerHouse || !IsHouse(house) || Daim[house].courtTitle >= kKampaku ||
             !MeetsKampakuConditions(house))
             continue;
-        ColourProvincesByMode(house, 1);
+        View().ColourProvincesByMode(house, 1);
         CourtMessage("%12sは関白となりました", house);
-        PlaySoundEffect(kCourtEffect);
+        View().PlaySoundEffect(kCourtEffect);
         WaitMilliseconds(Settings.TheMdiClient, 5000);
-        ClearMessage();
-        ColourProvincesByMode(house, 3);
+        View().ClearMessage();
+        View().ColourProvincesByMode(house, 3);
         Daim[house].courtTitle = kKampaku;
     }
 }
@@ -228,17 +225,17 @@ void CheckTimeLimit(TZmMDIClient*) {
 
 void ShowCourtEnvoy() {
     const uint8_t player = SysDat.playerHouse;
-    ColourProvincesByMode(player, 1);
+    View().ColourProvincesByMode(player, 1);
     Game.messagePrefix[0] = '\0';
-    ShowMessage("朝廷から特別な使者が来ました");
-    PlaySoundEffect(kCourtEffect);
+    View().ShowMessage("朝廷から特別な使者が来ました");
+    View().PlaySoundEffect(kCourtEffect);
     for (int i = 0; i < 6; ++i) {
         WaitMilliseconds(Settings.TheMdiClient, i % 2 == 0 ? 400 : 100);
-        ColourProvincesByMode(player, i % 2 == 0 ? 3 : 1);
+        View().ColourProvincesByMode(player, i % 2 == 0 ? 3 : 1);
     }
     WaitMilliseconds(Settings.TheMdiClient, 1000);
-    ClearMessage();
-    ColourProvincesByMode(player, 3);
+    View().ClearMessage();
+    View().ColourProvincesByMode(player, 3);
 }
 
 void ShowUnificationEnding() {

@@ -3,39 +3,30 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/naming_tables.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/event_picture.h"
-#include "screen/message_line.h"
-#include "screen/province_colouring.h"
 
-EventNews::EventNews(int picture, int cue_) : cue(cue_) {
-    window = std::make_unique<EvPalette>(Settings.TheMdiClient, picture, "");
-    window->Attr.Style &= ~WS_VISIBLE;
-    window->Create();
-}
+EventNews::EventNews(int number, int cue_) : cue(cue_), picture(View().OpenEventPicture(number)) {}
 
 EventNews::~EventNews() {
     if (begun || restoreAlways) {
-        ClearMessage();
+        View().ClearMessage();
         if (endProvince < kKuniCount)
             HighlightProvince(endProvince, ProvinceNeutral);
         else
-            ColourProvincesByMode(SysDat.playerHouse, 3);
-        PlayMusicTrack(MusicSeasonUpdate);
+            View().ColourProvincesByMode(SysDat.playerHouse, 3);
+        View().PlayMusicTrack(MusicSeasonUpdate);
     }
-    if (window->IsWindow()) window->Destroy();
 }
 
 void EventNews::Begin() {
     if (begun) return;
     begun = true;
-    PlayMusicTrack(cue);
-    window->Show(SW_SHOW);
+    View().PlayMusicTrack(cue);
+    picture->Show();
 }
 
 void EventNews::Hit(uint8_t province, int displayState) {
@@ -44,7 +35,7 @@ void EventNews::Hit(uint8_t province, int displayState) {
 }
 
 void EventNews::Say() {
-    ShowMessage(Game.messageText);
+    View().ShowMessage(Game.messageText);
 }
 
 void FormatNews(const char* format, const std::string& name) {

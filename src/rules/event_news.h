@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-class EvPalette;
+#include "rules/game_view.h"
 
 // The news of one event block: its picture window, built hidden, shown with the block's cue
 // at the first hit; after any hit the message line is cleared, the map recoloured and the
@@ -26,14 +26,13 @@ class EventNews {
     // A visit ends with only its province drawn neutral, the other colours kept.
     void EndInProvince(uint8_t province) { endProvince = province; }
     void RestoreEvenWithoutHit() { restoreAlways = true; }
-    EvPalette* Window() const { return window.get(); }
 
   private:
     int cue;
     bool begun = false;
     bool restoreAlways = false;
     uint8_t endProvince = 0xFF;  // none: the player's provinces are recoloured
-    std::unique_ptr<EvPalette> window;
+    std::unique_ptr<EventPicture> picture;
 };
 
 // The event's message, formatted into Game.messageText.

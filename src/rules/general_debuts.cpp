@@ -10,11 +10,9 @@
 #include "data/province_rules.h"
 #include "data/random.h"
 #include "data/slot_lookups.h"
+#include "rules/game_view.h"
 #include "rules/house_members.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
-#include "screen/sub_map.h"
-#include "turn/confirm.h"
 
 namespace {
 
@@ -113,7 +111,7 @@ bool PlayerTakes(uint16_t general, uint16_t castle, uint8_t province) {
     std::snprintf(ask, sizeof ask, "%12sを家臣に加えますか？", BusyoNameText(general).c_str());
     const std::string question = std::string(Game.messageText) + "\n" + ask;
     if (province < kKuniCount) HighlightProvince(province, ProvinceHeld);
-    const bool taken = ConfirmDeclined(question) == 0;
+    const bool taken = View().ConfirmDeclined(question) == 0;
     if (province < kKuniCount) HighlightProvince(province, ProvinceNeutral);
     return taken;
 }
@@ -149,7 +147,7 @@ void Enlist(uint16_t general, const Place& place, uint8_t province) {
     Siro[place.castle].garrison[2] = place.corps;
     CompactCastleCorpsLists(place.castle);
     Busyo[general].corps = place.corps;
-    RefreshSubMap();
+    View().RefreshSubMap();
 }
 
 void Leave(uint16_t general, const char* how) {

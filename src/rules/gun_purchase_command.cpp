@@ -1,12 +1,10 @@
 #include "data/game_records.h"
 #include "data/record_backup.h"
-#include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/gun_supply_table.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/player_command_effects.h"
-#include "screen/message_line.h"
-#include "turn/command_control.h"
 
 // 鉄砲購入: the purchase is paid when the command starts; the list hands out the province's
 // gun stock (tally, in tens).
@@ -17,7 +15,7 @@ constexpr int kMostGuns = 250;
 
 void BuyGuns(KuniData& k) {
     const GunSupplyRow& row = GunSupplyTable[k.gunLevel <= kGunLevelMax ? k.gunLevel : 0];
-    ShowMessage(Printed("鉄砲は、%d0丁購入可能です", row.guns));
+    View().ShowMessage(Printed("鉄砲は、%d0丁購入可能です", row.guns));
     k.gunsBoughtFlag = 1;
     PayPlayerCommand(row.cp, int(row.gold));
 }
@@ -31,18 +29,18 @@ void BeginGunPurchase() {
     const int stock = k.gunStock;
     if (stock == 0) {
         // Nothing to hand out: no list opens, so nothing else would end the command.
-        LeaveCommand();
+        View().LeaveCommand();
         return;
     }
     StartListCommand({13, "［軍備：鉄砲購入］", int16_t(stock), 1, 0, 0, 0, nullptr});
-    ShowMessage(Printed("鉄砲は、%d0丁配分可能です", stock));
-    ShowMessage("武将に鉄砲を与えて下さい");
+    View().ShowMessage(Printed("鉄砲は、%d0丁配分可能です", stock));
+    View().ShowMessage("武将に鉄砲を与えて下さい");
 }
 
 int PickGunPurchaseGeneral(int index) {
     ListEntry* e = PickedEntry(index);
     if (!e || Display.ListAltColumns) {
-        PlaySoundEffect(0);
+        View().PlaySoundEffect(0);
         return 1;
     }
     const BusyoData& b = Busyo[uint16_t(e->id)];
@@ -55,7 +53,7 @@ int PickGunPurchaseGeneral(int index) {
     else if (guns >= b.soldiers || guns >= kMostGuns)
         refusal = "鉄砲が、多過ぎます";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     e->amount = int16_t(e->amount + 1);

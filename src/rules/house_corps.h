@@ -21,6 +21,14 @@ void ForEachHouseCorps(uint8_t house, F f) {
     }
 }
 
+// 0 when a castle of the province owned by the house has a garrison corps, else 1.
+inline int NoHouseCorpsInProvince(uint8_t province, uint8_t house) {
+    const KuniData& k = Kuni[province];
+    for (unsigned c = k.firstCastle; c <= k.lastCastle && c < unsigned(kSiroCount); ++c)
+        if (Siro[c].owner == house && Siro[c].garrison[0] != kNoCorps) return 0;
+    return 1;
+}
+
 inline bool IsHouseCorps(uint8_t house, uint16_t corps) {
     return corps < kGunCount && FindDaimyoCorpsSlot(house, corps) != kNotFound;
 }

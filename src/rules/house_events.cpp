@@ -15,11 +15,10 @@
 #include "media/sound_cues.h"
 #include "rules/event_news.h"
 #include "rules/event_rules.h"
+#include "rules/game_view.h"
 #include "rules/house_members.h"
 #include "rules/independent_corps.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ bool HeadServes(uint8_t house) {
 // The house's news: its provinces coloured, then the message.
 void ShowHouse(EventNews& news, uint8_t house) {
     news.Begin();
-    ColourProvincesByMode(house, 1);
+    View().ColourProvincesByMode(house, 1);
     news.Say();
 }
 
@@ -98,13 +97,13 @@ void GiveEnvoy(uint8_t house) {
     if (TitleValue(old) <= kHighestKeptTitle &&
         (drawn <= kHighestCommonTitle || RulesCapital(house)))
         d.courtTitle = static_cast<uint8_t>(drawn);
-    ShowPause(20);
+    View().ShowPause(20);
     if (d.courtTitle == old) return;
     FormatNews("%6s家は朝廷から %s の官位を与えられました", HouseShortText(house),
                std::string(CourtTitleNames[d.courtTitle],
                            strnlen(CourtTitleNames[d.courtTitle], sizeof CourtTitleNames[0])));
     news.Say();
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 bool EnvoyPasses(uint8_t house) {
@@ -210,7 +209,7 @@ void RestoreHouse(uint16_t general, uint8_t house) {
         Restore(Siro[c]);
     }
     ArmIndependent(general, home, RebelGuns());
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 bool Ageing(const BusyoData& b) {
@@ -259,20 +258,20 @@ void TroubleIn(uint8_t house) {
     EventNews news(HouseTrouble, MusicBadNews);
     FormatNews("%6s家で、御家騒動がありました", HouseShortText(house));
     ShowHouse(news, house);
-    ShowPause(20);
+    View().ShowPause(20);
     Daim[house].head = heir;
     MoveToFamilyEnd(house, old);
     FormatNews("%12sが新しい当主になりました", BusyoNameText(heir));
     news.Say();
-    ShowPause(20);
+    View().ShowPause(20);
     FormatNews("%12sは、隠居しました", BusyoNameText(old));
     news.Say();
-    ShowPause(20);
+    View().ShowPause(20);
     if (RegenerateGeneral(old)) {
         Busyo[old].status = kFamily;
         FormatNews("代わりに%14sが、登場しました", BusyoNameText(old));
         news.Say();
-        ShowPause(20);
+        View().ShowPause(20);
     }
     ReorderCorpsMembers(Busyo[old].corps);
     ReorderCorpsMembers(Busyo[heir].corps);
@@ -294,7 +293,7 @@ void RunCastleBuilding() {
         s.levelMax = RaiseTo(s.levelMax, RandomUpTo(2) + 1, kMostLevelMax);
         s.level = std::min(s.level, s.levelMax);
     }
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 void RunCourtEnvoy() {
@@ -330,7 +329,7 @@ void RunShogunRefuge() {
     for (uint16_t r : SysDat.shogunRetainers)
         if (Waiting(r)) retainers.push_back(r);
     FoundCorps(house, castle, retainers, 0);
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 void RunIndependence() {
@@ -348,7 +347,7 @@ void RunIndependence() {
         EventNews news(Independence, MusicBadNews);
         FormatNews("%8s家は、%8s家から独立しました", HouseNameText(house), HouseNameText(lord));
         ShowHouse(news, house);
-        ShowPause(20);
+        View().ShowPause(20);
         d.overlord = house;
         const uint16_t slot = FindAllySlot(lord, house);
         if (slot < 8) {

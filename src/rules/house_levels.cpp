@@ -8,9 +8,8 @@
 #include "data/naming_tables.h"
 #include "data/province_rules.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/daim_palette.h"
-#include "screen/province_colouring.h"
 
 namespace {
 
@@ -46,12 +45,12 @@ void RewardRetainers(uint8_t house) {
 void AnnounceLevel(uint8_t house) {
     std::snprintf(Game.messageText, sizeof Game.messageText, "%6s家は、［%.10s］レベルになりました",
                   HouseNameText(house).c_str(), NameOrBlank(HouseLevelNames, Daim[house].level));
-    ColourProvincesByMode(house, 1);
+    View().ColourProvincesByMode(house, 1);
     const bool player = house == SysDat.playerHouse;
-    if (player) PlayMusicTrack(MusicGoodNews);
+    if (player) View().PlayMusicTrack(MusicGoodNews);
     Announce(player ? -1 : 12);
-    if (player) PlayMusicTrack(MusicSeasonUpdate);
-    ColourProvincesByMode(house, 3);
+    if (player) View().PlayMusicTrack(MusicSeasonUpdate);
+    View().ColourProvincesByMode(house, 3);
 }
 
 }  // namespace
@@ -85,5 +84,5 @@ void UpdateDaimyoLevels() {
         announced = true;
     }
     if (announced) EndAnnouncements();
-    RefreshDaimPalette();
+    View().RefreshDaimPalette();
 }

@@ -8,13 +8,9 @@
 #include "data/name_text.h"
 #include "data/province_rules.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/house_thinking.h"
 #include "rules/player_turn_resets.h"
-#include "screen/message_line.h"
-#include "screen/province_colouring.h"
-#include "screen/year_palette.h"
-#include "turn/command_control.h"
-#include "turn/view_refresh.h"
 
 int32_t PhaseTurnPosition[3] = {};
 
@@ -61,14 +57,14 @@ void ShowThinking(const HousePhase& phase, uint8_t house) {
     FormatBusyoName(name);
     char text[64];
     std::snprintf(text, sizeof text, phase.thinkingMessage, name.c_str());
-    ShowMessage(text);
-    ColourProvincesByMode(house, 1);
+    View().ShowMessage(text);
+    View().ColourProvincesByMode(house, 1);
 }
 
 void StartPhase(const HousePhase& phase, ::MainCommand& command) {
     if (Game.turnEnabled != 1) return command.SeekTo(StepCheckData);
     if (phase.code == StepMilitary)
-        PlayMusicTrack(MusicHouseLevel0 + Daim[SysDat.playerHouse].level);
+        View().PlayMusicTrack(MusicHouseLevel0 + Daim[SysDat.playerHouse].level);
     if (SysDat.phase != phase.counterNeeded) return command.SeekTo(StepCheckData);
     phase.begin();
     PositionOf(phase) = 0;
@@ -87,7 +83,7 @@ void SelectHouse(const HousePhase& phase, ::MainCommand& command) {
             Game.currentHouse = player;
         }
         const uint8_t house = uint8_t(Game.currentHouse);
-        if (house == player) return ShowMessage("");
+        if (house == player) return View().ShowMessage("");
         if (HouseActs(house)) return ShowThinking(phase, house);
         if (Game.turnEnabled != 1) return command.SeekTo(StepCheckData);
         if (++position >= kTurnPositions) return command.SeekTo(StepCheckData);
@@ -102,10 +98,10 @@ void HouseTurn(const HousePhase& phase, ::MainCommand& command) {
 }
 
 void EndHouseTurn(const HousePhase& phase, ::MainCommand& command) {
-    ColourProvincesByMode(uint8_t(Game.currentHouse), 3);
+    View().ColourProvincesByMode(uint8_t(Game.currentHouse), 3);
     if (Game.turnEnabled != 1) return;
     if (++PositionOf(phase) < kTurnPositions) return command.SeekTo(phase.code + PhaseSelectHouse);
-    ShowMessage("");
+    View().ShowMessage("");
 }
 
 void RunHousePhase(const HousePhase& phase, TZmMDIClient* client) {
@@ -131,20 +127,20 @@ void PlayerTurn(const HousePhase& phase, uint32_t code) {
             const uint16_t corps = Busyo[Daim[SysDat.playerHouse].head].corps;
             if (corps != kNoCorps) Display.CurrentProvince = GetCastleProvince(Gun[corps].castle);
             Display.MapRecolourHold = 0;
-            RefreshPalettes();
-            return BeginCommandPhase();
+            View().RefreshPalettes();
+            return View().BeginCommandPhase();
         }
         case PlayerTurnPoll:
-            return PollCommandPhase();
+            return View().PollCommandPhase();
         case PlayerTurnEnd:
-            return EndCommandPhase();
+            return View().EndCommandPhase();
     }
 }
 
 void BeginPhase(uint8_t counter) {
     SysDat.phase = counter;
     Display.MapRecolourHold = 0;
-    RefreshYearPalette();
+    View().RefreshYearPalette();
 }
 
 }  // namespace

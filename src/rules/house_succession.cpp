@@ -5,11 +5,10 @@
 
 #include "data/game_records.h"
 #include "data/slot_lookups.h"
+#include "rules/game_view.h"
 #include "rules/house_members.h"
 #include "rules/season_announcement.h"
 #include "rules/target_provinces.h"
-#include "screen/message_line.h"
-#include "screen/province_colouring.h"
 
 namespace {
 
@@ -109,10 +108,10 @@ void Succeed(uint8_t house, uint16_t head, uint16_t heir) {
     const bool headOutsider = FindFamilyMember(house, head) == kNotFound;
     std::snprintf(Game.messageText, sizeof Game.messageText, "%8s家は、%14sが継ぎました",
                   HouseNameText(house).c_str(), BusyoNameText(heir).c_str());
-    ColourProvincesByMode(house, 1);
+    View().ColourProvincesByMode(house, 1);
     ShuffleTargetProvinces(house);
     Announce();
-    ColourProvincesByMode(house, 3);
+    View().ColourProvincesByMode(house, 3);
 
     if (headOutsider) Busyo[head].status = 0;
     d.head = heir;
@@ -168,5 +167,6 @@ void ResolveSuccession() {
             EndHouse(house);
         }
     }
-    if (!MessageText.empty()) EndAnnouncements();  // a death or a new head does not stay up
+    if (!View().MessageText().empty())
+        EndAnnouncements();  // a death or a new head does not stay up
 }

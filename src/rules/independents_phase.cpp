@@ -6,10 +6,9 @@
 #include "data/game_records.h"
 #include "data/province_rules.h"
 #include "data/random.h"
+#include "rules/game_view.h"
 #include "rules/independent_targets.h"
 #include "rules/season_announcement.h"
-#include "screen/message_line.h"
-#include "screen/year_palette.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ void GrowCastle(SiroData& siro, bool montoCommander) {
 }
 
 void GrowAll() {
-    ShowMessage("独立勢力思考中");
+    View().ShowMessage("独立勢力思考中");
     for (uint16_t corps : SysDat.independentOrder) {
         if (corps >= kGunCount) continue;
         Gun[corps].flags &= uint8_t(~(kAttackOrdered | kJoinsJoint));
@@ -65,14 +64,14 @@ void GrowAll() {
 }
 
 void JoinAll() {
-    ShowMessage("独立勢力思考中（共同作戦）");
+    View().ShowMessage("独立勢力思考中（共同作戦）");
     for (uint16_t corps : SysDat.independentOrder)
         if (corps < kGunCount && (Gun[corps].flags & kJoinsJoint)) RunJointOperation(corps);
 }
 
 void EndPhase() {
     for (SiroData& siro : Siro) siro.marchScratch = 0;
-    ShowMessage("");
+    View().ShowMessage("");
 }
 
 }  // namespace
@@ -80,7 +79,7 @@ void EndPhase() {
 void BeginIndependentsPhase() {
     SysDat.phase = 5;
     Display.MapRecolourHold = 0;
-    RefreshYearPalette();
+    View().RefreshYearPalette();
     Game.messagePrefix[0] = '\0';
     for (int p = 0; p < kKuniCount; ++p) {
         KuniData& kuni = Kuni[p];

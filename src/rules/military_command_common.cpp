@@ -5,16 +5,10 @@
 #include <cstring>
 
 #include "data/game_records.h"
-#include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/military_command_lists.h"
 #include "screen/command_list_factory.h"
-#include "screen/daim_palette.h"
-#include "screen/kuni_palette.h"
 #include "screen/list_palette.h"
-#include "screen/list_rows.h"
-#include "screen/list_selection.h"
-#include "screen/message_line.h"
-#include "turn/view_refresh.h"
 
 DaimData& PlayerDaim() {
     return Daim[SysDat.playerHouse];
@@ -34,37 +28,37 @@ void StartListCommand(const ListCommandStart& start) {
     Game.cmdCostStep = start.costStep;
     Display.ListAltColumns = start.altColumns;
     Display.MapRecolourHold = 2;
-    RefreshDaimPalette();
-    RefreshKuniPalette();
+    View().RefreshDaimPalette();
+    View().RefreshKuniPalette();
     BindMilitaryList(start.command);
     OpenCommandList();
-    if (start.prompt) ShowMessage(start.prompt);
+    if (start.prompt) View().ShowMessage(start.prompt);
 }
 
 namespace {
 
-template <void (*Format)(int), void (*Footer)()>
+template <void (GameView::*Format)(int), void (GameView::*Footer)()>
 void RedrawPick(int index) {
     const int row = index - Display.ListTopIndex;
-    if (row >= 0 && row < 10) Format(row);
-    Footer();
+    if (row >= 0 && row < 10) (View().*Format)(row);
+    (View().*Footer)();
 }
 
 }  // namespace
 
 void RedrawGeneralPick(int index) {
-    RedrawPick<FormatGeneralRow, ShowGeneralListFooter>(index);
+    RedrawPick<&GameView::FormatGeneralRow, &GameView::ShowGeneralListFooter>(index);
 }
 
 void RedrawCastlePick(int index) {
-    RedrawPick<FormatCastleRow, ShowCastleListFooter>(index);
+    RedrawPick<&GameView::FormatCastleRow, &GameView::ShowCastleListFooter>(index);
 }
 
 int UnpickAllottedGeneral(int index, const char* prompt) {
-    ShowMessage(prompt);
+    View().ShowMessage(prompt);
     ListEntry* e = PickedEntry(index);
     if (!e || Display.ListAltColumns || e->amount <= 0) {
-        PlaySoundEffect(0);
+        View().PlaySoundEffect(0);
         return 1;
     }
     e->amount = int16_t(e->amount - 1);
@@ -77,20 +71,20 @@ int UnpickAllottedGeneral(int index, const char* prompt) {
 
 void RebuildGeneralList() {
     int top = Display.ListTopIndex;
-    BuildGeneralSelection();
+    View().BuildGeneralSelection();
     int count = 0;
     while (count < kListBufferSize && Game.ListBuffer[count].id != -1) ++count;
     if (top > count - 10) top = count > 10 ? count - 10 : 0;
     if (ListClient* list = CommandListClient()) list->ScrollListTo(top);
     Display.ListTopIndex = int16_t(top);
-    ShowGeneralList();
+    View().ShowGeneralList();
 }
 
 void RefreshAfterAction() {
     Display.MapRecolourHold = 1;
-    RefreshDaimPalette();
-    RefreshKuniPalette();
-    RedrawMainMap();
+    View().RefreshDaimPalette();
+    View().RefreshKuniPalette();
+    View().RedrawMainMap();
 }
 
 std::string Printed(const char* format, ...) {

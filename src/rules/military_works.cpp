@@ -3,7 +3,6 @@
 #include "data/province_rules.h"
 #include "rules/house_corps.h"
 #include "rules/military_planner.h"
-#include "screen/province_colouring.h"
 
 namespace {
 

@@ -1,14 +1,10 @@
 #include <cstring>
 
 #include "data/game_records.h"
+#include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/player_command_effects.h"
-#include "screen/daim_palette.h"
-#include "screen/message_line.h"
-#include "turn/command_control.h"
-#include "turn/confirm.h"
-#include "turn/pause.h"
 
 // 兵農分離 and 郷士制度: a question, the reform, and the command ends.
 
@@ -17,16 +13,16 @@ namespace {
 constexpr int kMostMobilisation = 100;
 
 void Reformed(const char* format, const DaimData& d) {
-    ShowMessage(Printed(format, d.mobilisation));
-    RefreshDaimPalette();
-    ShowPause(20);
+    View().ShowMessage(Printed(format, d.mobilisation));
+    View().RefreshDaimPalette();
+    View().ShowPause(20);
 }
 
 }  // namespace
 
 void RunMobilizationRaise() {
     std::strcpy(Game.messagePrefix, "［軍備：兵農分離］");
-    if (ConfirmDeclined("兵農分離を行ないますか(CP 5)") == 0) {
+    if (View().ConfirmDeclined("兵農分離を行ないますか(CP 5)") == 0) {
         DaimData& d = PlayerDaim();
         PayPlayerCommand(5, 0);
         d.reformDone = 1;
@@ -35,16 +31,16 @@ void RunMobilizationRaise() {
             uint8_t(mobilisation > kMostMobilisation ? kMostMobilisation : mobilisation);
         Reformed("動員率が、%3d％に上がりました", d);
     }
-    LeaveCommand();
+    View().LeaveCommand();
 }
 
 void RunMobilizationCut() {
-    if (ConfirmDeclined("郷士制度を行ないますか(CP 2)") == 0) {
+    if (View().ConfirmDeclined("郷士制度を行ないますか(CP 2)") == 0) {
         DaimData& d = PlayerDaim();
         PayPlayerCommand(2, 0);
         d.reformDone = 1;
         d.mobilisation = d.mobilisation < 10 ? 0 : uint8_t(d.mobilisation - 10);
         Reformed("動員率が、%3d％に下がりました", d);
     }
-    LeaveCommand();
+    View().LeaveCommand();
 }

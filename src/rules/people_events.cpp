@@ -11,10 +11,10 @@
 #include "data/regeneration.h"
 #include "data/slot_lookups.h"
 #include "data/succession.h"
+#include "rules/game_view.h"
 #include "rules/general_debuts.h"
 #include "rules/house_members.h"
 #include "rules/season_announcement.h"
-#include "screen/message_line.h"
 
 namespace {
 
@@ -167,5 +167,6 @@ void RunPeopleEvents() {
     RenameGenerals();
     BringInGenerals();
     RebuildCastles();
-    if (!MessageText.empty()) EndAnnouncements();  // a death or a new head does not stay up
+    if (!View().MessageText().empty())
+        EndAnnouncements();  // a death or a new head does not stay up
 }

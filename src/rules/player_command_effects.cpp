@@ -4,11 +4,8 @@
 
 #include "data/game_records.h"
 #include "rules/command_list_marks.h"
+#include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/daim_palette.h"
-#include "screen/kuni_palette.h"
-#include "screen/list_rows.h"
-#include "turn/confirm.h"
 
 void SetCommandTitle(const char* title) {
     std::snprintf(Game.messagePrefix, sizeof Game.messagePrefix, "%s", title);
@@ -27,8 +24,8 @@ void PayHouse(uint8_t house, int cp, int gold) {
 }
 
 void RedrawCorpsList() {
-    FillCorpsRows();
-    ShowCorpsListFooter();
+    View().FillCorpsRows();
+    View().ShowCorpsListFooter();
 }
 
 int RunMarkedCorps(TWindow* parent, const std::function<std::string(uint16_t)>& question,
@@ -37,7 +34,7 @@ int RunMarkedCorps(TWindow* parent, const std::function<std::string(uint16_t)>& 
     for (int i = 0; i < kListBufferSize; ++i) {
         if (!IsListEntryMarked(i) || uint16_t(ListEntryId(i)) >= kGunCount) continue;
         const uint16_t corps = uint16_t(ListEntryId(i));
-        if (ConfirmDeclinedOn(parent, question(corps), "決定", "中止")) {
+        if (View().ConfirmDeclinedOn(parent, question(corps), "決定", "中止")) {
             Game.cmdTally = Game.cmdCost = 0;
             UnmarkListEntry(i);
             RedrawCorpsList();
@@ -47,8 +44,8 @@ int RunMarkedCorps(TWindow* parent, const std::function<std::string(uint16_t)>& 
         result = 0;
     }
     Display.MapRecolourHold = 1;
-    RefreshDaimPalette();
-    RefreshKuniPalette();
+    View().RefreshDaimPalette();
+    View().RefreshKuniPalette();
     return result;
 }
 

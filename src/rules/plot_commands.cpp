@@ -4,18 +4,13 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "rules/plot_rules.h"
 #include "rules/season_announcement.h"
 #include "screen/command_list_functions.h"
 #include "screen/command_list_second_step.h"
-#include "screen/list_rows.h"
-#include "screen/list_selection.h"
-#include "screen/message_line.h"
-#include "turn/confirm.h"
-#include "turn/pause.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -44,12 +39,12 @@ void BeginPlot(uint8_t number, const char* title, const char* caption) {
     WindowSlots[SlotCommandList] = palette;
     SetOperationCommand(number, title);
     palette->Client()->SetListKind(ListKindCorps);
-    BuildCorpsSelection();
+    View().BuildCorpsSelection();
     SetPlotCounters();
     palette->Create();
-    ShowCorpsList();
-    ShowMessage("どの軍団に実行させますか");
-    RefreshPalettes();
+    View().ShowCorpsList();
+    View().ShowMessage("どの軍団に実行させますか");
+    View().RefreshPalettes();
 }
 
 }  // namespace
@@ -70,11 +65,11 @@ int PickPlotCorps(TZmMDIClient&, int index) {
     ListEntry& row = Game.ListBuffer[index];
     const std::string refusal = PlotCorpsRefusal(uint16_t(row.id), row.type & ~kListRowMarked);
     if (!refusal.empty()) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     row.type |= kListRowMarked;
-    FillCorpsRows();
+    View().FillCorpsRows();
     return 0;
 }
 
@@ -82,13 +77,13 @@ void OpenPlotCastleList(TZmMDIClient&) {
     const int marked = FirstMarkedListEntry();
     if (marked < 0) return;
     const uint16_t corps = uint16_t(Game.ListBuffer[marked].id);
-    BuildNeighbourCastleSelection(Gun[corps].castle);
+    View().BuildNeighbourCastleSelection(Gun[corps].castle);
     SetPlotCounters();
-    ShowCastleList();
+    View().ShowCastleList();
     char text[80];
     std::snprintf(text, sizeof text, "%12s軍団に、どの城を工作させますか",
                   BusyoNameText(Gun[corps].members[0]).c_str());
-    ShowMessage(text);
+    View().ShowMessage(text);
     static_cast<PlotCastleClient*>(CommandListClient())->SetActingCorps(corps);
 }
 
@@ -97,11 +92,11 @@ int PickPlotCastle(TZmMDIClient&, int index) {
     const std::string refusal =
         PlotCastleRefusal(Game.commandNumber, uint16_t(row.id), row.type & ~kListRowMarked);
     if (!refusal.empty()) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     row.type |= kListRowMarked;
-    FillCastleRows();
+    View().FillCastleRows();
     return 0;
 }
 
@@ -111,23 +106,23 @@ int ConfirmPlot(TZmMDIClient&) {
     const uint16_t castle = uint16_t(Game.ListBuffer[marked].id);
     char text[80];
     std::snprintf(text, sizeof text, "%6s城に工作します", CastleText(castle).c_str());
-    if (ConfirmDeclined(text, "決定", "中止") != 0) {
+    if (View().ConfirmDeclined(text, "決定", "中止") != 0) {
         Game.ListBuffer[marked].type &= uint8_t(~kListRowMarked);
-        FillCastleRows();
+        View().FillCastleRows();
         return 1;
     }
     const auto* list = static_cast<PlotCastleClient*>(CommandListClient());
     const PlotOutcome out = ResolvePlot(Game.commandNumber, uint16_t(list->GetActingCorps()),
                                         castle, SysDat.playerHouse, Game.cmdTally);
-    ShowMessage(out.lines[0]);
-    FillCastleRows();
-    PlaySoundEffect(out.success ? kEffectSuccess : kEffectFailure);
-    ShowPause(20);
+    View().ShowMessage(out.lines[0]);
+    View().FillCastleRows();
+    View().PlaySoundEffect(out.success ? kEffectSuccess : kEffectFailure);
+    View().ShowPause(20);
     for (size_t i = 1; i < out.lines.size(); ++i) {
-        ShowMessage(out.lines[i]);
-        ShowPause(20);
+        View().ShowMessage(out.lines[i]);
+        View().ShowPause(20);
     }
-    RefreshPalettes();
+    View().RefreshPalettes();
     return 0;
 }
 

@@ -3,8 +3,8 @@
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
-#include "media/sound_cues.h"
 #include "rules/command_list_marks.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/mission_rules.h"
 #include "rules/player_command_effects.h"
@@ -12,11 +12,6 @@
 #include "rules/season_announcement.h"
 #include "rules/two_step_start.h"
 #include "screen/command_list_second_step.h"
-#include "screen/list_rows.h"
-#include "screen/list_selection.h"
-#include "screen/message_line.h"
-#include "turn/confirm.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -56,16 +51,16 @@ int PickPoachingCorps(TZmMDIClient&, int index) {
     if (id < 0 || id >= kGunCount) return 1;
     const GunData& corps = Gun[id];
     if (corps.flags & kCorpsActed) {
-        ShowErrorMessage("行動済みです");
+        View().ShowErrorMessage("行動済みです");
         return 1;
     }
     // A commander won over brings his corps into the acting corps' castle.
     if (corps.castle < kSiroCount && Siro[corps.castle].garrison[2] != kNoCorps) {
-        ShowErrorMessage("城に３軍団います");
+        View().ShowErrorMessage("城に３軍団います");
         return 1;
     }
     if (corps.members[0] == Daim[SysDat.playerHouse].head) {
-        ShowErrorMessage("当主のいる軍団です");
+        View().ShowErrorMessage("当主のいる軍団です");
         return 1;
     }
     MarkListEntry(index);
@@ -79,12 +74,12 @@ int UnpickPoachingCorps(TZmMDIClient&, int) {
 
 void OpenPoachingGeneralList(TZmMDIClient&) {
     const uint16_t acting = MarkedActingCorps();
-    BuildGeneralSelection();
+    View().BuildGeneralSelection();
     Display.ListAltColumns = 0;
     Game.cmdTally = 0;
     Game.cmdCost = kPoachingCp;
-    ShowGeneralList();
-    ShowMessage("どの武将を引抜きますか");
+    View().ShowGeneralList();
+    View().ShowMessage("どの武将を引抜きますか");
     if (Com40bListClient* list = GeneralList()) list->SetActingCorps(acting);
 }
 
@@ -93,19 +88,19 @@ int PickPoachingGeneral(TZmMDIClient&, int index) {
     if (g == kNoGeneral) return 1;
     const BusyoData& b = Busyo[g];
     if (b.status == kStatusHeadOrHeir) {
-        ShowErrorMessage("当主・世継は引抜けません");
+        View().ShowErrorMessage("当主・世継は引抜けません");
         return 1;
     }
     if (b.status == kStatusMonto || b.status == kStatusMontoLeader) {
-        ShowErrorMessage("特殊な独立勢力は引抜けません");
+        View().ShowErrorMessage("特殊な独立勢力は引抜けません");
         return 1;
     }
     if (b.corps < kGunCount && Gun[b.corps].lentBy != kNoHouse) {
-        ShowErrorMessage("援軍は引抜けません");
+        View().ShowErrorMessage("援軍は引抜けません");
         return 1;
     }
     MarkListEntry(index);
-    FillGeneralRows();
+    View().FillGeneralRows();
     return 0;
 }
 
@@ -120,10 +115,10 @@ int ConfirmPoaching(TZmMDIClient& client) {
     if (!list || g == kNoGeneral) return 1;
     const uint16_t acting = uint16_t(list->GetActingCorps());
     if (acting >= kGunCount) return 1;
-    if (ConfirmDeclinedOn(&client, FormatText("%12sを引抜きます", BusyoNameText(g).c_str()), "決定",
-                          "中止")) {
+    if (View().ConfirmDeclinedOn(&client, FormatText("%12sを引抜きます", BusyoNameText(g).c_str()),
+                                 "決定", "中止")) {
         UnmarkListEntry(index);
-        FillGeneralRows();
+        View().FillGeneralRows();
         return 1;
     }
     ExecutePoaching(acting, g);
@@ -141,11 +136,11 @@ bool ExecutePoaching(uint16_t actingCorps, uint16_t general) {
     const std::string name = BusyoNameText(general);
     // The outcome is told before a won general changes sides.
     auto tell = [&](bool won) {
-        ShowMessage(
+        View().ShowMessage(
             FormatText("%12sの引き抜きに %4s しました", name.c_str(), won ? "成功" : "失敗"));
-        FillGeneralRows();
-        PlaySoundEffect(won ? 1 : 2);
-        ShowPause(20);
+        View().FillGeneralRows();
+        View().PlaySoundEffect(won ? 1 : 2);
+        View().ShowPause(20);
     };
     return ResolvePoaching(actingCorps, general, {{}, tell});
 }

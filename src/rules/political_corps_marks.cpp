@@ -3,13 +3,13 @@
 #include "data/province_rules.h"
 #include "data/random.h"
 #include "rules/corps_lending.h"
+#include "rules/game_view.h"
 #include "rules/house_corps.h"
 #include "rules/house_relations.h"
 #include "rules/military_planner.h"
 #include "rules/political_plan.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
-#include "turn/confirm.h"
 
 void ResetCorpsFlagsAI() {
     ForEachHouseCorps(CurrentHouse(), [](uint16_t corps) { Gun[corps].flags &= kCorpsVassal; });
@@ -30,7 +30,7 @@ void DemandReinforcementsAI() {
         if (corps == kNoCorps || HousesNotAdjacent(house, lender) == 1) continue;
         bool lends = true;
         if (lender == SysDat.playerHouse)
-            lends = ConfirmDeclined(
+            lends = View().ConfirmDeclined(
                         FormatText("%8s家が、援軍の要請をして来ました\n%14s軍団を送りますか？",
                                    HouseNameText(house).c_str(),
                                    BusyoNameText(Gun[corps].members[0]).c_str())) == 0;

@@ -5,10 +5,8 @@
 
 #include "data/game_records.h"
 #include "data/province_rules.h"
+#include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/message_line.h"
-#include "screen/province_colouring.h"
-#include "turn/pause.h"
 
 void LightHouseProvinces(uint8_t house) {
     for (int p = 0; p < kKuniCount; ++p)
@@ -16,13 +14,13 @@ void LightHouseProvinces(uint8_t house) {
 }
 
 void ShowPoliticalNews(const std::string& text) {
-    ShowMessage(text);
-    ShowPause(20);
+    View().ShowMessage(text);
+    View().ShowPause(20);
 }
 
 void ResumePoliticalThinking(uint8_t house) {
-    ColourProvincesByMode(house, 1);
-    ShowMessage(FormatText("%8s家の政略思考中", HouseNameText(house).c_str()));
+    View().ColourProvincesByMode(house, 1);
+    View().ShowMessage(FormatText("%8s家の政略思考中", HouseNameText(house).c_str()));
 }
 
 std::string FormatText(const char* format, ...) {

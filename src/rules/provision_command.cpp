@@ -1,8 +1,7 @@
 #include "data/game_records.h"
-#include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
-#include "screen/message_line.h"
 
 // 兵糧増加: the row value is the provisions added (10 %, or what is left to 100 %); tally is
 // the gold, cost the CP.
@@ -40,7 +39,7 @@ int PickProvisionIncreaseCastle(int index) {
     else if (d.cp < Game.cmdCost + 1)
         refusal = "ＣＰが、足りません";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     Game.cmdTally = int16_t(Game.cmdTally + gold);
@@ -55,7 +54,7 @@ int PickProvisionIncreaseCastle(int index) {
 int UnpickProvisionIncreaseCastle(int index) {
     ListEntry* e = PickedEntry(index);
     if (!e || e->value == 0) {
-        PlaySoundEffect(0);
+        View().PlaySoundEffect(0);
         return 1;
     }
     e->type &= uint8_t(~kRowMarked);

@@ -8,11 +8,10 @@
 #include "rules/event_damage.h"
 #include "rules/event_news.h"
 #include "rules/event_rules.h"
+#include "rules/game_view.h"
 #include "rules/house_events.h"
 #include "rules/uprising_events.h"
 #include "rules/visit_events.h"
-#include "screen/province_colouring.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ bool RunRegionBlock(Picture picture, int cue, const char* format, Strikes strike
         if (!strikes(r)) continue;
         RegionHit(news, r, format);
         ForRegion(r, effect);
-        ShowPause(20);
+        View().ShowPause(20);
     }
     return news.AnyHit();
 }
@@ -83,7 +82,7 @@ void Infect(EventNews& news, uint8_t p, int displayState, const char* format) {
             b.lifespan = LowerToOne(b.lifespan, RandomUpTo(5));
         });
     });
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 }  // namespace
@@ -98,7 +97,7 @@ void RunEarthquake() {
     news.Hit(centre, ProvinceHeld);
     FormatNews("%6s国で、地震が起きました", ProvinceText(centre));
     news.Say();
-    ShowPause(20);
+    View().ShowPause(20);
     const uint8_t region = Kuni[centre].region;
     FormatNews("%4s地方全域も、被害をうけました", RegionText(region));
     news.Say();
@@ -108,7 +107,7 @@ void RunEarthquake() {
         DamageProvinceBy(p, {100, 10}, {90, 10}, {100, 10});
         ForCastles(p, [](uint16_t c) { DamageCastleBy(c, {100, 10}, {90, 10}, {90, 10}); });
     });
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 bool RunHeavyRain() {
@@ -214,7 +213,7 @@ void RunFamine() {
         k.sentiment = LowerToOne(k.sentiment, RandomUpTo(20) + 10);
         LowerHarvest(p, RandomUpTo(10) + 10);
         ForCastles(p, [](uint16_t c) { DamageCastleBy(c, {100, 0}, {100, 0}, {80, 20}); });
-        ShowPause(20);
+        View().ShowPause(20);
     }
 }
 

@@ -3,12 +3,10 @@
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/record_backup.h"
-#include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/recruit_losses.h"
-#include "screen/message_line.h"
-#include "turn/command_control.h"
 
 // 兵の募集: tally is the recruits left (tens), cost the gold times 20.
 
@@ -21,7 +19,7 @@ constexpr int kMostSoldiers = 500;
 void RaiseRecruits(uint8_t province) {
     KuniData& k = Kuni[province];
     const uint8_t house = SysDat.playerHouse;
-    ClearMessage();
+    View().ClearMessage();
     k.recruitedFlag = 1;
     TakeRecruitsFromProvince(province, k.recruitPool);
     UpdateDaimyoKokudaka(house);
@@ -44,19 +42,19 @@ void BeginRecruit() {
     const int pool = k.recruitPool;
     if (pool == 0) {
         // Nothing to hand out: no list opens, so nothing else would end the command.
-        LeaveCommand();
+        View().LeaveCommand();
         return;
     }
     const int step = PlayerDaim().level + 1;
     StartListCommand({12, "［軍備：兵の募集］", int16_t(pool), 1, int16_t(20 - step), int16_t(step),
                       0, nullptr});
-    ShowMessage(Printed("募集兵は、%d0人います。武将に兵を与えて下さい。", pool));
+    View().ShowMessage(Printed("募集兵は、%d0人います。武将に兵を与えて下さい。", pool));
 }
 
 int PickRecruitGeneral(int index) {
     ListEntry* e = PickedEntry(index);
     if (!e || Display.ListAltColumns) {
-        PlaySoundEffect(0);
+        View().PlaySoundEffect(0);
         return 1;
     }
     const BusyoData& b = Busyo[uint16_t(e->id)];
@@ -71,7 +69,7 @@ int PickRecruitGeneral(int index) {
     else if (soldiers >= SysDat.soldierCap)
         refusal = "現在の年度では、これ以上配分することはできません";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     e->amount = int16_t(e->amount + 1);

@@ -7,8 +7,8 @@
 #include "data/game_records.h"
 #include "data/province_rules.h"
 #include "data/slot_lookups.h"
+#include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
 
 namespace {
 

@@ -1,19 +1,13 @@
-#include "app/window_settings.h"
 #include "data/castle_relations.h"
 #include "data/corps_removal.h"
 #include "data/game_records.h"
 #include "data/regeneration.h"
 #include "data/slot_lookups.h"
 #include "data/succession.h"
-#include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
 #include "rules/season_announcement.h"
-#include "screen/daim_palette.h"
-#include "screen/list_rows.h"
-#include "screen/message_line.h"
-#include "turn/confirm.h"
-#include "turn/pause.h"
 
 // 武将隠居: a retiring general hands his record to a successor, or leaves without heir.
 
@@ -31,8 +25,8 @@ int FirstMarkedIndex() {
 }
 
 void Tell(const std::string& text) {
-    PlaySoundEffect(0);
-    ShowMessage(text);
+    View().PlaySoundEffect(0);
+    View().ShowMessage(text);
 }
 
 void RetireWithoutHeir(uint16_t general) {
@@ -51,8 +45,8 @@ void RetireWithoutHeir(uint16_t general) {
     Tell(Printed("%12sの跡継ぎは、いませんでした", BusyoNameText(general).c_str()));
     RebuildGeneralList();
     MarkCastleRelations(SysDat.playerHouse);
-    ShowPause(20);
-    ShowMessage(kPrompt);
+    View().ShowPause(20);
+    View().ShowMessage(kPrompt);
 }
 
 }  // namespace
@@ -76,7 +70,7 @@ int PickRetirementGeneral(int index) {
     else if (b.age < kRetirementAge)
         refusal = "隠居可能な武将は、４５歳以上です";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     Game.cmdCost = int16_t(Game.cmdCost + 1);
@@ -95,7 +89,7 @@ int ExecuteRetirement() {
     ListEntry& e = Game.ListBuffer[index];
     const uint16_t general = uint16_t(e.id);
     const std::string ask = Printed("%sに、隠居を命じますか", BusyoNameText(general).c_str());
-    if (ConfirmDeclinedOn(OpenWindowAt(SlotCommandList), ask) != 0) {
+    if (View().ConfirmDeclinedOn(View().CommandListWindow(), ask) != 0) {
         Game.cmdCost = 0;
         e.type &= uint8_t(~kRowMarked);
         RedrawGeneralPick(index);
@@ -103,7 +97,7 @@ int ExecuteRetirement() {
     }
     DaimData& d = PlayerDaim();
     if (d.cp > 0) d.cp = uint8_t(d.cp - 1);
-    RefreshDaimPalette();
+    View().RefreshDaimPalette();
     Tell(Printed("%sは、隠居しました", BusyoNameText(general).c_str()));
     if (DecideNoHeir(SysDat.playerHouse, general)) {
         RetireWithoutHeir(general);
@@ -111,8 +105,8 @@ int ExecuteRetirement() {
         RegenerateGeneral(general);
         e.type = 0;
         Tell(Printed("代わりに%sが、あとを継ぎました", BusyoNameText(general).c_str()));
-        FillGeneralRows();
-        ShowGeneralListFooter();
+        View().FillGeneralRows();
+        View().ShowGeneralListFooter();
     }
     RefreshAfterAction();
     return 0;

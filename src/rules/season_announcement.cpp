@@ -4,11 +4,7 @@
 
 #include "data/game_records.h"
 #include "data/name_text.h"
-#include "media/sound_cues.h"
-#include "screen/main_map.h"
-#include "screen/message_line.h"
-#include "screen/province_colouring.h"
-#include "turn/pause.h"
+#include "rules/game_view.h"
 
 std::string HouseNameText(uint8_t house) {
     std::string name(Busyo[Daim[house].head].name, 6);
@@ -27,17 +23,17 @@ std::string CastleText(uint16_t castle) {
 }
 
 void Announce(int effect) {
-    if (effect >= 0) PlaySoundEffect(effect);
-    ShowMessage(Game.messageText);
-    ShowPause(20);
+    if (effect >= 0) View().PlaySoundEffect(effect);
+    View().ShowMessage(Game.messageText);
+    View().ShowPause(20);
 }
 
 void EndAnnouncements() {
-    ShowMessage("");
+    View().ShowMessage("");
 }
 
 void HighlightProvince(uint8_t province, int displayState) {
-    DrawProvinceOverlay(MainMapClient(), province, displayState);
+    View().DrawProvinceOverlay(province, displayState);
 }
 
 void AnnounceInProvince(uint8_t province, int effect) {

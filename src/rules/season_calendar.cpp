@@ -10,9 +10,9 @@
 #include "data/name_text.h"
 #include "data/naming_tables.h"
 #include "data/random.h"
+#include "rules/game_view.h"
 #include "rules/gun_supply_table.h"
 #include "rules/season_announcement.h"
-#include "screen/year_palette.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void AdvanceCalendar() {
     std::snprintf(year, sizeof year, "%4d", SysDat.year);
     std::snprintf(Game.messageText, sizeof Game.messageText, "%8s年%2sになりました",
                   ToFullWidthDigits(year).c_str(), SeasonNames[SysDat.season % 4]);
-    RefreshYearPalette();
+    View().RefreshYearPalette();
     Announce();
 
     if (SysDat.era < 15 && EraChangeDates[SysDat.era].year == SysDat.year &&
@@ -68,7 +68,7 @@ void AdvanceCalendar() {
         const std::string era(EraNames[SysDat.era], strnlen(EraNames[SysDat.era], 6));
         std::snprintf(Game.messageText, sizeof Game.messageText,
                       "年号が変わり、［%4s］になりました", era.c_str());
-        RefreshYearPalette();
+        View().RefreshYearPalette();
         Announce();
     }
     EndAnnouncements();

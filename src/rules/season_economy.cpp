@@ -4,7 +4,7 @@
 
 #include "data/game_records.h"
 #include "data/province_rules.h"
-#include "screen/daim_palette.h"
+#include "rules/game_view.h"
 
 const uint8_t CpLevelBonus[6] = {1, 2, 5, 8, 11, 15};
 
@@ -64,7 +64,7 @@ void PayIncome() {
                                                           house == SysDat.playerHouse);
         Daim[h].gold = static_cast<uint32_t>(std::min<uint64_t>(Daim[h].gold + income, kGoldMax));
     }
-    RefreshDaimPalette();
+    View().RefreshDaimPalette();
 }
 
 void PayAutumnUpkeep() {
@@ -83,5 +83,5 @@ void RegenerateCp() {
         const int gain = h == SysDat.playerHouse ? inc : inc * 5 / 4;
         d.cp = static_cast<uint8_t>(std::min(d.cp + gain, 2 * inc));
     }
-    RefreshDaimPalette();
+    View().RefreshDaimPalette();
 }

@@ -6,10 +6,8 @@
 #include "data/province_rules.h"
 #include "data/random.h"
 #include "data/slot_lookups.h"
+#include "rules/game_view.h"
 #include "rules/season_announcement.h"
-#include "screen/message_line.h"
-#include "screen/province_colouring.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -128,8 +126,8 @@ void MakeCorpsHereditary() {
         std::snprintf(padded, sizeof padded, "%12s", name.c_str());
         std::snprintf(Game.messageText, sizeof Game.messageText,
                       "以後、%14s軍団は、普通の家臣となります", padded);
-        ShowMessage(Game.messageText);
-        ShowPause(20);
+        View().ShowMessage(Game.messageText);
+        View().ShowPause(20);
         announced = true;
     }
     if (announced) EndAnnouncements();

@@ -5,7 +5,7 @@
 #include "data/game_records.h"
 #include "data/province_rules.h"
 #include "data/random.h"
-#include "screen/kuni_palette.h"
+#include "rules/game_view.h"
 
 int KokudakaGrowth(const KuniData& k, uint8_t season) {
     int g = 2 * k.kokudaka > k.kokudakaMax ? k.kokudakaMax / 100 : k.kokudakaMax / 50;
@@ -54,7 +54,7 @@ void GrowProvincesAndCastles() {
     for (KuniData& k : Kuni)
         k.sentiment =
             static_cast<uint8_t>(std::min(k.sentiment + SentimentGrowth(k.sentiment), 100));
-    RefreshKuniPalette();
+    View().RefreshKuniPalette();
 }
 
 void UpdateProvincesForSeason() {

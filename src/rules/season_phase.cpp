@@ -6,6 +6,7 @@
 #include "data/game_files.h"
 #include "data/game_records.h"
 #include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/house_levels.h"
 #include "rules/house_succession.h"
 #include "rules/people_events.h"
@@ -15,8 +16,6 @@
 #include "rules/season_generals.h"
 #include "rules/season_growth.h"
 #include "rules/turn_order.h"
-#include "screen/province_colouring.h"
-#include "turn/view_refresh.h"
 
 namespace {
 
@@ -44,8 +43,8 @@ void BeginSeasonUpdate() {
     Game.messagePrefix[0] = '\0';
     Display.MapRecolourHold = 0;
     Game.currentHouse = SysDat.playerHouse;
-    RefreshPalettes();
-    ColourProvincesByMode(SysDat.playerHouse, 3);
+    View().RefreshPalettes();
+    View().ColourProvincesByMode(SysDat.playerHouse, 3);
 }
 
 void RunSeasonStep(uint32_t step) {
@@ -60,5 +59,5 @@ void RunSeasonPhase(TZmMDIClient* client) {
     // A game saved inside a house phase resumes there without this season's update.
     if (SysDat.phase != 6) return client->MainCommand.SeekTo(StepCheckData);
     Game.turnResumed = 1;
-    PlayMusicTrack(MusicSeasonUpdate);
+    View().PlayMusicTrack(MusicSeasonUpdate);
 }

@@ -1,13 +1,10 @@
 #include "data/game_records.h"
 #include "data/random.h"
 #include "data/record_backup.h"
-#include "media/sound_cues.h"
+#include "rules/game_view.h"
 #include "rules/house_cost_tables.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
-#include "screen/daim_palette.h"
-#include "screen/list_rows.h"
-#include "screen/message_line.h"
 
 // 俸禄加増: every pick raises the general at once for 1 CP; closing without 決定 restores them.
 
@@ -27,7 +24,7 @@ void BeginStipendRaise() {
 int PickStipendRaiseGeneral(int index) {
     ListEntry* e = PickedEntry(index);
     if (!e || Display.ListAltColumns != 1) {
-        PlaySoundEffect(0);
+        View().PlaySoundEffect(0);
         return 1;
     }
     BusyoData& b = Busyo[uint16_t(e->id)];
@@ -40,7 +37,7 @@ int PickStipendRaiseGeneral(int index) {
     else if (b.stipend >= kMostStipend)
         refusal = "これ以上、俸禄を上げることはできません";
     if (refusal) {
-        ShowErrorMessage(refusal);
+        View().ShowErrorMessage(refusal);
         return 1;
     }
     e->type |= kRowMarked;
@@ -50,7 +47,7 @@ int PickStipendRaiseGeneral(int index) {
     const int loyalty = b.loyalty + 10 + RandomUpTo(20);
     b.loyalty = uint8_t(loyalty > kMostLoyalty ? kMostLoyalty : loyalty);
     d.cp = uint8_t(d.cp - 1);
-    RefreshDaimPalette();
+    View().RefreshDaimPalette();
     // Answered as refused, so the same general can be raised again while CP lasts.
     return 1;
 }
@@ -60,6 +57,6 @@ int UnpickStipendRaiseGeneral(int) {
 }
 
 void RedrawStipendRaise() {
-    ShowGeneralList();
+    View().ShowGeneralList();
     RefreshAfterAction();
 }

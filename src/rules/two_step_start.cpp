@@ -4,12 +4,9 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "rules/command_list_marks.h"
+#include "rules/game_view.h"
 #include "rules/player_command_effects.h"
 #include "screen/list_palette.h"
-#include "screen/list_rows.h"
-#include "screen/list_selection.h"
-#include "screen/message_line.h"
-#include "turn/view_refresh.h"
 
 void StartTwoStepCommand(const TwoStepStart& start, const CommandListFunctions& functions) {
     if (Settings.ListPaletteOpen || !Settings.TheMdiClient) return;
@@ -18,15 +15,15 @@ void StartTwoStepCommand(const TwoStepStart& start, const CommandListFunctions& 
     WindowSlots[SlotCommandList] = palette;
     Game.commandNumber = start.command;
     SetCommandTitle(start.title);
-    RefreshPalettes();
+    View().RefreshPalettes();
     palette->Client()->SetListKind(ListKindCorps);
-    BuildCorpsSelection();
+    View().BuildCorpsSelection();
     Display.ListAltColumns = 0;
     Game.cmdTally = int16_t(start.tally);
     Game.cmdCost = int16_t(start.cost);
     palette->Create();
-    ShowCorpsList();
-    ShowMessage(start.prompt);
+    View().ShowCorpsList();
+    View().ShowMessage(start.prompt);
 }
 
 uint16_t MarkedActingCorps() {

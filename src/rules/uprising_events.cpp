@@ -13,11 +13,10 @@
 #include "media/sound_cues.h"
 #include "rules/event_news.h"
 #include "rules/event_rules.h"
+#include "rules/game_view.h"
 #include "rules/ikko_provinces.h"
 #include "rules/independent_corps.h"
 #include "rules/season_announcement.h"
-#include "screen/province_colouring.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -76,7 +75,7 @@ void RaiseLocalLeader(EventNews& news, uint8_t province, uint8_t ruler) {
     news.Say();
     RaiseRebel(corps, leader, castle, 0);
     Fortify(Siro[castle]);
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 void Uprising(EventNews& news, uint8_t p) {
@@ -92,7 +91,7 @@ void Uprising(EventNews& news, uint8_t p) {
     Calm(Kuni[p]);
     DamageProvinceBy(p, {100, 20}, {100, 0}, {100, 0});
     ForCastles(p, [](uint16_t c) { DamageCastleBy(c, {100, 20}, {100, 0}, {80, 20}); });
-    ShowPause(20);
+    View().ShowPause(20);
     RaiseLocalLeader(news, p, ruler);
 }
 
@@ -142,7 +141,7 @@ void OccupyForIkko(EventNews& news, uint8_t p, uint8_t ruler, int strength) {
     Siro[castle].provisions = 100;
     FormatNews("%6s城は、一向一揆に占領されました", CastleText(castle));
     news.Say();
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 void MaybeLosePrestige(DaimData& d) {
@@ -183,7 +182,7 @@ int MutinyOfCorps(EventNews& news, uint8_t house) {
         GarrisonIndependent(into, castle);
         for (uint16_t m : Gun[into].members)
             if (m < kBusyoCount) ArmIndependent(m, p, RebelGuns());
-        ShowPause(20);
+        View().ShowPause(20);
         ++mutinies;
     }
     return mutinies;
@@ -215,7 +214,7 @@ int MutinyOfMembers(EventNews& news, uint8_t house) {
             news.Say();
             Gun[corps].members[slot] = kNoGeneral;
             RaiseRebel(into, m, castle, RebelGuns());
-            ShowPause(20);
+            View().ShowPause(20);
             ++mutinies;
         }
     }
@@ -274,10 +273,10 @@ bool Defect(EventNews& news, uint8_t house, uint16_t corps) {
     news.Hit(p, ProvinceHeld);
     FormatNews("%12sが、%8s家を離反しました", BusyoNameText(commander), HouseNameText(house));
     news.Say();
-    ShowPause(20);
+    View().ShowPause(20);
     FormatNews("%12sは、%6s城を占領しました", BusyoNameText(commander), CastleText(castle));
     news.Say();
-    ShowPause(20);
+    View().ShowPause(20);
     Kuni[p].independentFlag = 1;
     SiroData& s = Siro[castle];
     s.owner = kNoHouse;
@@ -333,7 +332,7 @@ void RaiseIkkoIkki(EventNews& news, uint8_t p, int row) {
         DamageCastleBy(c, {100, 0}, {100, 0}, {80, 20});
         ForGarrisonGenerals(c, [](BusyoData& b) { LoseSoldiers(b, RandomUpTo(10) + 10); });
     });
-    ShowPause(20);
+    View().ShowPause(20);
     OccupyForIkko(news, p, ruler, g);
 }
 

@@ -9,9 +9,8 @@
 #include "media/sound_cues.h"
 #include "rules/event_news.h"
 #include "rules/event_rules.h"
+#include "rules/game_view.h"
 #include "rules/independent_corps.h"
-#include "screen/province_colouring.h"
-#include "turn/pause.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ void RunMineBlock(int picture, int cue, const char* format, Change change) {
         FormatNews(format, ProvinceText(p));
         news.Say();
         change(k, std::max(10, k.mineMax / 10));
-        ShowPause(20);
+        View().ShowPause(20);
     }
 }
 
@@ -81,7 +80,7 @@ void RunVisit(int picture, Say say, Teach teach) {
     say(ProvinceText(p));
     news.Say();
     ForCastles(p, [&](uint16_t c) { ForGarrisonGenerals(c, teach); });
-    ShowPause(20);
+    View().ShowPause(20);
 }
 
 uint8_t Learnt(uint8_t ability) {
@@ -133,7 +132,7 @@ void RunForeignShip() {
                 b.guns = static_cast<uint16_t>(std::min<int>(guns, b.soldiers));
             });
         });
-        ShowPause(20);
+        View().ShowPause(20);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/game_records.h"
 #include "media/zm_bitmap.h"
-#include "screen/list_selection.h"
+#include "rules/castle_garrison.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "data/house_rules.h"
 #include "data/province_rules.h"
 #include "data/slot_lookups.h"
+#include "rules/castle_garrison.h"
 #include "screen/list_palette.h"
 
 namespace {
@@ -117,22 +118,6 @@ uint8_t CorpsType(uint8_t command, uint16_t corps, uint16_t castle) {
 }
 
 }  // namespace
-
-int CountCastleCorps(uint16_t castle) {
-    if (castle >= kSiroCount) return 0;
-    int n = 0;
-    for (uint16_t corps : Siro[castle].garrison)
-        if (corps != kNoCorps) ++n;
-    return n;
-}
-
-int CountCastleGenerals(uint16_t castle) {
-    if (castle >= kSiroCount) return 0;
-    int n = 0;
-    for (uint16_t corps : Siro[castle].garrison)
-        if (corps < kGunCount) n += CountCorpsMembers(corps);
-    return n;
-}
 
 bool CorpsHasNoEnemyNeighbour(uint16_t corps) {
     if (corps >= kGunCount) return true;

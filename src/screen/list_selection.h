@@ -11,9 +11,6 @@ void BuildNeighbourCastleSelection(uint16_t castle);
 void BuildCorpsSelection();
 void BuildProvinceSelection();
 
-// Occupied garrison slots (0-3) and the generals of the garrison corps (0-12).
-int CountCastleCorps(uint16_t castle);
-int CountCastleGenerals(uint16_t castle);
 // Every castle linked to the corps' castle is the player's.
 bool CorpsHasNoEnemyNeighbour(uint16_t corps);
 // No castle linked to the corps' castle is another house's without a plot against it this turn.

@@ -1,16 +1,17 @@
 #include "rules/house_succession.h"
 
+#include "data/record_fixture.h"
 #include "data/slot_lookups.h"
-#include "event_fixture.h"
-#include "screen/message_line.h"
+#include "support/recording_view.h"
 
 namespace {
 
-// House 3 holds castle 0; its head 1 commands corps 64.
-class HouseSuccession : public EventFixture {
+// House 3 holds castle 0; its head 1 commands corps 64. No platform runs: the step's
+// announcements reach only the recording view.
+class HouseSuccession : public RecordFixture {
   protected:
     void SetUp() override {
-        EventFixture::SetUp();
+        RecordFixture::SetUp();
         SysDat.playerHouse = 0;
         Province(0, 0, 0);
         Castle(0, 3);
@@ -19,6 +20,11 @@ class HouseSuccession : public EventFixture {
         Daim[3].family[0] = 1;
         for (int g = 0; g < 20; ++g) Abilities(uint16_t(g), 30, 30, 30);
         Busyo[1].age = 50;
+    }
+    // A fresh start inside one test.
+    void Reset() {
+        SetUp();
+        view.asked.clear();
     }
     static void Abilities(uint16_t g, uint8_t military, uint8_t intellect, uint8_t politics) {
         Busyo[g].military = military;
@@ -31,6 +37,8 @@ class HouseSuccession : public EventFixture {
         Gun[64].members[0] = kNoGeneral;
         Busyo[1].corps = kNoCorps;
     }
+
+    RecordingView view;
 };
 
 TEST_F(HouseSuccession, TheHeirIsFamilyFirstThenTheBestRetainerThenAVassal) {
@@ -149,8 +157,13 @@ TEST_F(HouseSuccession, TheLineIsEmptiedAfterTheAnnouncements) {
     Castle(0, kNoHouse);
     ResolveSuccession();
     EXPECT_EQ(Daim[3].head, kNoGeneral);
-    EXPECT_NE(std::string(Game.messageText).find("滅亡しました"), std::string::npos);
-    EXPECT_EQ(MessageText, "");
+    const std::string fall = std::string("message ") + Game.messageText;
+    EXPECT_NE(fall.find("滅亡しました"), std::string::npos);
+    // Each announcement stays up for its pause; the last request empties the line.
+    const std::vector<std::string> expected = {fall, "pause 20", "message "};
+    ASSERT_GE(view.asked.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(view.asked.end() - 3, view.asked.end()), expected);
+    EXPECT_EQ(view.MessageText(), "");
 }
 
 TEST_F(HouseSuccession, AHouseWithNobodyEndsOnlyWithoutCastles) {

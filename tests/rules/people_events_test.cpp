@@ -1,24 +1,25 @@
 #include "rules/people_events.h"
 
+#include <algorithm>
 #include <cstring>
 #include <tuple>
 
-#include "app/widgets/mc_select_yn.h"
 #include "data/random.h"
+#include "data/record_fixture.h"
 #include "data/slot_lookups.h"
-#include "event_fixture.h"
 #include "rules/general_debuts.h"
 #include "rules/house_members.h"
-#include "screen/message_line.h"
+#include "support/recording_view.h"
 
 namespace {
 
 // House 1 (the player's) and house 2 hold castles 0 and 1 of province 0; castle 2 of province 1
-// is independent.
-class PeopleEvents : public EventFixture {
+// is independent. No platform runs: the questions and announcements reach the recording view,
+// which declines unless told otherwise.
+class PeopleEvents : public RecordFixture {
   protected:
     void SetUp() override {
-        EventFixture::SetUp();
+        RecordFixture::SetUp();
         for (BusyoData& b : Busyo) b.debutYear = 0xFF;  // nobody else is due
         SysDat.year = 1560;
         SysDat.playerHouse = 1;
@@ -33,14 +34,14 @@ class PeopleEvents : public EventFixture {
         Corps(64, 2, 1, {20});
         for (uint16_t g : {10, 20}) Adult(g, 40, 70);
         Busyo[10].status = Busyo[20].status = 1;
-        answer = 2;
-        questions = 0;
-        onPass = [this] {
-            if (auto* q = FindTopLevel<McSelectYN>()) {
-                ++questions;
-                q->EndModal(answer);
-            }
-        };
+        view.asked.clear();
+        view.declined = 1;
+    }
+    // A fresh start inside one test.
+    void Reset() { SetUp(); }
+    int Questions() const {
+        return int(std::count_if(view.asked.begin(), view.asked.end(),
+                                 [](const std::string& l) { return l.starts_with("confirm "); }));
     }
     static void Adult(uint16_t g, uint8_t age, uint8_t lifespan) {
         Busyo[g].age = age;
@@ -65,8 +66,7 @@ class PeopleEvents : public EventFixture {
         return Busyo[g].corps != kNoCorps;
     }
 
-    int answer = 2;  // 中止
-    int questions = 0;
+    RecordingView view;
 };
 
 TEST_F(PeopleEvents, AgeingInSpringOnly) {
@@ -194,7 +194,7 @@ TEST_F(PeopleEvents, TheLineIsEmptiedAfterTheAnnouncements) {
     Busyo[20].age = 100;  // dies this season
     RunPeopleEvents();
     EXPECT_STRNE(Game.messageText, "") << "announced";
-    EXPECT_EQ(MessageText, "");
+    EXPECT_EQ(view.MessageText(), "");
 }
 
 TEST_F(PeopleEvents, RenamesAndRebuildsWaitForTheirNames) {
@@ -242,7 +242,7 @@ TEST_F(PeopleEvents, RenamesAndRebuildsWaitForTheirNames) {
 TEST_F(PeopleEvents, AnHeirOfThePlayerJoinsBesideTheHeadUnasked) {
     Due(40, 1, 0, 1);
     ASSERT_TRUE(Arrives(40));
-    EXPECT_EQ(questions, 0);
+    EXPECT_EQ(Questions(), 0);
     const uint16_t corps = Busyo[40].corps;
     EXPECT_LT(corps, kHouseCorpsFirst);  // the player's id range
     EXPECT_EQ(Gun[corps].members[0], 40);
@@ -257,24 +257,24 @@ TEST_F(PeopleEvents, AnHeirOfThePlayerJoinsBesideTheHeadUnasked) {
 
 TEST_F(PeopleEvents, ThePlayerIsAskedAndARefusedGeneralLeavesOrComesBack) {
     struct {
-        int answer;
+        bool accepts;
         uint8_t age;
         bool joins, leaves;
     } cases[] = {
-        {1, 30, true, false},
-        {2, 60, false, true},  // at his lifespan: leaves for good
-        {2, 30, false, false},
+        {true, 30, true, false},
+        {false, 60, false, true},  // at his lifespan: leaves for good
+        {false, 30, false, false},
     };
     for (const auto& c : cases) {
         Reset();
-        answer = c.answer;
+        view.declined = c.accepts ? 0 : 1;
         Due(41, 1, 0);
         Busyo[41].age = c.age;
-        for (uint32_t seed = 1; seed <= 100 && questions == 0; ++seed) {
+        for (uint32_t seed = 1; seed <= 100 && Questions() == 0; ++seed) {
             SeedRandom(seed);
             BringInGenerals();
         }
-        ASSERT_EQ(questions, 1);
+        ASSERT_EQ(Questions(), 1);
         EXPECT_EQ(Busyo[41].corps != kNoCorps, c.joins);
         if (c.leaves) {
             EXPECT_EQ(Busyo[41].debutYear, 0xFF);
@@ -295,7 +295,7 @@ TEST_F(PeopleEvents, ARefusedGeneralReturnsInTheRegionAtStageOne) {
         Due(41, 1, 0);
         SeedRandom(seed);
         BringInGenerals();
-        if (questions == 0 || Busyo[41].debutYear == 0xFF) continue;
+        if (Questions() == 0 || Busyo[41].debutYear == 0xFF) continue;
         ++returned;
         EXPECT_GE(Busyo[41].debutProvince, 30);
         EXPECT_LE(Busyo[41].debutProvince, 39);
@@ -324,7 +324,7 @@ TEST_F(PeopleEvents, AComputerHouseTakesWhomItCanPayOrWhoIsOutstanding) {
         Busyo[42].military = c.best;
         Busyo[42].intellect = Busyo[42].politics = c.others;
         EXPECT_EQ(Arrives(42, 60), c.takes) << c.kokudaka << " " << int(c.best);
-        EXPECT_EQ(questions, 0);
+        EXPECT_EQ(Questions(), 0);
         if (c.takes) {
             EXPECT_EQ(Gun[Busyo[42].corps].castle, 1);
         }

@@ -1,23 +1,25 @@
 #include "rules/random_events.h"
 
+#include <cstdio>
 #include <functional>
 #include <set>
 
 #include "data/random.h"
-#include "event_fixture.h"
+#include "data/record_fixture.h"
 #include "media/sound_cues.h"
 #include "rules/event_damage.h"
-#include "screen/event_picture.h"
+#include "support/recording_view.h"
 
 namespace {
 
 constexpr int kUnplayed = -1;
 
-// Every province a region p % 10 with castle p, garrisoned by general p with 100 soldiers.
-class RandomEvents : public EventFixture {
+// Every province a region p % 10 with castle p, garrisoned by general p with 100 soldiers. No
+// platform runs: pictures, cues and pauses reach the recording view.
+class RandomEvents : public RecordFixture {
   protected:
     void SetUp() override {
-        EventFixture::SetUp();
+        RecordFixture::SetUp();
         for (int p = 0; p < kKuniCount; ++p) {
             KuniData& k = Kuni[p];
             k.region = uint8_t(p % 10);
@@ -40,28 +42,41 @@ class RandomEvents : public EventFixture {
             Busyo[p].guns = 50;
             Busyo[p].lifespan = 60;
         }
-        SoundState.CurrentMusicCue = kUnplayed;
-        shown.clear();
-        cueWhileShown = kUnplayed;
-        onPass = [this] {
-            EvPalette* w = FindTopLevel<EvPalette>();
-            if (!w || !w->IsWindowVisible()) return;
-            shown.insert(w->Client()->EventNumber());
-            cueWhileShown = SoundState.CurrentMusicCue;
-        };
+        view.asked.clear();
+    }
+    // A fresh start inside one test.
+    void Reset() { SetUp(); }
+    // What the recorded requests tell: the pictures shown, the music when the last one showed,
+    // the music last asked for and how many pictures are still open.
+    struct Seen {
+        std::set<int> shown;
+        int cueWhileShown = kUnplayed, music = kUnplayed, open = 0;
+    };
+    Seen Look() const {
+        Seen seen;
+        int picture = -1;
+        for (const std::string& line : view.asked) {
+            if (std::sscanf(line.c_str(), "picture %d", &picture) == 1) ++seen.open;
+            if (line == "close picture") --seen.open;
+            std::sscanf(line.c_str(), "music %d", &seen.music);
+            if (line == "show picture") {
+                seen.shown.insert(picture);
+                seen.cueWhileShown = seen.music;
+            }
+        }
+        return seen;
     }
     // Runs the block under seeds from `seed` on until it hits (or the seeds run out).
     bool RunUntilHit(const std::function<void()>& block, uint32_t& seed) {
         for (; seed < 3000; ++seed) {
             SeedRandom(seed);
             block();
-            if (!shown.empty()) return true;
+            if (!Look().shown.empty()) return true;
         }
         return false;
     }
 
-    std::set<int> shown;
-    int cueWhileShown = kUnplayed;
+    RecordingView view;
 };
 
 bool In(int v, int lo, int hi) {
@@ -195,10 +210,11 @@ TEST_F(RandomEvents, EachBlockShowsItsPictureAndDoesItsDamage) {
         for (int p = 0; p < 10; ++p) Kuni[p].famineRisk = 1;
         uint32_t seed = 1;
         ASSERT_TRUE(RunUntilHit(c.run, seed));
-        EXPECT_EQ(shown, std::set<int>{c.picture});
-        EXPECT_EQ(cueWhileShown, c.cue);
-        EXPECT_EQ(SoundState.CurrentMusicCue, MusicSeasonUpdate);
-        EXPECT_EQ(FindTopLevel<EvPalette>(), nullptr);
+        const Seen seen = Look();
+        EXPECT_EQ(seen.shown, std::set<int>{c.picture});
+        EXPECT_EQ(seen.cueWhileShown, c.cue);
+        EXPECT_EQ(seen.music, MusicSeasonUpdate);
+        EXPECT_EQ(seen.open, 0);
         std::set<int> touched, regions;
         for (int p = 0; p < kKuniCount; ++p) {
             if (!c.touched(p)) continue;
@@ -238,9 +254,10 @@ TEST_F(RandomEvents, ABlockWithoutHitShowsNothingAndKeepsTheMusic) {
         RunTyphoon();  // tried every summer, often without a hit
         if (SysDat.weatherFlags & 2) continue;
         ++quiet;
-        EXPECT_TRUE(shown.empty());
-        EXPECT_EQ(SoundState.CurrentMusicCue, kUnplayed);
-        EXPECT_EQ(FindTopLevel<EvPalette>(), nullptr);
+        const Seen seen = Look();
+        EXPECT_TRUE(seen.shown.empty());
+        EXPECT_EQ(seen.music, kUnplayed);
+        EXPECT_EQ(seen.open, 0);
         for (int p = 0; p < kKuniCount; ++p) ASSERT_EQ(Kuni[p].harvestRate, 100);
     }
     EXPECT_GT(quiet, 0);
@@ -254,6 +271,7 @@ TEST_F(RandomEvents, SeasonsClearTheirMarksAndGateTheBlocks) {
         SeedRandom(seed);
         SysDat.season = 1;
         RunRandomEvents();
+        std::set<int> shown = Look().shown;
         if (shown.count(1) && shown.count(2)) ++summersWithRainAndDrought;
         const bool badWeather = SysDat.weatherFlags & 1;
         // The flags set up for every castle are cleared at the start; only a typhoon or snow sets
@@ -261,16 +279,18 @@ TEST_F(RandomEvents, SeasonsClearTheirMarksAndGateTheBlocks) {
         if (!shown.count(3) && !shown.count(4)) {
             for (int c = 0; c < kKuniCount; ++c) ASSERT_EQ(Siro[c].islandFlag, 0);
         }
-        shown.clear();
+        view.asked.clear();
         SysDat.season = 2;
         RunRandomEvents();
+        shown = Look().shown;
         if (badWeather && shown.count(6)) ++rainyAutumnsWithGoodHarvest;
         const bool badHarvest = shown.count(5) > 0;
         EXPECT_FALSE(badHarvest && shown.count(6));
         EXPECT_EQ(SysDat.weatherFlags, 0);
-        shown.clear();
+        view.asked.clear();
         SysDat.season = 3;
         RunRandomEvents();
+        shown = Look().shown;
         if (shown.count(7)) {
             ++famines;
             EXPECT_TRUE(badHarvest);

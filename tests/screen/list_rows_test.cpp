@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "rules/castle_garrison.h"
 #include "screen/list_fixture.h"
 #include "screen/list_selection.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/record_fixture.h"
+#include "rules/house_corps.h"
 
 namespace {
 

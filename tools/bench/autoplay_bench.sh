@@ -10,23 +10,8 @@ seasons=${2:-40}
 seed=${ORVANTI_SEED:-7}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-cat > "$dir/bench.script" <<SCRIPT
-seed $seed
-wait-window "Orvanti ～Zemlora～  ゲーム開始"
-click-button 101
-wait-window 新規シナリオ
-click-button 101
-wait-window 全国地図
-click-province 33
-wait-window 大名家の選択
-click-button 101
-wait-window 確認
-click-button 100
-wait-window 難易度
-click-button 102
-advance 20000
-autoplay $seasons
-SCRIPT
+. "$(dirname "$0")/../setup/new_game_script.sh"
+orvanti_new_game_script "$seed" 1 1 "$seasons" > "$dir/bench.script"
 mkfifo "$dir/out"
 cd "$build/game"
 start=$(date +%s.%N)

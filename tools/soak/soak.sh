@@ -12,6 +12,7 @@
 #   output, sanitizer log and data directory.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+. tools/setup/new_game_script.sh
 
 runs=32 seasons=400 jobs=4 first=1 build=build-asan timeout=3600 out=
 while getopts n:s:j:f:b:t:o: opt; do
@@ -45,24 +46,7 @@ run_one() {
     local dir="$out/seed-$seed"
     rm -rf "$dir"
     mkdir -p "$dir"
-    cat > "$dir/soak.script" <<SCRIPT
-seed $seed
-wait-window "Orvanti ～Zemlora～  ゲーム開始"
-click-button 101
-wait-window 新規シナリオ
-click-button $((100 + scenario))
-wait-window 全国地図
-click-province 33
-wait-window 大名家の選択
-click-button 101
-wait-window 確認
-click-button 100
-wait-window 難易度
-click-button $((101 + difficulty))
-advance 20000
-autoplay $seasons
-boxes
-SCRIPT
+    orvanti_new_game_script "$seed" "$scenario" "$difficulty" "$seasons" > "$dir/soak.script"
     local replay="cd '$build/game' && ORVANTI_DATA_DIR=\$(mktemp -d) $build/orvanti-script '$dir/soak.script'"
     local start end status=0
     start=$(date +%s)
@@ -92,7 +76,7 @@ SCRIPT
         echo "    logs:   $dir"
     fi
 }
-export -f run_one
+export -f run_one orvanti_new_game_script
 export out build seasons timeout
 
 echo "soak: $runs runs from seed $first, $seasons seasons, $jobs jobs, $build; logs in $out"
@@ -100,6 +84,6 @@ seq "$first" $((first + runs - 1)) | xargs -P "$jobs" -I{} bash -c 'run_one {}' 
 
 total=$(grep -c '^seed ' "$out/summary.txt" || true)
 failed=$(grep -c 'FAIL' "$out/summary.txt" || true)
-endings=$(awk '$10 != "-" {n++} END {print n + 0}' "$out/summary.txt")
+endings=$(awk '/^seed / && $10 != "-" {n++} END {print n + 0}' "$out/summary.txt")
 echo "summary: $total runs, $failed failed, $endings reached an ending; logs in $out"
 [ "$failed" -eq 0 ]
