@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/new_game.h"
+#include "app/slot_menu.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/data_check.h"

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/menu_commands.h"
+#include "app/slot_menu.h"
 #include "app/widgets/mbutton.h"
 #include "app/widgets/mc_select_yn.h"
 #include "data/command_labels.h"
