@@ -1,6 +1,6 @@
 // The layers of src/ as their include lines draw them: the platform sees nothing of the game,
 // the records and the sound cues see nothing of the windows, the turn, the rules or the battles,
-// and only the platform sees SDL.
+// the rules see nothing of the turn, and only the platform sees SDL.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,6 +57,7 @@ const Rule Rules[] = {
     {.from = "platform", .forbidden = GameFolders},
     {.from = "data", .forbidden = {"app", "screen", "turn", "rules", "battle"}},
     {.from = "media", .forbidden = {"app", "screen", "turn", "rules", "battle"}},
+    {.from = "rules", .forbidden = {"turn"}},
 };
 
 TEST(IncludeLayers, NoEdgeAgainstTheLayers) {
