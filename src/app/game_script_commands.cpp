@@ -23,6 +23,7 @@
 #include "battle/sel_b_palette.h"
 #include "battle/sel_unit.h"
 #include "battle/sel_zin.h"
+#include "data/command_labels.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
 #include "data/record_digest.h"
@@ -37,7 +38,6 @@
 #include "screen/main_map.h"
 #include "screen/sub_map.h"
 #include "turn/command_control.h"
-#include "turn/command_labels.h"
 #include "turn/game_step.h"
 
 namespace {

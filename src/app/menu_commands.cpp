@@ -1,10 +1,10 @@
 #include "app/menu_commands.h"
 
+#include "app/slot_menu.h"
 #include "app/window_layout.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/data_file.h"
-#include "data/game_files.h"
 #include "data/game_records.h"
 #include "media/sound_cues.h"
 #include "platform/ui/frame_window.h"

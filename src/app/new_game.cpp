@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/start_dialogs.h"
+#include "app/window_layout.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
@@ -15,11 +16,14 @@
 #include "data/naming_tables.h"
 #include "data/province_rules.h"
 #include "platform/core/application.h"
+#include "platform/core/game_seed.h"
+#include "rules/target_provinces.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
 #include "screen/province_colouring.h"
 #include "screen/year_palette.h"
 #include "turn/confirm.h"
+#include "turn/view_refresh.h"
 
 int AskStartChoice(TZmMDIClient* client) {
     StartDlg dlg(nullptr);
@@ -228,4 +232,19 @@ void StartNewGame() {
     if (head < kBusyoCount && Busyo[head].corps < kGunCount)
         Display.CurrentProvince = GetCastleProvince(Gun[Busyo[head].corps].castle);
     Display.HoverProvince = kNoProvince;
+}
+
+void StartScenarioGame() {
+    ::MainCommand* command = Settings.TheMdiClient ? &Settings.TheMdiClient->MainCommand : nullptr;
+    const bool suspendedHere = command && command->IsState(2);
+    if (suspendedHere) command->Suspend();
+    StartNewGame();
+    for (int i = 0; i < kDaimCount; ++i) SysDat.houseOrder[i] = uint8_t(i);
+    for (int i = 0; i < 256; ++i) SysDat.independentOrder[i] = uint16_t(kIndependentCorpsFirst + i);
+    SysDat.randomSeed = NewGameSeed();
+    RedrawMainMap();
+    for (int h = 0; h < kDaimCount; ++h) ShuffleTargetProvinces(uint8_t(h));
+    AskDifficulty();
+    if (suspendedHere) command->Resume();
+    SetDefaultWindowLayout();
 }

@@ -19,3 +19,6 @@ void MarkSelectableProvinces();
 uint8_t ChooseHouseOnMap();
 // Sets the difficulty.
 void AskDifficulty();
+// A scenario loaded without a chosen house: the player picks one, the house and corps orders and
+// the seed start afresh, the difficulty is asked and the window layout is the default.
+void StartScenarioGame();

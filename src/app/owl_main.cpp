@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_hooks.h"
 #include "app/program_dir.h"
 #include "app/window_settings.h"
 #include "app/zm_app.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/message_box.h"
 
 int OwlMain(int argc, char** argv) {
+    InstallAppHooks();
     InitProgramDir();
     // A save cut short by a crash is finished or undone before any slot is looked at.
     RecoverInterruptedSaves();

@@ -4,9 +4,9 @@
 #include "app/window_layout.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "data/command_labels.h"
 #include "data/game_records.h"
 #include "turn/command_control.h"
-#include "turn/command_labels.h"
 
 bool AskQuitQuestion(TZmMDIClient* client) {
     SelectCommand(CommandQuit);

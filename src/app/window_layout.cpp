@@ -8,6 +8,7 @@
 #include "data/game_records.h"
 #include "data/slot_directory.h"
 #include "data/slot_image.h"
+#include "data/window_layout_file.h"
 #include "platform/core/platform.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_manager.h"
@@ -16,8 +17,7 @@ namespace {
 
 using OpenFlag = uint8_t WindowSettings::*;
 
-constexpr int kRecordsAt = 58;
-constexpr int kRecordBytes = 9;
+static_assert(kPalettePosCount == kLayoutRecordCount);
 
 // SYSCFG.SCF palette records in file order: the position they hold and the open flag they carry
 // (null: the byte is reserved).
@@ -84,12 +84,6 @@ void DeleteSlot(WindowSlot slot) {
 void Put32(uint8_t* at, int32_t v) {
     const uint32_t u = uint32_t(v);
     for (int i = 0; i < 4; ++i) at[i] = uint8_t(u >> (8 * i));
-}
-
-int32_t Get32(const uint8_t* at) {
-    uint32_t u = 0;
-    for (int i = 0; i < 4; ++i) u |= uint32_t(at[i]) << (8 * i);
-    return int32_t(u);
 }
 
 void PutRect(uint8_t* at, const TRect& r) {
@@ -168,7 +162,7 @@ bool WriteWindowLayoutTo(const std::string& path) {
     PutRect(file + 26, Settings.MainMapRect);
     PutRect(file + 42, Settings.SubMapRect);
     for (int k = 0; k < kPalettePosCount; ++k) {
-        uint8_t* at = file + kRecordsAt + kRecordBytes * k;
+        uint8_t* at = file + kLayoutRecordsAt + kLayoutRecordBytes * k;
         const LayoutRecord& r = kLayoutRecords[k];
         at[0] = r.open ? Settings.*r.open : 0;
         Put32(at + 1, Settings.PalettePos[r.pos].x);
@@ -187,21 +181,6 @@ void ReadWindowLayout(int slot) {
     ApplyWindowLayout(file);
 }
 
-bool WindowLayoutInRange(const uint8_t* file) {
-    const auto flag = [](int32_t v) { return v == 0 || v == 1; };
-    // Window coordinates are 16-bit: anything past them was not written by a window.
-    const auto coordinate = [](int32_t v) { return v >= -32768 && v <= 32767; };
-    if (!flag(file[0]) || !flag(file[1]) || !flag(Get32(file + 2)) || !flag(Get32(file + 6)))
-        return false;
-    for (int i = 10; i < kRecordsAt; i += 4)
-        if (!coordinate(Get32(file + i))) return false;
-    for (int k = 0; k < kPalettePosCount; ++k) {
-        const uint8_t* at = file + kRecordsAt + kRecordBytes * k;
-        if (!flag(at[0]) || !coordinate(Get32(at + 1)) || !coordinate(Get32(at + 5))) return false;
-    }
-    return true;
-}
-
 void ApplyWindowLayout(const uint8_t* file) {
     Settings.CmdPaletteVertical = file[0];
     Settings.SubCmdPaletteVertical = file[1];
@@ -211,7 +190,7 @@ void ApplyWindowLayout(const uint8_t* file) {
     Settings.MainMapRect = GetRect(file + 26);
     Settings.SubMapRect = GetRect(file + 42);
     for (int k = 0; k < kPalettePosCount; ++k) {
-        const uint8_t* at = file + kRecordsAt + kRecordBytes * k;
+        const uint8_t* at = file + kLayoutRecordsAt + kLayoutRecordBytes * k;
         const LayoutRecord& r = kLayoutRecords[k];
         if (r.open) Settings.*r.open = at[0];
         Settings.PalettePos[r.pos] = {Get32(at + 1), Get32(at + 5)};

@@ -14,9 +14,7 @@ void SetDefaultWindowLayout();
 // place, the three rectangles and all palette positions. Only the intelligence, message,
 // province, house and year palettes keep their open flags across a load.
 void ReadWindowLayout(int slot);
-// The same from the file's 193 bytes already read; the check first: flags 0 or 1, coordinates
-// within 16 bits.
-bool WindowLayoutInRange(const uint8_t* file);
+// The same from the file's 193 bytes already read and checked (WindowLayoutInRange).
 void ApplyWindowLayout(const uint8_t* file);
 void WriteWindowLayout(int slot);
 // The same into any file (a save writes it under a temporary name first); false when it failed.

@@ -4,8 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
+#include "data/program_hooks.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/message_box.h"
 
@@ -22,23 +21,13 @@ void Warn(const char* format, const std::string& name) {
 // that refuse a file and go on must not find the game frozen.
 class FileGuard {
   public:
-    FileGuard() : savedInput(Settings.InputEnabled) {
-        if (Settings.TheMdiClient && Settings.TheMdiClient->MainCommand.IsState(2)) {
-            Settings.TheMdiClient->MainCommand.Suspend();
-            suspendedHere = true;
-        }
-        Settings.InputEnabled = 0;
-    }
-    ~FileGuard() {
-        Settings.InputEnabled = savedInput;
-        if (suspendedHere) Settings.TheMdiClient->MainCommand.Resume();
-    }
+    FileGuard() : held(InstalledHooks().HoldForFile()) {}
+    ~FileGuard() { InstalledHooks().ReleaseAfterFile(held); }
     FileGuard(const FileGuard&) = delete;
     FileGuard& operator=(const FileGuard&) = delete;
 
   private:
-    uint8_t savedInput;
-    bool suspendedHere = false;
+    FileHold held;
 };
 
 // Closes the handle when the operation is over, whichever way it ends.

@@ -7,16 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/new_game.h"
-#include "app/start_dialogs.h"
-#include "app/window_layout.h"
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
-#include "data/castle_relations.h"
 #include "data/data_file.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
 #include "data/naming_tables.h"
+#include "data/program_hooks.h"
 #include "data/province_rules.h"
 #include "data/random.h"
 #include "data/slot_check.h"
@@ -24,14 +19,9 @@
 #include "data/slot_save.h"
 #include "data/title_file.h"
 #include "media/sound_cues.h"
-#include "platform/core/game_seed.h"
 #include "platform/files/file_io.h"
 #include "platform/files/game_path.h"
 #include "platform/ui/message_box.h"
-#include "rules/target_provinces.h"
-#include "screen/main_map.h"
-#include "screen/sub_map.h"
-#include "turn/view_refresh.h"
 
 SlotHeader SlotHeaderCache[kGameDirectoryCount];
 
@@ -45,7 +35,8 @@ std::string InDir(int index, const char* file) {
     return std::string(GameDirectories[index]) + file;
 }
 
-// A slot whose SYSTEM.BIN is missing or unreadable shows as empty.
+}  // namespace
+
 void ReadSlotHeader(int index) {
     SlotHeader h{};
     try {
@@ -58,6 +49,22 @@ void ReadSlotHeader(int index) {
     SlotHeaderCache[index] = SlotHeader{};
     SlotHeaderCache[index].year = kEmptySlotYear;
 }
+
+SlotHeader ComposeHeader() {
+    SlotHeader h{};
+    h.year = SysDat.year;
+    h.season = SysDat.season;
+    h.phase = SysDat.phase;
+    if (SysDat.playerHouse < kDaimCount) {
+        const DaimData& d = Daim[SysDat.playerHouse];
+        if (d.head < kBusyoCount) std::memcpy(h.family, Busyo[d.head].name, 6);
+        h.level = d.level;
+        h.kokudaka = uint16_t(d.kokudaka / 10);
+    }
+    return h;
+}
+
+namespace {
 
 // The season after (year, season): the first one a scenario's game plays.
 void NextSeason(uint16_t& year, uint8_t& season) {
@@ -76,20 +83,6 @@ uint8_t CurrentProvinceOfPlayer() {
     return GetCastleProvince(Gun[corps].castle);
 }
 
-SlotHeader ComposeHeader() {
-    SlotHeader h{};
-    h.year = SysDat.year;
-    h.season = SysDat.season;
-    h.phase = SysDat.phase;
-    if (SysDat.playerHouse < kDaimCount) {
-        const DaimData& d = Daim[SysDat.playerHouse];
-        if (d.head < kBusyoCount) std::memcpy(h.family, Busyo[d.head].name, 6);
-        h.level = d.level;
-        h.kokudaka = uint16_t(d.kokudaka / 10);
-    }
-    return h;
-}
-
 // The name of a directory in the refusal: "スロット１", "シナリオ１", or the automatic slot's own.
 std::string DirectoryName(int index) {
     if (index < kPlayerSlots) return "スロット" + ToFullWidthDigits(std::to_string(index + 1));
@@ -100,7 +93,8 @@ std::string DirectoryName(int index) {
     return dir;
 }
 
-// Every file of the directory, read and checked; null after the refusal's box.
+}  // namespace
+
 std::unique_ptr<SlotImage> ReadCheckedSlot(int index) {
     std::unique_ptr<SlotImage> image = ReadSlotImage(index);
     if (!image || !SlotImageInRange(*image, index < kFirstScenario)) {
@@ -111,7 +105,6 @@ std::unique_ptr<SlotImage> ReadCheckedSlot(int index) {
     return image;
 }
 
-// The load proper, from an image that passed its check.
 void LoadSlotImage(int index, const SlotImage& image) {
     StopMusicIfPlaying();
     Game.playerActing = 0;
@@ -127,33 +120,16 @@ void LoadSlotImage(int index, const SlotImage& image) {
         AppendDataFile(kChronicle, &season, sizeof season);
     } else {
         WriteDataFile(kChronicle, image.chronicle.data(), long(image.chronicle.size()));
-        ApplyWindowLayout(image.layout);
+        InstalledHooks().ApplyWindowLayout(image.layout);
     }
 
-    if (SysDat.playerHouse == kNoHouse) {
-        ::MainCommand* command =
-            Settings.TheMdiClient ? &Settings.TheMdiClient->MainCommand : nullptr;
-        const bool suspendedHere = command && command->IsState(2);
-        if (suspendedHere) command->Suspend();
-        StartNewGame();
-        for (int i = 0; i < kDaimCount; ++i) SysDat.houseOrder[i] = uint8_t(i);
-        for (int i = 0; i < 256; ++i)
-            SysDat.independentOrder[i] = uint16_t(kIndependentCorpsFirst + i);
-        SysDat.randomSeed = NewGameSeed();
-        RedrawMainMap();
-        for (int h = 0; h < kDaimCount; ++h) ShuffleTargetProvinces(uint8_t(h));
-        AskDifficulty();
-        if (suspendedHere) command->Resume();
-        SetDefaultWindowLayout();
-    }
+    if (SysDat.playerHouse == kNoHouse) InstalledHooks().StartScenarioGame();
 
     Game.currentHouse = SysDat.playerHouse;
     Display.CurrentProvince = CurrentProvinceOfPlayer();
     runningGameSeed = SysDat.randomSeed;
     SeedRandom(SysDat.randomSeed);
 }
-
-}  // namespace
 
 bool FormatSlotLine(int index, std::string& line) {
     if (index < 0 || index >= kGameDirectoryCount) return false;
@@ -204,62 +180,6 @@ void CheckScenarioFiles() {
         CheckFileExists(InDir(i, "SYSTEM.BIN"));
 }
 
-int NewOrOpenGame(TZmMDIClient* client, int choice) {
-    ShowAllPalettes(SW_HIDE);
-    int result;
-    if (choice == 1) {
-        std::array<std::string, 11> lines;
-        std::array<bool, 11> enabled{};
-        for (int i = 0; i < kFirstScenario; ++i) {
-            ReadSlotHeader(i);
-            enabled[i] = FormatSlotLine(i, lines[i]);
-        }
-        result = RunSlotDialog(client, false, lines, enabled);
-    } else {
-        std::array<std::string, 4> lines;
-        for (int k = 0; k < 4; ++k) {
-            ReadSlotHeader(kFirstScenario + k);
-            FormatSlotLine(kFirstScenario + k, lines[k]);
-        }
-        result = RunScenarioDialog(client, lines);
-    }
-    if (result < 1000) {
-        ShowAllPalettes(SW_SHOW);
-        return 1;
-    }
-    const int index = choice == 1 ? result - 1000 : result - 1000 + kFirstScenario;
-    // A damaged slot is refused before anything of the running game goes.
-    const std::unique_ptr<SlotImage> image = ReadCheckedSlot(index);
-    if (!image) {
-        ShowAllPalettes(SW_SHOW);
-        return 1;
-    }
-    McMainMapClient* map = MainMapClient();
-    const int32_t left = map ? map->leftClickMode : MapClickNone;
-    const int32_t right = map ? map->rightClickMode : MapClickNone;
-    if (map) map->leftClickMode = map->rightClickMode = MapClickNone;
-    if (choice == 0 && client) {
-        // The house is chosen on the national map, so the frame and the map show first.
-        if (TWindow* frame = client->GetParent()) frame->Show(SW_SHOW);
-        if (TWindow* mapFrame = Settings.MainMapFrame) {
-            mapFrame->SetWindowPos(HWND_TOP, 0, 0, Settings.MainMapFrameSize.cx,
-                                   Settings.MainMapFrameSize.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-            mapFrame->Show(SW_SHOWNA);
-        }
-    }
-    CloseAllPalettes();
-    LoadSlotImage(index, *image);
-    ReopenWindows();
-    if (map) {
-        map->leftClickMode = left;
-        map->rightClickMode = right;
-    }
-    if (SysDat.playerHouse < kDaimCount) MarkCastleRelations(SysDat.playerHouse);
-    if (Display.CurrentProvince < kKuniCount) ShowProvinceOnSubMap(Display.CurrentProvince);
-    CenterMainMapOnSubMapView(MainMapClient());
-    return 0;
-}
-
 bool LoadGameData(int index) {
     const std::unique_ptr<SlotImage> image = ReadCheckedSlot(index);
     if (!image) return false;
@@ -269,21 +189,6 @@ bool LoadGameData(int index) {
 
 uint16_t RunningGameSeed() {
     return runningGameSeed;
-}
-
-int RunSaveDialog() {
-    SlotHeaderCache[7] = ComposeHeader();
-    std::array<std::string, 11> lines;
-    std::array<bool, 11> enabled;
-    enabled.fill(true);
-    for (int i = 0; i < kFirstScenario; ++i) {
-        ReadSlotHeader(i);
-        FormatSlotLine(i, lines[i]);
-    }
-    const int result = RunSlotDialog(Settings.TheMdiClient, true, lines, enabled);
-    if (result < 1000) return -1;
-    // A failed save counts as not saved, so the scenario-end command keeps the game.
-    return SaveGameToSlot(result - 1000) ? 0 : -1;
 }
 
 bool SaveGameToSlot(int index) {
@@ -313,7 +218,9 @@ bool SaveGameToSlot(int index) {
         {"SYSDAT.BIN", image(&file, sizeof file)},
     };
     for (const RecordFile& f : kRecordFiles) files.push_back({f.name, image(f.live, f.bytes)});
-    files.push_back({"SYSCFG.SCF", WriteWindowLayoutTo});
+    files.push_back({"SYSCFG.SCF", [](const std::string& path) {
+                         return InstalledHooks().WriteWindowLayoutTo(path);
+                     }});
     const bool saved = WriteSlotWhole(index, files);
     SeedRandom(SysDat.randomSeed);
     return saved;

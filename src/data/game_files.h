@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "data/slot_directory.h"
 #include "data/slot_header.h"
 
-class TZmMDIClient;
+struct SlotImage;
 
 // Game directory indices: 0-7 the player's slots, 8-10 the automatic saves, 11-14 the scenarios.
 inline constexpr int kAutoSaveMilitary = 8;
@@ -20,16 +21,20 @@ extern SlotHeader SlotHeaderCache[kGameDirectoryCount];
 void MakeEmptySlots();
 // Checks that the scenario files are there.
 void CheckScenarioFiles();
-// Starts a new game (choice 0) or loads a saved one (1); 1 when the player cancelled or the
-// chosen directory was refused (the game goes on where it was).
-int NewOrOpenGame(TZmMDIClient* client, int choice);
+// The header of a directory into SlotHeaderCache; a SYSTEM.BIN missing or unreadable shows as
+// an empty slot.
+void ReadSlotHeader(int index);
+// The header of the running game, as a save writes it.
+SlotHeader ComposeHeader();
+// Every file of the directory, read and checked; null after the refusal's box.
+std::unique_ptr<SlotImage> ReadCheckedSlot(int index);
+// The load proper, from an image that passed its check.
+void LoadSlotImage(int index, const SlotImage& image);
 // Loads directory `index` into the records. A directory with a file missing, short or holding
 // values the game cannot follow is refused with a box naming it, and nothing changes (false).
 bool LoadGameData(int index);
 // The seed the running game started or was loaded with.
 uint16_t RunningGameSeed();
-// 0 when the game was saved; -1 when cancelled or the save failed (which said so).
-int RunSaveDialog();
 // Saves into directory 0-10. A failed save warns, keeps what the slot held
 // before and answers false. 0xFFFF does nothing.
 bool SaveGameToSlot(int index);

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "app/window_layout.h"
+#include "data/gun_level.h"
 #include "data/history_battle_record.h"
 #include "data/naming_tables.h"
 #include "data/slot_image.h"
-#include "rules/gun_supply_table.h"
+#include "data/window_layout_file.h"
 
 namespace {
 

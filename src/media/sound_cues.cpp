@@ -1,9 +1,7 @@
 #include "media/sound_cues.h"
 
-#include "app/program_dir.h"
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
+#include "data/program_hooks.h"
 #include "platform/sound/mci.h"
 
 const char* const MusicCues[kMusicCueCount] = {
@@ -46,9 +44,9 @@ void PlayMusicTrack(int32_t cue) {
     if (!InRange(cue, kMusicCueCount)) return;
     SoundState.MusicRequested = 1;
     SoundState.CurrentMusicCue = cue;
-    if (!Settings.AppActive || !SysDat.soundOn) return;
+    if (!InstalledHooks().AppActive() || !SysDat.soundOn) return;
     StopMusicFile();
-    PlayMusicFile(PrefixProgramDir(MusicCues[cue]));
+    PlayMusicFile(InstalledHooks().ProgramPath(MusicCues[cue]));
 }
 
 void ReplayMusicTrack() {
@@ -67,9 +65,9 @@ void StopMusic() {
 }
 
 void PlaySoundEffect(int32_t cue) {
-    if (!InRange(cue, kEffectCueCount) || !Settings.AppActive) return;
+    if (!InRange(cue, kEffectCueCount) || !InstalledHooks().AppActive()) return;
     StopEffectFile();
-    PlayEffectFile(PrefixProgramDir(EffectCues[cue]));
+    PlayEffectFile(InstalledHooks().ProgramPath(EffectCues[cue]));
 }
 
 void StopAllSound() {
@@ -99,7 +97,7 @@ void StopEffectFile() {
 bool OpenAndPlayMci(const std::string& path, uint32_t& device) {
     uint32_t id = 0;
     if (MciOpen(path, id) != 0) return false;
-    if (MciPlay(id, Settings.TheMdiClient ? Settings.TheMdiClient->GetHandle() : 0) != 0) {
+    if (MciPlay(id, InstalledHooks().SoundNotifyWindow()) != 0) {
         MciClose(id);
         return false;
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/zm_mdi_client.h"
 #include "battle/battle_retreat.h"
 #include "battle/battle_sequence.h"
 #include "data/castle_relations.h"
@@ -45,8 +44,8 @@ void SendHomeUndecidedAttackers(uint16_t castle) {
     CompactCastleCorpsLists(castle);
 }
 
-void Fight(TZmMDIClient* client, uint16_t castle) {
-    StartBattle(client, castle);
+void Fight(TWindow* parent, uint16_t castle) {
+    StartBattle(parent, castle);
     SendHomeUndecidedAttackers(castle);
 }
 
@@ -55,7 +54,7 @@ bool Fatigued(uint16_t corps, int cost) {
 }
 
 // Every corps of the castle that shares the order marches, in garrison order.
-void AdvanceJointAttack(TZmMDIClient* client, uint16_t from, uint16_t target) {
+void AdvanceJointAttack(TWindow* parent, uint16_t from, uint16_t target) {
     for (int i = 0; i < 3; ++i) {
         const uint16_t corps = Siro[from].garrison[i];
         if (corps >= kGunCount) continue;
@@ -71,33 +70,33 @@ void AdvanceJointAttack(TZmMDIClient* client, uint16_t from, uint16_t target) {
         CompactCastleCorpsLists(target);
     }
     CompactCastleCorpsLists(from);
-    if (Siro[target].attackers[0] != kNoCorps) Fight(client, target);
+    if (Siro[target].attackers[0] != kNoCorps) Fight(parent, target);
 }
 
-void AdvanceSingleAttack(TZmMDIClient* client, uint16_t corps, uint16_t from, uint16_t target) {
+void AdvanceSingleAttack(TWindow* parent, uint16_t corps, uint16_t from, uint16_t target) {
     GunData& gun = Gun[corps];
     gun.flags &= uint8_t(~kAttackOrdered);
     gun.targetCastle = kNoCastle;
     const int cost = GetMarchCost(from, target, kNoHouse);
     if (Fatigued(corps, cost) || !JoinAttackers(corps, from, target)) return;
     gun.fatigue = uint8_t(gun.fatigue + cost);
-    Fight(client, target);
+    Fight(parent, target);
 }
 
 }  // namespace
 
-void AdvanceIndependentAttack(TZmMDIClient* client, uint16_t corps) {
+void AdvanceIndependentAttack(TWindow* parent, uint16_t corps) {
     if (corps >= kGunCount) return;
     const uint16_t from = Gun[corps].castle, target = Gun[corps].targetCastle;
     if (target >= kSiroCount || from >= kSiroCount) return;
     const uint8_t province = GetCastleProvince(from);
     if (province < kKuniCount && Kuni[province].independentFlag)
-        AdvanceJointAttack(client, from, target);
+        AdvanceJointAttack(parent, from, target);
     else
-        AdvanceSingleAttack(client, corps, from, target);
+        AdvanceSingleAttack(parent, corps, from, target);
 }
 
-void AdvanceHouseAttacks(TZmMDIClient* client, uint8_t house) {
+void AdvanceHouseAttacks(TWindow* parent, uint8_t house) {
     MarkCastleRelations(house);
     for (int i = 0; i < 64; ++i) {
         const uint16_t corps = Daim[house].corpsList[i];
@@ -121,12 +120,12 @@ void AdvanceHouseAttacks(TZmMDIClient* client, uint8_t house) {
         // The player's castle is fought with the relations seen from the player's side.
         const bool players = Siro[castle].owner == player;
         if (players) MarkCastleRelations(player);
-        Fight(client, castle);
+        Fight(parent, castle);
         if (players) MarkCastleRelations(house);
     }
 }
 
-void ResolveCampaigns(TZmMDIClient* client) {
+void ResolveCampaigns(TWindow* parent) {
     if (Game.turnEnabled != 1) return;
     View().PlayMusicTrack(MusicCampaign);
     SysDat.phase = 6;
@@ -139,11 +138,11 @@ void ResolveCampaigns(TZmMDIClient* client) {
 
     for (uint16_t corps : SysDat.independentOrder)
         if (corps < kGunCount && (Gun[corps].flags & kAttackOrdered))
-            AdvanceIndependentAttack(client, corps);
+            AdvanceIndependentAttack(parent, corps);
     // Every house fights before any lent corps goes home.
     for (uint8_t house : SysDat.houseOrder)
         if (house < kDaimCount && Daim[house].head != kNoGeneral)
-            AdvanceHouseAttacks(client, house);
+            AdvanceHouseAttacks(parent, house);
     for (uint8_t house : SysDat.houseOrder)
         if (house < kDaimCount && Daim[house].head != kNoGeneral) ReturnReinforcements(house);
     for (GunData& gun : Gun)

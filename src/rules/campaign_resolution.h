@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-class TZmMDIClient;
+class TWindow;
 
 // Carries out the season's attack orders, fights each attacked castle and sends the lent
-// corps home.
-void ResolveCampaigns(TZmMDIClient* client);
+// corps home. The battles' windows open over `parent`.
+void ResolveCampaigns(TWindow* parent);
 // One independent corps' order; in a province acting jointly, every corps of its castle with
 // the same target marches with it.
-void AdvanceIndependentAttack(TZmMDIClient* client, uint16_t corps);
+void AdvanceIndependentAttack(TWindow* parent, uint16_t corps);
 // Moves one house's ordered corps, then fights every castle they attack.
-void AdvanceHouseAttacks(TZmMDIClient* client, uint8_t house);
+void AdvanceHouseAttacks(TWindow* parent, uint8_t house);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "data/castle_relations.h"
+#include "data/command_labels.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/province_rules.h"
@@ -12,7 +13,6 @@
 #include "rules/gun_supply_table.h"
 #include "rules/house_cost_tables.h"
 #include "rules/reason_texts.h"
-#include "turn/command_labels.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "data/gun_level.h"
+
 // One row per province gun level 0-12.
 struct GunSupplyRow {
     uint16_t year;  // from which the level may rise by itself; 0xFFFF never
@@ -10,7 +12,6 @@ struct GunSupplyRow {
     uint16_t gold;  // of a purchase
 };
 
-inline constexpr int kGunLevelMax = 12;
 inline constexpr uint16_t kNoGunSupply = 0xFFFF;
 
 extern const GunSupplyRow GunSupplyTable[kGunLevelMax + 1];

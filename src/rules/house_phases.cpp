@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
 #include "data/province_rules.h"
 #include "media/sound_cues.h"
+#include "rules/game_steps.h"
 #include "rules/game_view.h"
 #include "rules/house_thinking.h"
 #include "rules/player_turn_resets.h"
@@ -61,7 +61,7 @@ void ShowThinking(const HousePhase& phase, uint8_t house) {
     View().ColourProvincesByMode(house, 1);
 }
 
-void StartPhase(const HousePhase& phase, ::MainCommand& command) {
+void StartPhase(const HousePhase& phase, GameSteps& command) {
     if (Game.turnEnabled != 1) return command.SeekTo(StepCheckData);
     if (phase.code == StepMilitary)
         View().PlayMusicTrack(MusicHouseLevel0 + Daim[SysDat.playerHouse].level);
@@ -70,7 +70,7 @@ void StartPhase(const HousePhase& phase, ::MainCommand& command) {
     PositionOf(phase) = 0;
 }
 
-void SelectHouse(const HousePhase& phase, ::MainCommand& command) {
+void SelectHouse(const HousePhase& phase, GameSteps& command) {
     int32_t& position = PositionOf(phase);
     const uint8_t player = SysDat.playerHouse;
     for (;;) {
@@ -90,22 +90,21 @@ void SelectHouse(const HousePhase& phase, ::MainCommand& command) {
     }
 }
 
-void HouseTurn(const HousePhase& phase, ::MainCommand& command) {
+void HouseTurn(const HousePhase& phase, GameSteps& command) {
     const uint8_t house = uint8_t(Game.currentHouse);
     if (house == SysDat.playerHouse) return phase.playerTurn(uint32_t(command.Code()));
     if (Game.turnResumed == 1 && HouseActs(house)) phase.think(house);
     command.SeekTo(phase.code + PhaseNextHouse);
 }
 
-void EndHouseTurn(const HousePhase& phase, ::MainCommand& command) {
+void EndHouseTurn(const HousePhase& phase, GameSteps& command) {
     View().ColourProvincesByMode(uint8_t(Game.currentHouse), 3);
     if (Game.turnEnabled != 1) return;
     if (++PositionOf(phase) < kTurnPositions) return command.SeekTo(phase.code + PhaseSelectHouse);
     View().ShowMessage("");
 }
 
-void RunHousePhase(const HousePhase& phase, TZmMDIClient* client) {
-    ::MainCommand& command = client->MainCommand;
+void RunHousePhase(const HousePhase& phase, GameSteps& command) {
     switch (command.Step() - phase.code) {
         case 0:
             return StartPhase(phase, command);
@@ -166,12 +165,12 @@ void BeginPlayerOperationsTurn(uint32_t code) {
     PlayerTurn(kOperations, code);
 }
 
-void RunMilitaryPhase(TZmMDIClient* client) {
-    RunHousePhase(kMilitary, client);
+void RunMilitaryPhase(GameSteps& steps) {
+    RunHousePhase(kMilitary, steps);
 }
-void RunPoliticalPhase(TZmMDIClient* client) {
-    RunHousePhase(kPolitical, client);
+void RunPoliticalPhase(GameSteps& steps) {
+    RunHousePhase(kPolitical, steps);
 }
-void RunOperationsPhase(TZmMDIClient* client) {
-    RunHousePhase(kOperations, client);
+void RunOperationsPhase(GameSteps& steps) {
+    RunHousePhase(kOperations, steps);
 }

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-class TZmMDIClient;
+class GameSteps;
 
 // The three house phases: every house acts once in the season's turn order.
-void RunMilitaryPhase(TZmMDIClient* client);
-void RunPoliticalPhase(TZmMDIClient* client);
-void RunOperationsPhase(TZmMDIClient* client);
+void RunMilitaryPhase(GameSteps& steps);
+void RunPoliticalPhase(GameSteps& steps);
+void RunOperationsPhase(GameSteps& steps);
 
 void BeginMilitaryPhase();
 void BeginPoliticalPhase();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/province_rules.h"
 #include "data/random.h"
+#include "rules/game_steps.h"
 #include "rules/game_view.h"
 #include "rules/independent_targets.h"
 #include "rules/season_announcement.h"
@@ -121,8 +121,7 @@ void RunIndependentsStep(uint32_t step) {
     }
 }
 
-void RunIndependentsPhase(TZmMDIClient* client) {
-    ::MainCommand& command = client->MainCommand;
+void RunIndependentsPhase(GameSteps& command) {
     const uint32_t step = command.Step();
     if (step != StepIndependents) return RunIndependentsStep(step);
     if (Game.turnEnabled != 1) return command.SeekTo(StepCheckData);

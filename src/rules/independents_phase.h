@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-class TZmMDIClient;
+class GameSteps;
 
 // The independents grow and choose their attacks, by the four steps 0x08000000-0x08030000.
-void RunIndependentsPhase(TZmMDIClient* client);
+void RunIndependentsPhase(GameSteps& steps);
 
 // The sub-step of a step code 0x08010000-0x08030000; other codes do nothing.
 void RunIndependentsStep(uint32_t step);

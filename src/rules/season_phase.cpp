@@ -2,10 +2,10 @@
 
 #include <iterator>
 
-#include "app/zm_mdi_client.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
 #include "media/sound_cues.h"
+#include "rules/game_steps.h"
 #include "rules/game_view.h"
 #include "rules/house_levels.h"
 #include "rules/house_succession.h"
@@ -53,11 +53,11 @@ void RunSeasonStep(uint32_t step) {
     kSeasonSteps[index - 1]();
 }
 
-void RunSeasonPhase(TZmMDIClient* client) {
-    const uint32_t step = client->MainCommand.Step();
+void RunSeasonPhase(GameSteps& steps) {
+    const uint32_t step = steps.Step();
     if (step != StepSeason) return RunSeasonStep(step);
     // A game saved inside a house phase resumes there without this season's update.
-    if (SysDat.phase != 6) return client->MainCommand.SeekTo(StepCheckData);
+    if (SysDat.phase != 6) return steps.SeekTo(StepCheckData);
     Game.turnResumed = 1;
     View().PlayMusicTrack(MusicSeasonUpdate);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "turn/command_labels.h"
+#include "data/command_labels.h"
 
 class TZmMDIClient;
 

@@ -1,11 +1,11 @@
 #include "screen/command_palette.h"
 
 #include "app/widgets/mbutton.h"
+#include "data/command_labels.h"
 #include "data/game_records.h"
 #include "platform/ui/tooltip.h"
 #include "screen/sub_cmd_palette.h"
 #include "turn/command_control.h"
-#include "turn/command_labels.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "app/widgets/mbutton.h"
 #include "app/zm_mdi_client.h"
+#include "data/command_labels.h"
 #include "data/game_records.h"
 #include "platform/ui/tooltip.h"
 #include "turn/command_control.h"
-#include "turn/command_labels.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "data/command_labels.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
 #include "platform/core/platform.h"
@@ -26,7 +27,6 @@
 #include "screen/province_colouring.h"
 #include "screen/sub_cmd_palette.h"
 #include "screen/sub_map.h"
-#include "turn/command_labels.h"
 #include "turn/command_palette_factory.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/new_game.h"
+#include "app/slot_menu.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/data_check.h"
@@ -60,19 +61,19 @@ bool RunPhase(TZmMDIClient* client, uint32_t phase) {
             CheckGameData();
             break;
         case StepSeason:
-            RunSeasonPhase(client);
+            RunSeasonPhase(command);
             break;
         case StepMilitary:
-            RunMilitaryPhase(client);
+            RunMilitaryPhase(command);
             break;
         case StepPolitical:
-            RunPoliticalPhase(client);
+            RunPoliticalPhase(command);
             break;
         case StepOperations:
-            RunOperationsPhase(client);
+            RunOperationsPhase(command);
             break;
         case StepIndependents:
-            RunIndependentsPhase(client);
+            RunIndependentsPhase(command);
             break;
         case StepResolution:
             ResolveCampaigns(client);

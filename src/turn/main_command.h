@@ -1,44 +1,16 @@
 #pragma once
 
+#include "rules/game_steps.h"
 #include "turn/zm_command.h"
-
-// Phase codes of the main step table.
-enum MainStep : uint32_t {
-    StepCheckFiles = 0x01000000,
-    StepOpenGame = 0x02000000,
-    StepCheckData = 0x03000000,
-    StepSeason = 0x04000000,
-    StepMilitary = 0x05000000,
-    StepPolitical = 0x06000000,
-    StepOperations = 0x07000000,
-    StepIndependents = 0x08000000,
-    StepResolution = 0x09000000,
-    StepCheckEnding = 0x0B000000,
-    StepLoopTurn = 0x0C000000,
-    StepResetTurn = 0x0D000000,
-    StepFinishGame = 0x0E000000,
-    StepTestGame = 0x0F000000,
-    StepRedrawCastleMap = 0x11000000,
-    StepAskStart = 0x12000000,
-    StepEnterScenario = 0x13000000,
-    StepTestScenario = 0x14000000,
-    StepEnterTurns = 0x15000000,
-    StepTestTurns = 0x16000000,
-};
-
-// Sub-steps of the house phases (low 16 bits: the player's turn).
-enum PhaseSubStep : uint32_t {
-    PhaseSelectHouse = 0x010000,
-    PhaseHouseTurn = 0x020000,
-    PlayerTurnPoll = 0x020001,
-    PlayerTurnEnd = 0x020002,
-    PhaseNextHouse = 0x030000,
-};
 
 // The main game's table: 67 entries and the end mark.
 extern const CommandStep MainTurnStepTable[68];
 
-class MainCommand : public ZmCommand {
+class MainCommand : public ZmCommand, public GameSteps {
   public:
     MainCommand() : ZmCommand(MainTurnStepTable) {}
+
+    uint32_t Step() const override { return ZmCommand::Step(); }
+    int32_t Code() const override { return ZmCommand::Code(); }
+    void SeekTo(uint32_t target) override { ZmCommand::SeekTo(target); }
 };

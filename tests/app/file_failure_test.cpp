@@ -7,15 +7,16 @@
 #include <functional>
 
 #include "app/menu_commands.h"
+#include "app/slot_menu.h"
 #include "app/widgets/mbutton.h"
 #include "app/widgets/mc_select_yn.h"
+#include "data/command_labels.h"
 #include "platform/files/file_io.h"
 #include "platform/ui/window_manager.h"
 #include "rules/house_phase_fixture.h"
 #include "screen/command_palette.h"
 #include "screen/main_map.h"
 #include "turn/command_control.h"
-#include "turn/command_labels.h"
 #include "turn/main_command.h"
 
 namespace fs = std::filesystem;

@@ -9,6 +9,7 @@
 
 #include "app/game_screen_fixture.h"
 #include "app/new_game.h"
+#include "app/slot_menu.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
 #include "media/bitmap8.h"

@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "app/slot_menu.h"
 #include "data/data_check.h"
 #include "data/game_records.h"
 #include "data/random.h"

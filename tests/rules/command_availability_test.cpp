@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "data/castle_relations.h"
+#include "data/command_labels.h"
 #include "data/record_fixture.h"
 #include "rules/reason_texts.h"
-#include "turn/command_labels.h"
 
 namespace {
 

@@ -2,35 +2,42 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_screen_fixture.h"
+#include <string>
+#include <vector>
+
 #include "data/game_records.h"
+#include "media/sound_cues.h"
+#include "support/recording_steps.h"
+#include "support/recording_view.h"
 
 namespace {
 
-class SeasonPhaseTest : public GameScreenTest {
-  protected:
-    // Runs the season's head entry as the step loop does; returns the code of the entry after it.
-    uint32_t AfterHead() {
-        ::MainCommand& c = client->MainCommand;
-        c.Reset();
-        c.SeekTo(StepSeason);
-        c.Next();
-        c.Suspend();
-        RunSeasonPhase(client);
-        c.Resume();
-        c.Next();
-        return uint32_t(c.Code());
+// The update runs only when the phase counter says the campaign resolution came last; a game
+// loaded inside a house phase goes on to the data check and stays a resumed load. No platform
+// runs: the head entry's effects are the seek and the requests to the view.
+TEST(SeasonPhase, HeadEntryRunsOrSkipsTheUpdate) {
+    const struct {
+        uint8_t phase;
+        std::vector<uint32_t> seeks;
+        int turnResumed;
+        std::vector<std::string> asked;
+    } kCases[] = {
+        {.phase = 6,
+         .seeks = {},
+         .turnResumed = 1,
+         .asked = {"music " + std::to_string(MusicSeasonUpdate)}},
+        {.phase = 3, .seeks = {StepCheckData}, .turnResumed = 0, .asked = {}},
+    };
+    for (const auto& c : kCases) {
+        RecordingView view;
+        RecordingSteps steps(StepSeason);
+        SysDat.phase = c.phase;
+        Game.turnResumed = 0;
+        RunSeasonPhase(steps);
+        EXPECT_EQ(steps.seeks, c.seeks) << int(c.phase);
+        EXPECT_EQ(int(Game.turnResumed), c.turnResumed) << int(c.phase);
+        EXPECT_EQ(view.asked, c.asked) << int(c.phase);
     }
-};
-
-// The update runs only when the phase counter says the campaign resolution came last.
-TEST_F(SeasonPhaseTest, HeadEntryRunsOrSkipsTheUpdate) {
-    SysDat.phase = 6;
-    Game.turnResumed = 0;
-    EXPECT_EQ(AfterHead(), uint32_t(StepSeason) | 0x010000);
-    EXPECT_EQ(Game.turnResumed, 1);
-    SysDat.phase = 3;  // a game loaded in the political phase
-    EXPECT_EQ(AfterHead(), uint32_t(StepCheckData));
 }
 
 }  // namespace

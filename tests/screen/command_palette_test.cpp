@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/widgets/mbutton.h"
+#include "data/command_labels.h"
 #include "data/game_records.h"
 #include "data/province_rules.h"
 #include "platform/ui/tooltip.h"
@@ -14,7 +15,6 @@
 #include "screen/province_colouring.h"
 #include "screen/sub_cmd_palette.h"
 #include "turn/command_control.h"
-#include "turn/command_labels.h"
 
 namespace fs = std::filesystem;
 

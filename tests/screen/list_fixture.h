@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/game_screen_fixture.h"
+#include "data/command_labels.h"
 #include "data/game_records.h"
 #include "data/record_fixture.h"
 #include "screen/list_palette.h"
 #include "screen/list_rows.h"
 #include "turn/command_control.h"
-#include "turn/command_labels.h"
 
 // A command's generals list as the commands build theirs: picks are recorded and answered
 // with `answer`, scrolling refills the rows, the destructor leaves the command.

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "app/game_screen_fixture.h"
+#include "data/command_labels.h"
 #include "data/game_records.h"
-#include "turn/command_labels.h"
 
 namespace {
 

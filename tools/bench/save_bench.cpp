@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/app_hooks.h"
 #include "data/game_files.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/core/clock.h"
@@ -32,6 +33,7 @@ double MedianMs(int times, Fn fn) {
 int main(int argc, char** argv) {
     const int times = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     Platform::Start(std::make_unique<HeadlessBackend>());
+    InstallAppHooks();
     LoadGameData(kFirstScenario);
     bool saved = true;
     const double save = MedianMs(times, [&] { saved = SaveGameToSlot(1) && saved; });

@@ -1,4 +1,4 @@
-#include "turn/command_labels.h"
+#include "data/command_labels.h"
 
 #define NONE "**********"
 
