@@ -27,11 +27,8 @@ class FileFailureTest : public HousePhaseTest {
   protected:
     void SetUp() override {
         HousePhaseTest::SetUp();
-        fs::copy(fs::path(ORVANTI_BUILD_DIR) / "game" / "GF", "GF",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        Game.turnResumed = 1;
-        SysDat.phase = 6;
-        client->MainCommand.SeekTo(StepSeason);
+        CopyGamePictures();
+        FromSeasonStart();
         ASSERT_TRUE(RunUntil(At(StepMilitary, PlayerTurnPoll)));
         MessageBoxLog().clear();
     }

@@ -35,6 +35,20 @@ class HousePhaseTest : public GameScreenTest {
 
     uint32_t Code() const { return uint32_t(client->MainCommand.Code()); }
 
+    // The window pictures of the game, for tests that show the palettes as the player sees them.
+    void CopyGamePictures() {
+        std::filesystem::copy(std::filesystem::path(ORVANTI_BUILD_DIR) / "game" / "GF", "GF",
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // The sequencer at the season's update, as after the last phase of a season.
+    void FromSeasonStart() {
+        Game.turnResumed = 1;
+        SysDat.phase = 6;
+        client->MainCommand.SeekTo(StepSeason);
+    }
+
     // Runs steps until the sequencer reaches `code`; false when it never does.
     bool RunUntil(uint32_t code) {
         for (int i = 0; i < 20000; ++i) {

@@ -20,9 +20,7 @@ namespace {
 // A season from its update: each phase holds on the player's polling entry until the
 // end-of-phase command, which saves the phase into its automatic slot.
 TEST_F(HousePhaseTest, PlayerEndsEachPhaseIntoItsSlot) {
-    Game.turnResumed = 1;
-    SysDat.phase = 6;
-    client->MainCommand.SeekTo(StepSeason);
+    FromSeasonStart();
     const struct {
         uint32_t poll;
         const char* slot;
@@ -50,9 +48,7 @@ TEST_F(HousePhaseTest, PlayerEndsEachPhaseIntoItsSlot) {
 // After a load the phase repeats from its start, the houses before the player are passed over
 // and the player's turn begins without the per-turn reset.
 TEST_F(HousePhaseTest, LoadedGameResumesAtThePlayersTurn) {
-    Game.turnResumed = 1;
-    SysDat.phase = 6;
-    client->MainCommand.SeekTo(StepSeason);
+    FromSeasonStart();
     ASSERT_TRUE(RunUntil(At(StepMilitary, PlayerTurnPoll)));
     SelectCommand(5);
     ASSERT_TRUE(RunUntil(At(StepPolitical, PlayerTurnPoll)));

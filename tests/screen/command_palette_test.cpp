@@ -27,11 +27,8 @@ class CommandPaletteTest : public HousePhaseTest {
         // The map pieces before the national map loads them, so that provinces can be clicked.
         fs::copy(fs::path(ORVANTI_BUILD_DIR) / "game" / "MAP", "MAP", fs::copy_options::recursive);
         HousePhaseTest::SetUp();
-        fs::copy(fs::path(ORVANTI_BUILD_DIR) / "game" / "GF", "GF",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        Game.turnResumed = 1;
-        SysDat.phase = 6;
-        client->MainCommand.SeekTo(StepSeason);
+        CopyGamePictures();
+        FromSeasonStart();
         MessageBoxLog().clear();
     }
 
