@@ -2,12 +2,12 @@
 
 #include "data/game_records.h"
 #include "rules/campaign_orders.h"
+#include "rules/command_list_functions.h"
 #include "rules/game_view.h"
 #include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "rules/season_announcement.h"
 #include "screen/command_list_factory.h"
-#include "screen/command_list_functions.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/naming_tables.h"
+#include "rules/command_list_functions.h"
 #include "rules/command_list_marks.h"
 #include "rules/diplomacy_commands.h"
 #include "rules/game_view.h"
@@ -17,7 +18,6 @@
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
 #include "screen/command_list_adapters.h"
-#include "screen/command_list_functions.h"
 
 namespace {
 

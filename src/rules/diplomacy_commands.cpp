@@ -6,6 +6,7 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/random.h"
+#include "rules/command_list_functions.h"
 #include "rules/command_list_marks.h"
 #include "rules/game_view.h"
 #include "rules/house_corps.h"
@@ -17,7 +18,6 @@
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
 #include "screen/command_list_factory.h"
-#include "screen/command_list_functions.h"
 #include "screen/daim_list_commands.h"
 #include "screen/daimyo_rows.h"
 

@@ -7,6 +7,7 @@
 #include "data/game_records.h"
 #include "data/march_distances.h"
 #include "data/province_rules.h"
+#include "rules/command_list_functions.h"
 #include "rules/command_list_marks.h"
 #include "rules/game_view.h"
 #include "rules/house_corps.h"
@@ -16,7 +17,6 @@
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
 #include "screen/command_list_factory.h"
-#include "screen/command_list_functions.h"
 #include "screen/list_palette.h"
 #include "screen/main_map.h"
 

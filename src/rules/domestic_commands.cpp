@@ -7,6 +7,7 @@
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/random.h"
+#include "rules/command_list_functions.h"
 #include "rules/command_list_marks.h"
 #include "rules/domestic_rules.h"
 #include "rules/event_news.h"
@@ -17,7 +18,6 @@
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
 #include "screen/command_list_factory.h"
-#include "screen/command_list_functions.h"
 
 namespace {
 

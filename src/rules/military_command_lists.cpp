@@ -1,7 +1,7 @@
 #include "rules/military_command_lists.h"
 
+#include "rules/command_list_functions.h"
 #include "rules/military_commands.h"
-#include "screen/command_list_functions.h"
 
 namespace {
 

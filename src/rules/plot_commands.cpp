@@ -4,12 +4,12 @@
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "media/sound_cues.h"
+#include "rules/command_list_functions.h"
 #include "rules/game_view.h"
 #include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "rules/plot_rules.h"
 #include "rules/season_announcement.h"
-#include "screen/command_list_functions.h"
 #include "screen/command_list_second_step.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "screen/command_list_functions.h"
+#include "rules/command_list_functions.h"
 
 class ListPalette;
 class TWindow;

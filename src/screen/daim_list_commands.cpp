@@ -2,8 +2,8 @@
 
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "rules/command_list_functions.h"
 #include "screen/command_list_factory.h"
-#include "screen/command_list_functions.h"
 #include "screen/daimyo_rows.h"
 
 void Com08DaimListClient::OnPickHouse(int house) {

@@ -7,10 +7,10 @@
 
 #include "app/widgets/mc_select_yn.h"
 #include "data/castle_relations.h"
+#include "rules/command_list_functions.h"
 #include "rules/house_corps.h"
 #include "screen/castle_map_fixture.h"
 #include "screen/command_list_adapters.h"
-#include "screen/command_list_functions.h"
 #include "screen/list_palette.h"
 #include "screen/message_line.h"
 #include "turn/command_control.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/record_backup.h"
+#include "rules/command_list_functions.h"
 #include "screen/command_list_factory.h"
-#include "screen/command_list_functions.h"
 #include "screen/list_fixture.h"
 #include "screen/list_selection.h"
 

@@ -1,3 +1,3 @@
-#include "screen/command_list_functions.h"
+#include "rules/command_list_functions.h"
 
 CommandListFunctions CommandListTable[kCommandCount];
