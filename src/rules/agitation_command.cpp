@@ -41,7 +41,7 @@ int AgitationGold() {
     return (level + 1) * (level + 1) * 10;
 }
 
-void BeginAgitation(TZmMDIClient&) {
+void BeginAgitation() {
     StartTwoStepCommand({41, "［政略：隣国工作］", "軍団一覧(隣国工作)", MakeCorpsList,
                          AgitationGold(), kAgitationCp, "どの軍団に実行させますか"},
                         {.pick = PickAgitationCorps,
@@ -52,7 +52,7 @@ void BeginAgitation(TZmMDIClient&) {
                          .confirm = ConfirmAgitation});
 }
 
-int PickAgitationCorps(TZmMDIClient&, int index) {
+int PickAgitationCorps(int index) {
     const int id = ListEntryId(index);
     if (id < 0 || id >= kGunCount) return 1;
     if (Gun[id].flags & kCorpsActed) {
@@ -68,11 +68,11 @@ int PickAgitationCorps(TZmMDIClient&, int index) {
     return 0;
 }
 
-int UnpickAgitationCorps(TZmMDIClient&, int) {
+int UnpickAgitationCorps(int) {
     return 1;
 }
 
-void OpenAgitationProvinceList(TZmMDIClient&) {
+void OpenAgitationProvinceList() {
     const uint16_t acting = MarkedActingCorps();
     View().BuildProvinceSelection();
     Game.cmdTally = int16_t(AgitationGold());
@@ -83,7 +83,7 @@ void OpenAgitationProvinceList(TZmMDIClient&) {
     if (Com41bListClient* list = ProvinceList()) list->SetActingCorps(acting);
 }
 
-int PickAgitationProvince(TZmMDIClient&, int index) {
+int PickAgitationProvince(int index) {
     const uint8_t p = PickedProvince(index);
     if (p == kNoProvince) return 1;
     if (p == Display.CurrentProvince || GetProvinceShare(p, SysDat.playerHouse) == 100) {
@@ -99,19 +99,19 @@ int PickAgitationProvince(TZmMDIClient&, int index) {
     return 0;
 }
 
-int UnpickAgitationProvince(TZmMDIClient&, int) {
+int UnpickAgitationProvince(int) {
     return 1;
 }
 
-int ConfirmAgitation(TZmMDIClient& client) {
+int ConfirmAgitation() {
     Com41bListClient* list = ProvinceList();
     const int index = FirstMarkedListEntry();
     const uint8_t p = PickedProvince(index);
     if (!list || p == kNoProvince) return 1;
     const uint16_t acting = uint16_t(list->GetActingCorps());
     if (acting >= kGunCount) return 1;
-    if (View().ConfirmDeclinedOn(&client, FormatText("%6s国に工作します", ProvinceText(p).c_str()),
-                                 "決定", "中止")) {
+    if (View().ConfirmDeclined(FormatText("%6s国に工作します", ProvinceText(p).c_str()), "決定",
+                               "中止")) {
         UnmarkListEntry(index);
         View().FillProvinceRows();
         return 1;

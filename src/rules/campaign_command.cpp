@@ -38,7 +38,7 @@ void BeginCampaign() {
     View().RefreshPalettes();
 }
 
-int PickCampaignCorps(TZmMDIClient&, int index) {
+int PickCampaignCorps(int index) {
     ListEntry& row = Game.ListBuffer[index];
     const uint16_t corps = uint16_t(row.id);
     const uint8_t house = SysDat.playerHouse;
@@ -57,14 +57,14 @@ int PickCampaignCorps(TZmMDIClient&, int index) {
     return 0;
 }
 
-int UnpickCampaignCorps(TZmMDIClient&, int) {
+int UnpickCampaignCorps(int) {
     const int marked = FirstMarkedListEntry();
     if (marked >= 0) Game.ListBuffer[marked].type &= uint8_t(~kListRowMarked);
     Game.cmdTally = 0;
     return 0;
 }
 
-void AskCampaignTarget(TZmMDIClient&) {
+void AskCampaignTarget() {
     const int marked = FirstMarkedListEntry();
     if (marked < 0) return;
     const uint16_t corps = uint16_t(Game.ListBuffer[marked].id);
@@ -76,7 +76,7 @@ void AskCampaignTarget(TZmMDIClient&) {
     Game.campaignPick[1] = corps;
 }
 
-int PickCampaignTarget(TZmMDIClient&, int castle) {
+int PickCampaignTarget(int castle) {
     if (castle < 0 || castle >= kSiroCount) return 1;
     const uint16_t origin = Game.campaignPick[0], corps = Game.campaignPick[1];
     const uint16_t target = uint16_t(castle);

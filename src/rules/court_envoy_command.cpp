@@ -41,11 +41,12 @@ void Say(const std::string& text) {
 
 }  // namespace
 
-void BeginCourtEnvoy(TZmMDIClient& mdi) {
+void BeginCourtEnvoy() {
     if (Settings.ListPaletteOpen) return;
     CommandListTable[42] = {
         .pick = PickCourtEnvoyCorps, .unpick = UnpickCourtEnvoyCorps, .action = ConfirmCourtEnvoy};
-    auto* palette = new Com42ListPalette(&mdi, "軍団一覧(朝廷使者)", new Com42ListClient);
+    auto* palette =
+        new Com42ListPalette(Settings.TheMdiClient, "軍団一覧(朝廷使者)", new Com42ListClient);
     WindowSlots[SlotCommandList] = palette;
     Game.commandNumber = 42;
     SetCommandTitle("［政略：朝廷使者］");
@@ -60,15 +61,15 @@ void BeginCourtEnvoy(TZmMDIClient& mdi) {
     View().ShowMessage("どの軍団に実行させますか");
 }
 
-int PickCourtEnvoyCorps(TZmMDIClient&, int index) {
+int PickCourtEnvoyCorps(int index) {
     return PickEnvoyCorpsRow(index);
 }
 
-int UnpickCourtEnvoyCorps(TZmMDIClient&, int) {
+int UnpickCourtEnvoyCorps(int) {
     return 1;
 }
 
-int ConfirmCourtEnvoy(TZmMDIClient&) {
+int ConfirmCourtEnvoy() {
     const uint16_t envoy = MarkedListCorps();
     if (envoy == kNoCorps) return 1;
     if (View().ConfirmDeclined(FormatText("%12s軍団に、実行させます",

@@ -118,11 +118,11 @@ void Begin(int number) {
     View().ShowMessage("どの軍団を使者にしますか");
 }
 
-void OpenHouseList(TZmMDIClient& mdi, int number) {
+void OpenHouseList(int number) {
     if (Settings.DaimListPaletteOpen) return;
     const HouseCommand& c = CommandOf(number);
     const uint16_t envoy = MarkedListCorps();
-    DaimListPalette* palette = c.makeHouseList(&mdi, c.houseListTitle);
+    DaimListPalette* palette = c.makeHouseList(Settings.TheMdiClient, c.houseListTitle);
     WindowSlots[SlotDaimList] = palette;
     palette->Client()->LockDaimListFilter(true);
     static_cast<HouseActionDaimListClient*>(palette->Client())->SetActingCorps(envoy);
@@ -210,10 +210,10 @@ void RaisePrestigeBelow(int draw, int limit) {
 }
 
 // The envoy's result: the houses with their new relations, shown for a moment.
-void ShowEnvoyResult(TZmMDIClient& mdi) {
+void ShowEnvoyResult() {
     TWindow* houseList = WindowSlots[SlotDaimList];
-    auto* result =
-        new Com36InfoDaimListPalette(&mdi, "大名一覧(使者派遣結果)", new Com36InfoDaimListClient);
+    auto* result = new Com36InfoDaimListPalette(Settings.TheMdiClient, "大名一覧(使者派遣結果)",
+                                                new Com36InfoDaimListClient);
     result->Client()->LockDaimListFilter(true);
     WindowSlots[SlotDaimList] = result;
     BuildDaimyoSelection();
@@ -271,70 +271,70 @@ uint16_t MarkedListCorps() {
     return corps >= 0 && corps < kGunCount ? uint16_t(corps) : kNoCorps;
 }
 
-void BeginReinforcementRequest(TZmMDIClient&) {
+void BeginReinforcementRequest() {
     Begin(33);
 }
-void BeginEnvoy(TZmMDIClient&) {
+void BeginEnvoy() {
     Begin(36);
 }
-void BeginSubordination(TZmMDIClient&) {
+void BeginSubordination() {
     Begin(37);
 }
-void BeginVassalage(TZmMDIClient&) {
+void BeginVassalage() {
     Begin(38);
 }
-void BeginAllianceBreak(TZmMDIClient&) {
+void BeginAllianceBreak() {
     Begin(39);
 }
 
-int PickReinforcementRequestCorps(TZmMDIClient&, int index) {
+int PickReinforcementRequestCorps(int index) {
     return PickEnvoyCorpsRow(index);
 }
-int PickEnvoyCorps(TZmMDIClient&, int index) {
+int PickEnvoyCorps(int index) {
     return PickEnvoyCorpsRow(index);
 }
-int PickSubordinationCorps(TZmMDIClient&, int index) {
+int PickSubordinationCorps(int index) {
     return PickEnvoyCorpsRow(index);
 }
-int PickVassalageCorps(TZmMDIClient&, int index) {
+int PickVassalageCorps(int index) {
     return PickEnvoyCorpsRow(index);
 }
-int PickAllianceBreakCorps(TZmMDIClient&, int index) {
+int PickAllianceBreakCorps(int index) {
     return PickEnvoyCorpsRow(index);
 }
-int UnpickReinforcementRequestCorps(TZmMDIClient&, int) {
+int UnpickReinforcementRequestCorps(int) {
     return 1;
 }
-int UnpickEnvoyCorps(TZmMDIClient&, int) {
+int UnpickEnvoyCorps(int) {
     return 1;
 }
-int UnpickSubordinationCorps(TZmMDIClient&, int) {
+int UnpickSubordinationCorps(int) {
     return 1;
 }
-int UnpickVassalageCorps(TZmMDIClient&, int) {
+int UnpickVassalageCorps(int) {
     return 1;
 }
-int UnpickAllianceBreakCorps(TZmMDIClient&, int) {
+int UnpickAllianceBreakCorps(int) {
     return 1;
 }
 
-void OpenReinforcementRequestHouseList(TZmMDIClient& mdi) {
-    OpenHouseList(mdi, 33);
+void OpenReinforcementRequestHouseList() {
+    OpenHouseList(33);
 }
-void OpenEnvoyHouseList(TZmMDIClient& mdi) {
-    OpenHouseList(mdi, 36);
+void OpenEnvoyHouseList() {
+    OpenHouseList(36);
 }
-void OpenSubordinationHouseList(TZmMDIClient& mdi) {
-    OpenHouseList(mdi, 37);
+void OpenSubordinationHouseList() {
+    OpenHouseList(37);
 }
-void OpenVassalageHouseList(TZmMDIClient& mdi) {
-    OpenHouseList(mdi, 38);
+void OpenVassalageHouseList() {
+    OpenHouseList(38);
 }
-void OpenAllianceBreakHouseList(TZmMDIClient& mdi) {
-    OpenHouseList(mdi, 39);
+void OpenAllianceBreakHouseList() {
+    OpenHouseList(39);
 }
 
-int ExecuteReinforcementRequest(TZmMDIClient&) {
+int ExecuteReinforcementRequest() {
     Mission m;
     if (!PickedMission(m)) return 1;
     if (AskAbout(m, FormatText("%8s家に使者を送ります", m.name.c_str()))) {
@@ -357,7 +357,7 @@ int ExecuteReinforcementRequest(TZmMDIClient&) {
     return 0;
 }
 
-int ExecuteEnvoy(TZmMDIClient& mdi) {
+int ExecuteEnvoy() {
     Mission m;
     if (!PickedMission(m)) return 1;
     const uint32_t cost = LevelCost(EnvoyCostTable, Player()) + LevelCost(EnvoyCostTable, m.house);
@@ -371,13 +371,13 @@ int ExecuteEnvoy(TZmMDIClient& mdi) {
     OfferAlliance(m, cost);
     EnvoyComesBack(m.envoy);
     ReturnHouseList();
-    ShowEnvoyResult(mdi);
+    ShowEnvoyResult();
     OpenCommandList();
     EndMission();
     return 0;
 }
 
-int ExecuteSubordination(TZmMDIClient&) {
+int ExecuteSubordination() {
     Mission m;
     if (!PickedMission(m)) return 1;
     const uint32_t cost =
@@ -401,7 +401,7 @@ int ExecuteSubordination(TZmMDIClient&) {
     return 0;
 }
 
-int ExecuteVassalage(TZmMDIClient&) {
+int ExecuteVassalage() {
     Mission m;
     if (!PickedMission(m)) return 1;
     const uint32_t cost =
@@ -426,7 +426,7 @@ int ExecuteVassalage(TZmMDIClient&) {
     return 0;
 }
 
-int ExecuteAllianceBreak(TZmMDIClient&) {
+int ExecuteAllianceBreak() {
     Mission m;
     if (!PickedMission(m)) return 1;
     const uint32_t cost = LevelCost(AllianceBreakCostTable, Player());

@@ -69,7 +69,7 @@ int RefuseCastle(const std::string& text) {
 
 }  // namespace
 
-void BeginDomainMove(TZmMDIClient&) {
+void BeginDomainMove() {
     CommandListTable[32] = {.pick = PickDomainMoveCorps,
                             .unpick = UnpickDomainMoveCorps,
                             .mapPick = PickDomainMoveCastle,
@@ -87,7 +87,7 @@ void BeginDomainMove(TZmMDIClient&) {
     View().ShowMessage("どの軍団を移動させますか");
 }
 
-int PickDomainMoveCorps(TZmMDIClient&, int index) {
+int PickDomainMoveCorps(int index) {
     const int id = ListEntryId(index);
     if (id < 0 || id >= kGunCount) return 1;
     const uint16_t corps = uint16_t(id);
@@ -120,11 +120,11 @@ int PickDomainMoveCorps(TZmMDIClient&, int index) {
     return 0;
 }
 
-int UnpickDomainMoveCorps(TZmMDIClient&, int) {
+int UnpickDomainMoveCorps(int) {
     return 1;
 }
 
-int PickDomainMoveCastle(TZmMDIClient& client, int castle) {
+int PickDomainMoveCastle(int castle) {
     if (castle < 0 || castle >= kSiroCount || movePick.corps >= kGunCount) return RefuseCastle({});
     const uint16_t k = uint16_t(castle);
     const SiroData& s = Siro[k];
@@ -140,8 +140,8 @@ int PickDomainMoveCastle(TZmMDIClient& client, int castle) {
         return RefuseCastle(FormatText("%s城までの移動はできません", name.c_str()));
     if (!HasFreeGarrisonSlot(k))
         return RefuseCastle(FormatText("%s城には、すでに３軍団います", name.c_str()));
-    if (View().ConfirmDeclinedOn(
-            &client, FormatText("%s城に移動します(疲労%3d)", name.c_str(), cost), "決定", "中止"))
+    if (View().ConfirmDeclined(FormatText("%s城に移動します(疲労%3d)", name.c_str(), cost), "決定",
+                               "中止"))
         return RefuseCastle({});
     MoveCorpsBetweenCastles(movePick.corps, movePick.origin, k);
     corps.fatigue = uint8_t(corps.fatigue + cost);
@@ -150,13 +150,13 @@ int PickDomainMoveCastle(TZmMDIClient& client, int castle) {
     return 0;
 }
 
-void HoverDomainMoveProvince(TZmMDIClient&, TPoint at) {
+void HoverDomainMoveProvince(TPoint at) {
     const McMainMapClient* map = MainMapClient();
     const int province = map ? HitTestProvince(map, at.x, at.y) : -1;
     if (province >= 0) FocusProvince(uint8_t(province));
 }
 
-void ResetDomainMove(TZmMDIClient&) {
+void ResetDomainMove() {
     View().ClearCastlePickMarks();
     View().DrawAllCastleIcons();
     OpenCommandList();
@@ -164,14 +164,14 @@ void ResetDomainMove(TZmMDIClient&) {
     SetLeftClickMode(MapClickNone);
 }
 
-void RestoreDomainMoveFocus(TZmMDIClient&) {
+void RestoreDomainMoveFocus() {
     if (Display.CurrentProvince == movePick.startProvince) return;
     MakeCurrent(movePick.startProvince);
     View().ShowProvinceOnSubMap(movePick.startProvince);
     View().RefreshKuniPalette();
 }
 
-void RedrawDomainMove(TZmMDIClient&) {
+void RedrawDomainMove() {
     if (movePick.startProvince < kKuniCount) Display.CurrentProvince = movePick.startProvince;
     View().ColourProvincesByMode(SysDat.playerHouse, 0);
     DrawProvince(Display.CurrentProvince, ProvinceHeld);

@@ -95,23 +95,23 @@ std::string AskCorps(uint16_t corps) {
 
 }  // namespace
 
-void BeginFloodControl(TZmMDIClient&) {
+void BeginFloodControl() {
     StartCorpsCommand(28, "［政略：治水開墾］", 50, 2, true,
                       {.pick = PickFloodControlCorps,
                        .unpick = UnpickFloodControlCorps,
                        .action = ExecuteFloodControl});
 }
 
-int PickFloodControlCorps(TZmMDIClient&, int index) {
+int PickFloodControlCorps(int index) {
     return PickFreshCorps(index);
 }
 
-int UnpickFloodControlCorps(TZmMDIClient&, int) {
+int UnpickFloodControlCorps(int) {
     return 1;
 }
 
-int ExecuteFloodControl(TZmMDIClient& client) {
-    return RunMarkedCorps(&client, AskCorps, [](uint16_t corps) {
+int ExecuteFloodControl() {
+    return RunMarkedCorps(AskCorps, [](uint16_t corps) {
         CarryOut(corps);
         const uint8_t province = Display.CurrentProvince;
         if (province >= kKuniCount) return;
@@ -126,14 +126,14 @@ int ExecuteFloodControl(TZmMDIClient& client) {
     });
 }
 
-void BeginFreeMarket(TZmMDIClient&) {
+void BeginFreeMarket() {
     StartCorpsCommand(29, "［政略：楽市楽座］", 0, 1, true,
                       {.pick = PickFreeMarketCorps,
                        .unpick = UnpickFreeMarketCorps,
                        .action = ExecuteFreeMarket});
 }
 
-int PickFreeMarketCorps(TZmMDIClient&, int index) {
+int PickFreeMarketCorps(int index) {
     const uint16_t corps = PickedCorps(index);
     if (corps == kNoCorps) return 1;
     const uint16_t castle = Gun[corps].castle;
@@ -164,13 +164,12 @@ int PickFreeMarketCorps(TZmMDIClient&, int index) {
     }
 }
 
-int UnpickFreeMarketCorps(TZmMDIClient&, int) {
+int UnpickFreeMarketCorps(int) {
     return 1;
 }
 
-int ExecuteFreeMarket(TZmMDIClient& client) {
+int ExecuteFreeMarket() {
     return RunMarkedCorps(
-        &client,
         [](uint16_t corps) {
             const uint16_t castle = Gun[corps].castle;
             const std::string name = castle < kSiroCount ? CastleText(castle) : std::string();
@@ -190,23 +189,23 @@ int ExecuteFreeMarket(TZmMDIClient& client) {
         });
 }
 
-void BeginMineDevelopment(TZmMDIClient&) {
+void BeginMineDevelopment() {
     StartCorpsCommand(30, "［政略：鉱山開発］", 20, 1, false,
                       {.pick = PickMineDevelopmentCorps,
                        .unpick = UnpickMineDevelopmentCorps,
                        .action = ExecuteMineDevelopment});
 }
 
-int PickMineDevelopmentCorps(TZmMDIClient&, int index) {
+int PickMineDevelopmentCorps(int index) {
     return PickFreshCorps(index);
 }
 
-int UnpickMineDevelopmentCorps(TZmMDIClient&, int) {
+int UnpickMineDevelopmentCorps(int) {
     return 1;
 }
 
-int ExecuteMineDevelopment(TZmMDIClient& client) {
-    return RunMarkedCorps(&client, AskCorps, [](uint16_t corps) {
+int ExecuteMineDevelopment() {
+    return RunMarkedCorps(AskCorps, [](uint16_t corps) {
         CarryOut(corps);
         const uint8_t province = Display.CurrentProvince;
         if (province >= kKuniCount) return;

@@ -5,61 +5,48 @@
 
 namespace {
 
-template <int (*F)(int)>
-int Row(TZmMDIClient&, int index) {
-    return F(index);
-}
-template <void (*F)()>
-void Step(TZmMDIClient&) {
-    F();
-}
-template <int (*F)()>
-int Act(TZmMDIClient&) {
-    return F();
-}
-
 CommandListFunctions ListFunctions(int command) {
     CommandListFunctions f;
     switch (command) {
         case 12:
-            f.pick = Row<PickRecruitGeneral>;
-            f.unpick = Row<UnpickRecruitGeneral>;
-            f.decide = Step<ExecuteRecruit>;
+            f.pick = PickRecruitGeneral;
+            f.unpick = UnpickRecruitGeneral;
+            f.decide = ExecuteRecruit;
             break;
         case 13:
-            f.pick = Row<PickGunPurchaseGeneral>;
-            f.unpick = Row<UnpickGunPurchaseGeneral>;
-            f.decide = Step<ExecuteGunPurchase>;
+            f.pick = PickGunPurchaseGeneral;
+            f.unpick = UnpickGunPurchaseGeneral;
+            f.decide = ExecuteGunPurchase;
             break;
         case 16:
-            f.pick = Row<PickCorpsFormationCastle>;
-            f.unpick = Row<UnpickCorpsFormationCastle>;
-            f.follow = Step<OpenCorpsFormationPalette>;
+            f.pick = PickCorpsFormationCastle;
+            f.unpick = UnpickCorpsFormationCastle;
+            f.follow = OpenCorpsFormationPalette;
             break;
         case 17:
-            f.pick = Row<PickStipendRaiseGeneral>;
-            f.unpick = Row<UnpickStipendRaiseGeneral>;
-            f.follow = Step<RedrawStipendRaise>;
+            f.pick = PickStipendRaiseGeneral;
+            f.unpick = UnpickStipendRaiseGeneral;
+            f.follow = RedrawStipendRaise;
             break;
         case 18:
-            f.pick = Row<PickBanishmentGeneral>;
-            f.unpick = Row<UnpickBanishmentGeneral>;
-            f.action = Act<ExecuteBanishment>;
+            f.pick = PickBanishmentGeneral;
+            f.unpick = UnpickBanishmentGeneral;
+            f.action = ExecuteBanishment;
             break;
         case 19:
-            f.pick = Row<PickRetirementGeneral>;
-            f.unpick = Row<UnpickRetirementGeneral>;
-            f.action = Act<ExecuteRetirement>;
+            f.pick = PickRetirementGeneral;
+            f.unpick = UnpickRetirementGeneral;
+            f.action = ExecuteRetirement;
             break;
         case 24:
-            f.pick = Row<PickCastleWorksCastle>;
-            f.unpick = Row<UnpickCastleWorksCastle>;
-            f.decide = Step<ExecuteCastleWorks>;
+            f.pick = PickCastleWorksCastle;
+            f.unpick = UnpickCastleWorksCastle;
+            f.decide = ExecuteCastleWorks;
             break;
         case 25:
-            f.pick = Row<PickProvisionIncreaseCastle>;
-            f.unpick = Row<UnpickProvisionIncreaseCastle>;
-            f.decide = Step<ExecuteProvisionIncrease>;
+            f.pick = PickProvisionIncreaseCastle;
+            f.unpick = UnpickProvisionIncreaseCastle;
+            f.decide = ExecuteProvisionIncrease;
             break;
         default:
             break;

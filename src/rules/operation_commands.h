@@ -1,15 +1,13 @@
 #pragma once
 
-class TZmMDIClient;
-
 // The player's operations commands, started from the command palette.
 
 // 44 作戦行動: a corps of the current province is ordered against a linked castle.
 void BeginCampaign();
-int PickCampaignCorps(TZmMDIClient& mdi, int index);
-int UnpickCampaignCorps(TZmMDIClient& mdi, int index);
-void AskCampaignTarget(TZmMDIClient& mdi);
-int PickCampaignTarget(TZmMDIClient& mdi, int castle);
+int PickCampaignCorps(int index);
+int UnpickCampaignCorps(int index);
+void AskCampaignTarget();
+int PickCampaignTarget(int castle);
 
 // 48 総動員: one question, then the command ends.
 void RunGeneralMobilization();
@@ -19,9 +17,9 @@ void RunGeneralMobilization();
 void BeginSabotage();
 void BeginProvisionBurning();
 void BeginEnemyConfusion();
-int PickPlotCorps(TZmMDIClient& mdi, int index);
-void OpenPlotCastleList(TZmMDIClient& mdi);
-int PickPlotCastle(TZmMDIClient& mdi, int index);
-int ConfirmPlot(TZmMDIClient& mdi);
+int PickPlotCorps(int index);
+void OpenPlotCastleList();
+int PickPlotCastle(int index);
+int ConfirmPlot();
 // The right-button picks of the plot lists.
-int IgnorePlotAltPick(TZmMDIClient& mdi, int index);
+int IgnorePlotAltPick(int index);

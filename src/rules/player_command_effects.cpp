@@ -28,13 +28,13 @@ void RedrawCorpsList() {
     View().ShowCorpsListFooter();
 }
 
-int RunMarkedCorps(TWindow* parent, const std::function<std::string(uint16_t)>& question,
+int RunMarkedCorps(const std::function<std::string(uint16_t)>& question,
                    const std::function<void(uint16_t)>& act) {
     int result = 1;
     for (int i = 0; i < kListBufferSize; ++i) {
         if (!IsListEntryMarked(i) || uint16_t(ListEntryId(i)) >= kGunCount) continue;
         const uint16_t corps = uint16_t(ListEntryId(i));
-        if (View().ConfirmDeclinedOn(parent, question(corps), "決定", "中止")) {
+        if (View().ConfirmDeclined(question(corps), "決定", "中止")) {
             Game.cmdTally = Game.cmdCost = 0;
             UnmarkListEntry(i);
             RedrawCorpsList();

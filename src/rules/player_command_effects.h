@@ -4,8 +4,6 @@
 #include <functional>
 #include <string>
 
-class TWindow;
-
 // What the player's corps commands share: paying, the list redraw and the confirmed walk over
 // the marked corps rows.
 
@@ -16,10 +14,10 @@ void PayHouse(uint8_t house, int cp, int gold);
 void PayPlayerCommand(int cp, int gold);
 // The corps rows and the cost notes of the open list again.
 void RedrawCorpsList();
-// Asks `question` for every marked corps row over `parent`; a declined row is unmarked and the
-// counters cleared, an accepted one is handed to `act`. 0 when at least one was carried out.
+// Asks `question` for every marked corps row over the MDI client; a declined row is unmarked and
+// the counters cleared, an accepted one is handed to `act`. 0 when at least one was carried out.
 // The house and province palettes show the outcome.
-int RunMarkedCorps(TWindow* parent, const std::function<std::string(uint16_t corps)>& question,
+int RunMarkedCorps(const std::function<std::string(uint16_t corps)>& question,
                    const std::function<void(uint16_t corps)>& act);
 // The corps' commander widened for texts; empty for a corps without one.
 std::string CommanderText(uint16_t corps);

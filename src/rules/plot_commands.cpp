@@ -61,7 +61,7 @@ void BeginEnemyConfusion() {
     BeginPlot<Com54ListPalette, Com54ListClient>(54, "［作戦：敵の混乱］", "軍団一覧(敵の混乱)");
 }
 
-int PickPlotCorps(TZmMDIClient&, int index) {
+int PickPlotCorps(int index) {
     ListEntry& row = Game.ListBuffer[index];
     const std::string refusal = PlotCorpsRefusal(uint16_t(row.id), row.type & ~kListRowMarked);
     if (!refusal.empty()) {
@@ -73,7 +73,7 @@ int PickPlotCorps(TZmMDIClient&, int index) {
     return 0;
 }
 
-void OpenPlotCastleList(TZmMDIClient&) {
+void OpenPlotCastleList() {
     const int marked = FirstMarkedListEntry();
     if (marked < 0) return;
     const uint16_t corps = uint16_t(Game.ListBuffer[marked].id);
@@ -87,7 +87,7 @@ void OpenPlotCastleList(TZmMDIClient&) {
     static_cast<PlotCastleClient*>(CommandListClient())->SetActingCorps(corps);
 }
 
-int PickPlotCastle(TZmMDIClient&, int index) {
+int PickPlotCastle(int index) {
     ListEntry& row = Game.ListBuffer[index];
     const std::string refusal =
         PlotCastleRefusal(Game.commandNumber, uint16_t(row.id), row.type & ~kListRowMarked);
@@ -100,7 +100,7 @@ int PickPlotCastle(TZmMDIClient&, int index) {
     return 0;
 }
 
-int ConfirmPlot(TZmMDIClient&) {
+int ConfirmPlot() {
     const int marked = FirstMarkedListEntry();
     if (marked < 0) return 1;
     const uint16_t castle = uint16_t(Game.ListBuffer[marked].id);
@@ -126,6 +126,6 @@ int ConfirmPlot(TZmMDIClient&) {
     return 0;
 }
 
-int IgnorePlotAltPick(TZmMDIClient&, int) {
+int IgnorePlotAltPick(int) {
     return 1;
 }

@@ -32,7 +32,7 @@ uint16_t PickedGeneral(int index) {
 
 }  // namespace
 
-void BeginPoaching(TZmMDIClient&) {
+void BeginPoaching() {
     StartTwoStepCommand({40, "［政略：武将引抜］", "軍団一覧(武将引抜)", MakeCorpsList, 0,
                          kPoachingCp, "どの軍団に実行させますか"},
                         {.pick = PickPoachingCorps,
@@ -43,7 +43,7 @@ void BeginPoaching(TZmMDIClient&) {
                          .confirm = ConfirmPoaching});
 }
 
-int PickPoachingCorps(TZmMDIClient&, int index) {
+int PickPoachingCorps(int index) {
     const int id = ListEntryId(index);
     if (id < 0 || id >= kGunCount) return 1;
     const GunData& corps = Gun[id];
@@ -65,11 +65,11 @@ int PickPoachingCorps(TZmMDIClient&, int index) {
     return 0;
 }
 
-int UnpickPoachingCorps(TZmMDIClient&, int) {
+int UnpickPoachingCorps(int) {
     return 1;
 }
 
-void OpenPoachingGeneralList(TZmMDIClient&) {
+void OpenPoachingGeneralList() {
     const uint16_t acting = MarkedActingCorps();
     View().BuildGeneralSelection();
     Display.ListAltColumns = 0;
@@ -80,7 +80,7 @@ void OpenPoachingGeneralList(TZmMDIClient&) {
     if (Com40bListClient* list = GeneralList()) list->SetActingCorps(acting);
 }
 
-int PickPoachingGeneral(TZmMDIClient&, int index) {
+int PickPoachingGeneral(int index) {
     const uint16_t g = PickedGeneral(index);
     if (g == kNoGeneral) return 1;
     const BusyoData& b = Busyo[g];
@@ -101,19 +101,19 @@ int PickPoachingGeneral(TZmMDIClient&, int index) {
     return 0;
 }
 
-int UnpickPoachingGeneral(TZmMDIClient&, int) {
+int UnpickPoachingGeneral(int) {
     return 1;
 }
 
-int ConfirmPoaching(TZmMDIClient& client) {
+int ConfirmPoaching() {
     Com40bListClient* list = GeneralList();
     const int index = FirstMarkedListEntry();
     const uint16_t g = PickedGeneral(index);
     if (!list || g == kNoGeneral) return 1;
     const uint16_t acting = uint16_t(list->GetActingCorps());
     if (acting >= kGunCount) return 1;
-    if (View().ConfirmDeclinedOn(&client, FormatText("%12sを引抜きます", BusyoNameText(g).c_str()),
-                                 "決定", "中止")) {
+    if (View().ConfirmDeclined(FormatText("%12sを引抜きます", BusyoNameText(g).c_str()), "決定",
+                               "中止")) {
         UnmarkListEntry(index);
         View().FillGeneralRows();
         return 1;

@@ -30,11 +30,6 @@ void DeleteSlot(WindowSlot slot) {
 }  // namespace
 
 template <class Kind>
-TZmMDIClient& ComListClient<Kind>::Mdi() const {
-    return *Settings.TheMdiClient;
-}
-
-template <class Kind>
 void ComListClient<Kind>::EnablePalette(bool on) {
     if (TWindow* palette = this->GetParent()) palette->EnableWindow(on);
 }
@@ -59,17 +54,17 @@ AllocationListClient<Kind>::~AllocationListClient() {
 
 template <class Kind>
 int AllocationListClient<Kind>::OnPick(int index) {
-    return this->Functions().pick(this->Mdi(), index);
+    return this->Functions().pick(index);
 }
 
 template <class Kind>
 int AllocationListClient<Kind>::OnAltPick(int index) {
-    return this->Functions().unpick(this->Mdi(), index);
+    return this->Functions().unpick(index);
 }
 
 template <class Kind>
 void AllocationListClient<Kind>::OnDecide() {
-    this->Functions().decide(this->Mdi());
+    this->Functions().decide();
     decided = true;
 }
 
@@ -92,8 +87,7 @@ Com16ListClient::~Com16ListClient() {
 
 int Com16ListClient::OnPick(int index) {
     if (OpenWindowAt(SlotOrganize)) return 1;
-    if (Functions().pick(Mdi(), index) == 0 && !OpenWindowAt(SlotOrganize))
-        Functions().follow(Mdi());
+    if (Functions().pick(index) == 0 && !OpenWindowAt(SlotOrganize)) Functions().follow();
     return 1;
 }
 
@@ -106,8 +100,8 @@ Com17ListClient::~Com17ListClient() {
 }
 
 int Com17ListClient::OnPick(int index) {
-    Functions().pick(Mdi(), index);
-    Functions().follow(Mdi());
+    Functions().pick(index);
+    Functions().follow();
     return 1;
 }
 
@@ -121,7 +115,7 @@ PickThenActListClient::~PickThenActListClient() {
 }
 
 int PickThenActListClient::OnPick(int index) {
-    if (Functions().pick(Mdi(), index) == 0) Functions().action(Mdi());
+    if (Functions().pick(index) == 0) Functions().action();
     return 1;
 }
 
@@ -135,9 +129,9 @@ CorpsActionListClient::~CorpsActionListClient() {
 }
 
 int CorpsActionListClient::OnPick(int index) {
-    if (Functions().pick(Mdi(), index) != 0) return 1;
+    if (Functions().pick(index) != 0) return 1;
     EnablePalette(false);
-    if (Functions().action(Mdi()) != 0) {
+    if (Functions().action() != 0) {
         EnablePalette(true);
         return 1;
     }
@@ -155,33 +149,33 @@ Com32ListClient::Com32ListClient() : ComListClient(32, FillCorpsRows) {
 Com32ListClient::~Com32ListClient() {
     if (McMainMapClient* map = MainMapClient()) map->leftClickMode = MapClickSelect;
     ClearCastlePickMarks();
-    Functions().closing(Mdi());
+    Functions().closing();
     DrawAllCastleIcons();
     LeaveCommand();
 }
 
 int Com32ListClient::OnPick(int index) {
-    if (!readyForCorps || Functions().pick(Mdi(), index) != 0) return 1;
+    if (!readyForCorps || Functions().pick(index) != 0) return 1;
     SetListKind(ListKindAwaitCastle);
     readyForCorps = false;
     return 1;
 }
 
 int Com32ListClient::OnAltPick(int index) {
-    Functions().unpick(Mdi(), index);
+    Functions().unpick(index);
     AwaitCorps();
     return 1;
 }
 
 void Com32ListClient::OnMapPick(int castle) {
     SetListKind(ListKindMapIdle);
-    Functions().mapPick(Mdi(), castle);
+    Functions().mapPick(castle);
     AwaitCorps();
 }
 
 void Com32ListClient::AwaitCorps() {
-    Functions().restoreFocus(Mdi());
-    Functions().reset(Mdi());
+    Functions().restoreFocus();
+    Functions().reset();
     readyForCorps = true;
     SetListMapLink(true);
 }
@@ -197,15 +191,15 @@ Com44ListClient::~Com44ListClient() {
 }
 
 int Com44ListClient::OnPick(int index) {
-    if (!readyForCorps || Functions().pick(Mdi(), index) != 0) return 1;
-    Functions().follow(Mdi());
+    if (!readyForCorps || Functions().pick(index) != 0) return 1;
+    Functions().follow();
     readyForCorps = false;
     SetListKind(ListKindAwaitCastle);
     return 1;
 }
 
 int Com44ListClient::OnAltPick(int index) {
-    Functions().unpick(Mdi(), index);
+    Functions().unpick(index);
     readyForCorps = true;
     AskForCorpsAgain();
     return 1;
@@ -213,7 +207,7 @@ int Com44ListClient::OnAltPick(int index) {
 
 void Com44ListClient::OnMapPick(int castle) {
     SetListKind(ListKindMapIdle);
-    if (Functions().mapPick(Mdi(), castle) != 0) {
+    if (Functions().mapPick(castle) != 0) {
         SetListKind(ListKindAwaitCastle);
         return;
     }
@@ -238,8 +232,8 @@ HouseCorpsListClient::~HouseCorpsListClient() {
 }
 
 int HouseCorpsListClient::OnPick(int index) {
-    if (Settings.DaimListPaletteOpen || Functions().pick(Mdi(), index) != 0) return 1;
+    if (Settings.DaimListPaletteOpen || Functions().pick(index) != 0) return 1;
     EnablePalette(false);
-    Functions().follow(Mdi());
+    Functions().follow();
     return 1;
 }

@@ -5,8 +5,6 @@
 #include "rules/command_list_functions.h"
 #include "screen/list_palette.h"
 
-class TZmMDIClient;
-
 // A command's list: its picks, 決定 and closing go to the command's functions
 // (CommandListTable[command]); its rows are refilled by its kind's fill operation.
 template <class Kind>
@@ -19,12 +17,11 @@ class ComListClient : public Kind {
         : Kind(nullptr), command(command), fillRows(fillRows) {}
 
     const CommandListFunctions& Functions() const { return CommandListTable[command]; }
-    TZmMDIClient& Mdi() const;
     // The palette around the list takes no input while a command function asks the player.
     void EnablePalette(bool on);
 
     int OnAltPick(int index) override {
-        Functions().unpick(Mdi(), index);
+        Functions().unpick(index);
         return 1;
     }
     void RefreshRows() override { fillRows(); }

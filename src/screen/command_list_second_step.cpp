@@ -73,7 +73,7 @@ SecondStepCorpsListClient::~SecondStepCorpsListClient() {
 }
 
 int SecondStepCorpsListClient::OnPick(int index) {
-    if (Settings.SecondListOpen || Functions().pick(Mdi(), index) != 0) return 1;
+    if (Settings.SecondListOpen || Functions().pick(index) != 0) return 1;
     TWindow* first = GetParent();
     Settings.FirstListRect = first->GetWindowRect();
     const TPoint at = SavedListPosition();
@@ -84,7 +84,7 @@ int SecondStepCorpsListClient::OnPick(int index) {
     ListPalette* second = step.make(Settings.TheMdiClient, step.title);
     second->Client()->SetListKind(step.kind);
     WindowSlots[SlotCommandList] = second;
-    Functions().follow(Mdi());
+    Functions().follow();
     second->Create();
     return 1;
 }
@@ -120,9 +120,9 @@ SecondStepListClient<Kind>::~SecondStepListClient() {
 
 template <class Kind>
 int SecondStepListClient<Kind>::OnPick(int index) {
-    if (this->Functions().secondPick(this->Mdi(), index) != 0) return 1;
+    if (this->Functions().secondPick(index) != 0) return 1;
     this->EnablePalette(false);
-    if (this->Functions().confirm(this->Mdi()) != 0) {
+    if (this->Functions().confirm() != 0) {
         this->EnablePalette(true);
         return 1;
     }
@@ -133,7 +133,7 @@ int SecondStepListClient<Kind>::OnPick(int index) {
 
 template <class Kind>
 int SecondStepListClient<Kind>::OnAltPick(int index) {
-    this->Functions().secondUnpick(this->Mdi(), index);
+    this->Functions().secondUnpick(index);
     return 1;
 }
 

@@ -14,7 +14,7 @@ void HouseActionDaimListClient::OnPickHouse(int house) {
     if (TryPickDaimyoRow(house) != 0) return;
     TWindow* palette = GetParent();
     palette->EnableWindow(false);
-    if (CommandListTable[command].houseAction(*Settings.TheMdiClient) != 0) {
+    if (CommandListTable[command].houseAction() != 0) {
         palette->EnableWindow(true);
         return;
     }

@@ -148,7 +148,7 @@ void McMainMapClient::EvLButtonUp(uint32_t, TPoint p) {
     else if (leftClickMode == MapClickCountryInfo)
         PickCountryInfoProvince(leftClickPoint.x, leftClickPoint.y);
     else if (leftClickMode == MapClickDomainMove)
-        HoverDomainMoveProvince(*Settings.TheMdiClient, leftClickPoint);
+        HoverDomainMoveProvince(leftClickPoint);
 }
 
 void McMainMapClient::EvRButtonUp(uint32_t, TPoint p) {

@@ -71,23 +71,23 @@ const PhasePalette* PaletteOf(int phase) {
 // The start functions of the palettes' commands, by number.
 struct CommandStart {
     uint8_t command;
-    void (*start)(TZmMDIClient& client);
+    void (*start)();
 };
 const CommandStart kCommandStarts[] = {
-    {8, [](TZmMDIClient&) { BeginDaimyoInfo(); }},
-    {9, [](TZmMDIClient&) { BeginCountryInfo(); }},
-    {10, [](TZmMDIClient&) { BeginCorpsList(); }},
-    {11, [](TZmMDIClient&) { BeginGeneralList(); }},
-    {12, [](TZmMDIClient&) { BeginRecruit(); }},
-    {13, [](TZmMDIClient&) { BeginGunPurchase(); }},
-    {16, [](TZmMDIClient&) { BeginCorpsFormation(); }},
-    {17, [](TZmMDIClient&) { BeginStipendRaise(); }},
-    {18, [](TZmMDIClient&) { BeginBanishment(); }},
-    {19, [](TZmMDIClient&) { BeginRetirement(); }},
-    {20, [](TZmMDIClient&) { RunMobilizationRaise(); }},
-    {21, [](TZmMDIClient&) { RunMobilizationCut(); }},
-    {24, [](TZmMDIClient&) { BeginCastleWorks(); }},
-    {25, [](TZmMDIClient&) { BeginProvisionIncrease(); }},
+    {8, BeginDaimyoInfo},
+    {9, BeginCountryInfo},
+    {10, BeginCorpsList},
+    {11, BeginGeneralList},
+    {12, BeginRecruit},
+    {13, BeginGunPurchase},
+    {16, BeginCorpsFormation},
+    {17, BeginStipendRaise},
+    {18, BeginBanishment},
+    {19, BeginRetirement},
+    {20, RunMobilizationRaise},
+    {21, RunMobilizationCut},
+    {24, BeginCastleWorks},
+    {25, BeginProvisionIncrease},
     {28, BeginFloodControl},
     {29, BeginFreeMarket},
     {30, BeginMineDevelopment},
@@ -100,21 +100,21 @@ const CommandStart kCommandStarts[] = {
     {40, BeginPoaching},
     {41, BeginAgitation},
     {42, BeginCourtEnvoy},
-    {44, [](TZmMDIClient&) { BeginCampaign(); }},
-    {48, [](TZmMDIClient&) { RunGeneralMobilization(); }},
-    {52, [](TZmMDIClient&) { BeginSabotage(); }},
-    {53, [](TZmMDIClient&) { BeginProvisionBurning(); }},
-    {54, [](TZmMDIClient&) { BeginEnemyConfusion(); }},
-    {56, [](TZmMDIClient&) { ShowOwnProvinces(); }},
-    {57, [](TZmMDIClient&) { ShowAlliedProvinces(); }},
-    {58, [](TZmMDIClient&) { ShowVassalProvinces(); }},
-    {59, [](TZmMDIClient&) { ShowGunProvinces(); }},
+    {44, BeginCampaign},
+    {48, RunGeneralMobilization},
+    {52, BeginSabotage},
+    {53, BeginProvisionBurning},
+    {54, BeginEnemyConfusion},
+    {56, ShowOwnProvinces},
+    {57, ShowAlliedProvinces},
+    {58, ShowVassalProvinces},
+    {59, ShowGunProvinces},
 };
 
 void StartPaletteCommand(uint8_t n) {
     if (!Settings.TheMdiClient) return;
     for (const CommandStart& c : kCommandStarts)
-        if (c.command == n) c.start(*Settings.TheMdiClient);
+        if (c.command == n) c.start();
 }
 
 }  // namespace

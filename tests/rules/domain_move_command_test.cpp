@@ -96,18 +96,18 @@ TEST_F(DomainMoveTest, DestinationRefusals) {
     };
     std::strcpy(Siro[4].name, "");
     for (const auto& c : kCases) {
-        ASSERT_EQ(PickDomainMoveCorps(*client, IndexOf(2)), 0);
+        ASSERT_EQ(PickDomainMoveCorps(IndexOf(2)), 0);
         c.setup();
-        EXPECT_EQ(PickDomainMoveCastle(*client, c.castle), 1) << c.castle;
+        EXPECT_EQ(PickDomainMoveCastle(c.castle), 1) << c.castle;
         EXPECT_TRUE(Refused(c.text)) << c.castle << ": " << MessageText;
         EXPECT_EQ(Siro[4].pickMark, 0);
         EXPECT_EQ(Gun[2].castle, 0);
-        RestoreDomainMoveFocus(*client);
+        RestoreDomainMoveFocus();
     }
     EXPECT_TRUE(questions.empty());
     AnswerQuestions(2);
-    ASSERT_EQ(PickDomainMoveCorps(*client, IndexOf(2)), 0);
-    EXPECT_EQ(PickDomainMoveCastle(*client, 1), 1) << "declined";
+    ASSERT_EQ(PickDomainMoveCorps(IndexOf(2)), 0);
+    EXPECT_EQ(PickDomainMoveCastle(1), 1) << "declined";
     EXPECT_EQ(Gun[2].castle, 0);
     EXPECT_EQ(Daim[0].cp, 20);
     delete Palette();
@@ -120,12 +120,12 @@ TEST_F(DomainMoveTest, PickInAnotherProvinceFollowsAndReturns) {
     Gun[2].fatigue = 0;
     SelectCommand(32);
     Settle();
-    ASSERT_EQ(PickDomainMoveCorps(*client, IndexOf(2)), 0);
-    EXPECT_EQ(PickDomainMoveCastle(*client, 2), 0);
+    ASSERT_EQ(PickDomainMoveCorps(IndexOf(2)), 0);
+    EXPECT_EQ(PickDomainMoveCastle(2), 0);
     EXPECT_EQ(Display.CurrentProvince, 1);
     EXPECT_EQ(Gun[2].castle, 2);
     EXPECT_EQ(Gun[2].fatigue, 10);
-    RestoreDomainMoveFocus(*client);
+    RestoreDomainMoveFocus();
     EXPECT_EQ(Display.CurrentProvince, 0);
     delete Palette();
     Settle();
@@ -147,7 +147,7 @@ TEST_F(DomainMoveTest, CorpsRefusals) {
         Daim[0].cp = 20;
         Daim[0].gold = 1000;
         c.setup();
-        EXPECT_EQ(PickDomainMoveCorps(*client, IndexOf(2)), 1);
+        EXPECT_EQ(PickDomainMoveCorps(IndexOf(2)), 1);
         EXPECT_TRUE(Refused(c.text)) << MessageText;
         EXPECT_FALSE(IsListEntryMarked(IndexOf(2)));
     }

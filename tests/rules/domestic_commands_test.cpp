@@ -120,10 +120,10 @@ TEST_F(DomesticCommandTest, CorpsPickRefusals) {
         MessageText.clear();
         const int i = IndexOf(0);
         ASSERT_GE(i, 0);
-        int (*pick)(TZmMDIClient&, int) = c.command == 28   ? PickFloodControlCorps
-                                          : c.command == 29 ? PickFreeMarketCorps
-                                                            : PickMineDevelopmentCorps;
-        EXPECT_EQ(pick(*client, i), 1) << c.command << " " << c.what;
+        int (*pick)(int) = c.command == 28   ? PickFloodControlCorps
+                           : c.command == 29 ? PickFreeMarketCorps
+                                             : PickMineDevelopmentCorps;
+        EXPECT_EQ(pick(i), 1) << c.command << " " << c.what;
         EXPECT_TRUE(Refused(c.text)) << c.command << " " << c.what << ": " << MessageText;
         EXPECT_FALSE(IsListEntryMarked(i));
         EXPECT_EQ(Game.cmdCost, 0);
@@ -141,7 +141,7 @@ TEST_F(DomesticCommandTest, MarketReformCostsByTownAndPolitics) {
         Siro[0].townMax = 200;
         SelectCommand(29);
         Settle();
-        EXPECT_EQ(PickFreeMarketCorps(*client, IndexOf(0)), 0) << c.town;
+        EXPECT_EQ(PickFreeMarketCorps(IndexOf(0)), 0) << c.town;
         EXPECT_EQ(Game.cmdTally, c.cost) << c.town;
         EXPECT_EQ(Game.cmdCost, 1);
         delete Palette();

@@ -153,7 +153,7 @@ TEST_F(MissionCommandTest, PoachingRefusals) {
     } kCorps[] = {{2, "行動済みです"}, {0, "当主のいる軍団です"}, {4, "城に３軍団います"}};
     Siro[1].garrison[2] = 4;  // castle 1: corps 1, 3 and 4
     for (const auto& c : kCorps) {
-        EXPECT_EQ(PickPoachingCorps(*client, IndexOf(c.corps)), 1) << c.corps;
+        EXPECT_EQ(PickPoachingCorps(IndexOf(c.corps)), 1) << c.corps;
         EXPECT_TRUE(Refused(c.text)) << c.corps << ": " << MessageText;
         EXPECT_FALSE(IsListEntryMarked(IndexOf(c.corps)));
     }
@@ -168,7 +168,7 @@ TEST_F(MissionCommandTest, PoachingRefusals) {
                      {22, "特殊な独立勢力は引抜けません"},
                      {23, "援軍は引抜けません"}};
     for (const auto& c : kGenerals) {
-        EXPECT_EQ(PickPoachingGeneral(*client, IndexOf(c.general)), 1) << c.general;
+        EXPECT_EQ(PickPoachingGeneral(IndexOf(c.general)), 1) << c.general;
         EXPECT_TRUE(Refused(c.text)) << c.general << ": " << MessageText;
     }
     EXPECT_TRUE(questions.empty());
@@ -260,9 +260,9 @@ TEST_F(MissionCommandTest, AgitationRefusals) {
     Gun[1].flags = kCorpsActed;
     SelectCommand(41);
     Settle();
-    EXPECT_EQ(PickAgitationCorps(*client, IndexOf(1)), 1);
+    EXPECT_EQ(PickAgitationCorps(IndexOf(1)), 1);
     EXPECT_TRUE(Refused("行動済みです"));
-    EXPECT_EQ(PickAgitationCorps(*client, IndexOf(0)), 1);
+    EXPECT_EQ(PickAgitationCorps(IndexOf(0)), 1);
     EXPECT_TRUE(Refused("当主のいる軍団です"));
     Gun[1].flags = 0;
     ListClient* provinces = SecondList(41, 1);
@@ -277,10 +277,10 @@ TEST_F(MissionCommandTest, AgitationRefusals) {
         const int i = IndexOf(c.province);
         ASSERT_GE(i, 0) << c.province;
         EXPECT_EQ(Game.ListBuffer[i].type, 1) << "greyed";
-        EXPECT_EQ(PickAgitationProvince(*client, i), 1);
+        EXPECT_EQ(PickAgitationProvince(i), 1);
         EXPECT_TRUE(Refused(c.text)) << c.province << ": " << MessageText;
     }
-    EXPECT_EQ(PickAgitationProvince(*client, IndexOf(1)), 0);
+    EXPECT_EQ(PickAgitationProvince(IndexOf(1)), 0);
     EXPECT_TRUE(questions.empty());
     delete Palette();
     Settle();

@@ -19,23 +19,23 @@ struct ProbeCommands {
     static void Log(const std::string& what, int value) {
         calls.push_back(what + " " + std::to_string(value));
     }
-    static int Pick(TZmMDIClient&, int i) {
+    static int Pick(int i) {
         Log("pick", i);
         return pickAnswer;
     }
-    static int Unpick(TZmMDIClient&, int i) {
+    static int Unpick(int i) {
         Log("unpick", i);
         return pickAnswer;
     }
-    static int SecondPick(TZmMDIClient&, int i) {
+    static int SecondPick(int i) {
         Log("second pick", i);
         return pickAnswer;
     }
-    static int SecondUnpick(TZmMDIClient&, int i) {
+    static int SecondUnpick(int i) {
         Log("second unpick", i);
         return 1;
     }
-    static int MapPick(TZmMDIClient&, int castle) {
+    static int MapPick(int castle) {
         Log("map pick", castle);
         return mapAnswer;
     }
@@ -44,14 +44,14 @@ struct ProbeCommands {
         if (duringAction) duringAction();
         return actionAnswer;
     }
-    static void Decide(TZmMDIClient&) { calls.push_back("decide"); }
-    static int Action(TZmMDIClient&) { return Act("action"); }
-    static int Confirm(TZmMDIClient&) { return Act("confirm"); }
-    static int HouseAction(TZmMDIClient&) { return Act("house action"); }
-    static void Follow(TZmMDIClient&) { calls.push_back("follow"); }
-    static void RestoreFocus(TZmMDIClient&) { calls.push_back("restore focus"); }
-    static void Reset(TZmMDIClient&) { calls.push_back("reset"); }
-    static void Closing(TZmMDIClient&) { calls.push_back("closing"); }
+    static void Decide() { calls.push_back("decide"); }
+    static int Action() { return Act("action"); }
+    static int Confirm() { return Act("confirm"); }
+    static int HouseAction() { return Act("house action"); }
+    static void Follow() { calls.push_back("follow"); }
+    static void RestoreFocus() { calls.push_back("restore focus"); }
+    static void Reset() { calls.push_back("reset"); }
+    static void Closing() { calls.push_back("closing"); }
     static void HouseInfo(int house) { Log("house info", house); }
 
     static void BindAll() {

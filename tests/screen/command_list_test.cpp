@@ -226,7 +226,7 @@ TEST_F(CommandListTest, FormationOpensTheOrganisationWindowOnce) {
     ListClient* list = Start(16);
     auto* organiser = new TWindow(nullptr, "organise");
     ProbeCommands::duringAction = nullptr;
-    CommandListTable[16].follow = [](TZmMDIClient&) { ProbeCommands::calls.push_back("organise"); };
+    CommandListTable[16].follow = []() { ProbeCommands::calls.push_back("organise"); };
     LeftPick(*list, 0);
     EXPECT_EQ(Calls(), (Strings{"pick 0", "organise"}));
     WindowSlots[SlotOrganize] = organiser;

@@ -216,10 +216,10 @@ TEST_F(DaimListTest, HoverFollowsThePointer) {
 // The envoy's house list: closed without an envoy it gives the corps list back; an envoy
 // sent closes both and ends the command.
 TEST_F(DaimListTest, HouseListReturnsOrFinishes) {
-    CommandListTable[36].follow = [](TZmMDIClient& mdi) {
+    CommandListTable[36].follow = []() {
         Settings.PickResultCell = 1;
-        auto* palette =
-            new Com36DaimListPalette(&mdi, "大名一覧(使者派遣)", new Com36DaimListClient);
+        auto* palette = new Com36DaimListPalette(Settings.TheMdiClient, "大名一覧(使者派遣)",
+                                                 new Com36DaimListClient);
         WindowSlots[SlotDaimList] = palette;
         palette->Client()->LockDaimListFilter(true);
         BuildDaimyoSelection();
