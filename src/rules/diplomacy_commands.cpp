@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/random.h"
 #include "rules/command_list_functions.h"
@@ -17,9 +15,6 @@
 #include "rules/player_diplomacy.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
-#include "screen/command_list_factory.h"
-#include "screen/daim_list_commands.h"
-#include "screen/daimyo_rows.h"
 
 namespace {
 
@@ -29,18 +24,11 @@ uint8_t Player() {
     return SysDat.playerHouse;
 }
 
-template <class Palette, class Client>
-DaimListPalette* MakeHouseList(TWindow* parent, const char* title) {
-    return new Palette(parent, title, new Client);
-}
-
 struct HouseCommand {
     int number;
     const char* title;
-    const char* houseListTitle;
     const char* housePrompt;
     int16_t cp;
-    DaimListPalette* (*makeHouseList)(TWindow* parent, const char* title);
     CommandListFunctions functions;
 };
 
@@ -49,50 +37,40 @@ const char kEnvoyPrompt[] = "どの大名家に使者を送りますか";
 const HouseCommand kHouseCommands[] = {
     {33,
      "［政略：援軍要請］",
-     "大名一覧(援軍要請)",
      kEnvoyPrompt,
      1,
-     MakeHouseList<Com33DaimListPalette, Com33DaimListClient>,
      {.pick = PickReinforcementRequestCorps,
       .unpick = UnpickReinforcementRequestCorps,
       .follow = OpenReinforcementRequestHouseList,
       .houseAction = ExecuteReinforcementRequest}},
     {36,
      "［政略：使者派遣］",
-     "大名一覧(使者派遣)",
      kEnvoyPrompt,
      1,
-     MakeHouseList<Com36DaimListPalette, Com36DaimListClient>,
      {.pick = PickEnvoyCorps,
       .unpick = UnpickEnvoyCorps,
       .follow = OpenEnvoyHouseList,
       .houseAction = ExecuteEnvoy}},
     {37,
      "［政略：大名従属］",
-     "大名一覧(大名従属)",
      kEnvoyPrompt,
      1,
-     MakeHouseList<Com37DaimListPalette, Com37DaimListClient>,
      {.pick = PickSubordinationCorps,
       .unpick = UnpickSubordinationCorps,
       .follow = OpenSubordinationHouseList,
       .houseAction = ExecuteSubordination}},
     {38,
      "［政略：大名臣従］",
-     "大名一覧(大名臣従)",
      kEnvoyPrompt,
      1,
-     MakeHouseList<Com38DaimListPalette, Com38DaimListClient>,
      {.pick = PickVassalageCorps,
       .unpick = UnpickVassalageCorps,
       .follow = OpenVassalageHouseList,
       .houseAction = ExecuteVassalage}},
     {39,
      "［政略：同盟破棄］",
-     "大名一覧(同盟破棄)",
      "どの大名家との同盟を破棄しますか",
      2,
-     MakeHouseList<Com39DaimListPalette, Com39DaimListClient>,
      {.pick = PickAllianceBreakCorps,
       .unpick = UnpickAllianceBreakCorps,
       .follow = OpenAllianceBreakHouseList,
@@ -114,23 +92,13 @@ void Begin(int number) {
     Game.cmdTally = Game.cmdTallyStep = 0;
     Display.ListAltColumns = 0;
     View().RefreshPalettes();
-    OpenCommandList();
+    View().OpenCommandList();
     View().ShowMessage("どの軍団を使者にしますか");
 }
 
 void OpenHouseList(int number) {
-    if (Settings.DaimListPaletteOpen) return;
     const HouseCommand& c = CommandOf(number);
-    const uint16_t envoy = MarkedListCorps();
-    DaimListPalette* palette = c.makeHouseList(Settings.TheMdiClient, c.houseListTitle);
-    WindowSlots[SlotDaimList] = palette;
-    palette->Client()->LockDaimListFilter(true);
-    static_cast<HouseActionDaimListClient*>(palette->Client())->SetActingCorps(envoy);
-    BuildDaimyoSelection();
-    FormatDaimyoRow();
-    View().ShowMessage(c.housePrompt);
-    Settings.PickResultCell = 1;
-    palette->Create();
+    View().OpenHouseList(c.number, MarkedListCorps(), c.housePrompt);
 }
 
 // The house picked in the open house list and the envoy it was picked for.
@@ -141,11 +109,10 @@ struct Mission {
 };
 
 bool PickedMission(Mission& m) {
-    auto* list = dynamic_cast<HouseActionDaimListClient*>(DaimyoListClient());
-    if (!list) return false;
+    m.envoy = View().HouseListActingCorps();
+    if (m.envoy == kNoCorps) return false;
     for (int h = 0; h < kDaimCount; ++h)
         if (IsListEntryMarked(h)) m.house = uint8_t(h);
-    m.envoy = uint16_t(list->GetActingCorps());
     if (m.house >= kDaimCount || m.envoy >= kGunCount) return false;
     m.name = HouseNameText(m.house);
     return true;
@@ -172,17 +139,9 @@ void PayForMission(const Mission& m, uint32_t gold, int cp) {
 }
 
 // The house list goes back to where the player last put it, the command list is redrawn.
-void ReturnHouseList() {
-    TWindow* list = WindowSlots[SlotDaimList];
-    if (!Settings.DaimListPaletteOpen || !list) return;
-    const WindowPos& at = Settings.PalettePos[PosDaimList];
-    const TRect r = list->GetWindowRect();
-    list->MoveWindow(at.x, at.y, r.Width(), r.Height());
-}
-
 void ReturnToLists() {
-    ReturnHouseList();
-    OpenCommandList();
+    View().ReturnHouseList();
+    View().OpenCommandList();
 }
 
 void Say(const std::string& text) {
@@ -207,23 +166,6 @@ void EnvoyComesBack(uint16_t envoy) {
 void RaisePrestigeBelow(int draw, int limit) {
     DaimData& d = Daim[Player()];
     if (draw + d.prestige < limit) ++d.prestige;
-}
-
-// The envoy's result: the houses with their new relations, shown for a moment.
-void ShowEnvoyResult() {
-    TWindow* houseList = WindowSlots[SlotDaimList];
-    auto* result = new Com36InfoDaimListPalette(Settings.TheMdiClient, "大名一覧(使者派遣結果)",
-                                                new Com36InfoDaimListClient);
-    result->Client()->LockDaimListFilter(true);
-    WindowSlots[SlotDaimList] = result;
-    BuildDaimyoSelection();
-    FormatDaimyoRow();
-    result->Create();
-    View().ShowPause(kPause);
-    delete result;
-    // The result shares the house list's slot and open flag: the house list is still open.
-    WindowSlots[SlotDaimList] = houseList;
-    Settings.DaimListPaletteOpen = 1;
 }
 
 // The alliance the house may ask for after the envoy; every case ends with a pause.
@@ -370,9 +312,9 @@ int ExecuteEnvoy() {
     View().ShowMessage(FormatText("%8s家との関係が、改善されました", m.name.c_str()));
     OfferAlliance(m, cost);
     EnvoyComesBack(m.envoy);
-    ReturnHouseList();
-    ShowEnvoyResult();
-    OpenCommandList();
+    View().ReturnHouseList();
+    View().ShowEnvoyResult();
+    View().OpenCommandList();
     EndMission();
     return 0;
 }

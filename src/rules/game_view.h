@@ -109,6 +109,20 @@ class GameView {
     virtual void PlaySoundEffect(int32_t cue) = 0;
     virtual void StopMusic() = 0;
     virtual void StopMusicIfPlaying() = 0;
+
+    // The house lists of the diplomatic commands and the command list they hand back to.
+    // Opens the house list of command `command` (33, 36-39) for the envoy corps, its rows built
+    // for the running command, with `prompt` on the message line; nothing when one is open.
+    virtual void OpenHouseList(int command, uint16_t envoy, const std::string& prompt) = 0;
+    // The envoy corps the open house list was opened for; kNoCorps when none is open.
+    virtual uint16_t HouseListActingCorps() = 0;
+    // The open house list goes back to where the player last put it.
+    virtual void ReturnHouseList() = 0;
+    // The houses with their new relations after an envoy, shown for a moment in the house list's
+    // place; the house list stays open.
+    virtual void ShowEnvoyResult() = 0;
+    // Opens the running command's list or, when a list is open, refills it.
+    virtual void OpenCommandList() = 0;
 };
 
 // The installed view.

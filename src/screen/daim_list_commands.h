@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "screen/daim_list.h"
 
@@ -73,3 +74,13 @@ class Com36InfoDaimListPalette : public DaimListPalette {
   public:
     using DaimListPalette::DaimListPalette;
 };
+
+// The house list of command 33 or 36-39 for the envoy corps, its rows built for the running
+// command, with `prompt` on the message line; nothing when a daimyo list is open.
+void OpenHouseList(int command, uint16_t envoy, const std::string& prompt);
+// The envoy corps of the open house list; kNoCorps when none is open.
+uint16_t HouseListActingCorps();
+// The open house list goes back to its saved position.
+void ReturnHouseList();
+// The envoy's result: the houses with their new relations for a moment, in the house list's slot.
+void ShowEnvoyResult();

@@ -5,6 +5,8 @@
 #include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "screen/castle_pick_marks.h"
+#include "screen/command_list_factory.h"
+#include "screen/daim_list_commands.h"
 #include "screen/daim_palette.h"
 #include "screen/event_picture.h"
 #include "screen/kuni_palette.h"
@@ -101,6 +103,15 @@ class ScreenView : public GameView {
     void PlaySoundEffect(int32_t cue) override { ::PlaySoundEffect(cue); }
     void StopMusic() override { ::StopMusic(); }
     void StopMusicIfPlaying() override { ::StopMusicIfPlaying(); }
+
+    // The house lists of the diplomatic commands and the command list they hand back to.
+    void OpenHouseList(int command, uint16_t envoy, const std::string& prompt) override {
+        ::OpenHouseList(command, envoy, prompt);
+    }
+    uint16_t HouseListActingCorps() override { return ::HouseListActingCorps(); }
+    void ReturnHouseList() override { ::ReturnHouseList(); }
+    void ShowEnvoyResult() override { ::ShowEnvoyResult(); }
+    void OpenCommandList() override { ::OpenCommandList(); }
 };
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records.h"
 #include "rules/game_view.h"
 #include "rules/province_display.h"
 
@@ -88,6 +89,20 @@ class RecordingView : public GameView {
     void PlaySoundEffect(int32_t cue) override { asked.push_back("effect " + std::to_string(cue)); }
     void StopMusic() override { asked.push_back("stop music"); }
     void StopMusicIfPlaying() override { asked.push_back("stop music if playing"); }
+
+    // The house lists of the diplomatic commands and the command list they hand back to. One
+    // house list opens at a time and stays open (houseListEnvoy, kNoCorps when none).
+    void OpenHouseList(int command, uint16_t envoy, const std::string& prompt) override {
+        asked.push_back("OpenHouseList " + std::to_string(command) + " " + std::to_string(envoy));
+        if (houseListEnvoy != kNoCorps) return;
+        houseListEnvoy = envoy;
+        Message("message ", prompt);
+    }
+    uint16_t HouseListActingCorps() override { return houseListEnvoy; }
+    void ReturnHouseList() override { asked.push_back("ReturnHouseList"); }
+    void ShowEnvoyResult() override { asked.push_back("ShowEnvoyResult"); }
+    void OpenCommandList() override { asked.push_back("OpenCommandList"); }
+    uint16_t houseListEnvoy = kNoCorps;
 
     int declined = 0;
 
