@@ -113,9 +113,24 @@ TEST_F(DiplomacyCommands, EnvoyFromButtonToResult) {
     EXPECT_EQ(MessageText, "どの大名家に使者を送りますか");
     EXPECT_EQ(static_cast<HouseActionDaimListClient*>(DaimyoListClient())->GetActingCorps(), 2);
 
+    // The house lists seen, and house 1's row as the envoy's result shows it.
+    std::vector<std::string> captions;
+    std::string resultRow;
+    watch = [&] {
+        auto* houses = dynamic_cast<DaimListPalette*>(WindowSlots[SlotDaimList]);
+        if (!houses) return;
+        if (captions.empty() || captions.back() != houses->GetCaption())
+            captions.push_back(houses->GetCaption());
+        if (houses->GetCaption() == "大名一覧(使者派遣結果)")
+            resultRow = houses->Client()->Cell(1).text;
+    };
     const TRect r = DaimListClient::GetDaimListCellRect(1);
     Click(DaimyoListClient()->ClientToScreen({r.left + 20, r.top + 8}));
     Settle();
+    EXPECT_EQ(captions, (std::vector<std::string>{"大名一覧(使者派遣)", "大名一覧(使者派遣結果)"}));
+    const char* const kRelations[] = {"絶交", "険悪", "平常", "親密", "盟友"};
+    EXPECT_NE(resultRow.find(kRelations[(Daim[0].relations[1] - 1) / 20]), std::string::npos)
+        << "the row from the new relation";
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(uint32_t(Daim[0].gold), 10000u - 20u) << "10 for each house of level 0";
     EXPECT_EQ(Daim[0].cp, 9);
@@ -169,13 +184,14 @@ TEST_F(DiplomacyCommands, AllianceOfferAfterTheEnvoy) {
 TEST_F(DiplomacyCommands, OutcomesByCommand) {
     const struct {
         int command;
+        const char* caption;  // of the house list
         const char* text;
         int gold, cp;
     } kCases[] = {
-        {33, "  北条  家は、  北条  綱成  軍団を援軍として送りました", 0, 1},
-        {37, "  北条  家は、当家に従属しました", 40, 1},
-        {38, "  北条  家は、臣従しました", 40, 1},
-        {39, nullptr, 10, 2},
+        {33, "大名一覧(援軍要請)", "  北条  家は、  北条  綱成  軍団を援軍として送りました", 0, 1},
+        {37, "大名一覧(大名従属)", "  北条  家は、当家に従属しました", 40, 1},
+        {38, "大名一覧(大名臣従)", "  北条  家は、臣従しました", 40, 1},
+        {39, "大名一覧(同盟破棄)", nullptr, 10, 2},
     };
     for (const auto& c : kCases) {
         Relate(0, 1, 90);
@@ -190,14 +206,17 @@ TEST_F(DiplomacyCommands, OutcomesByCommand) {
         AnswerQuestions({1});
         // The player drags the house list while asked; the outcome puts it back there.
         TPoint listDuringOutcome;
+        std::string caption;
         watch = [&] {
             TWindow* houses = WindowSlots[SlotDaimList];
             if (!Settings.DaimListPaletteOpen || !houses) return;
+            caption = houses->GetCaption();
             if (asked == 0) Settings.PalettePos[PosDaimList] = {300, 200};
             if (c.text && MessageText == c.text)
                 listDuringOutcome = houses->GetWindowRect().TopLeft();
         };
         SendEnvoy(c.command);
+        EXPECT_EQ(caption, c.caption) << c.command;
         EXPECT_EQ(asked, 1) << c.command;
         if (c.text) {
             EXPECT_TRUE(Said(c.text)) << c.command;
