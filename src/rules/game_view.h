@@ -110,7 +110,16 @@ class GameView {
     virtual void StopMusic() = 0;
     virtual void StopMusicIfPlaying() = 0;
 
-    // The house lists of the diplomatic commands and the command list they hand back to.
+    // The command lists' windows: the running command's list opened or refilled, scrolled to a
+    // top row, its castle-map link; the national map's clicks awaiting a domain move's
+    // province; the army organisation window of a castle.
+    virtual void OpenCommandList() = 0;
+    virtual void ScrollListTo(int top) = 0;
+    virtual void SetListMapLink(bool on) = 0;
+    virtual void SetDomainMoveMapClicks(bool on) = 0;
+    virtual void OpenOrganizePalette(uint16_t castle) = 0;
+
+    // The house lists of the diplomatic commands.
     // Opens the house list of command `command` (33, 36-39) for the envoy corps, its rows built
     // for the running command, with `prompt` on the message line; nothing when one is open.
     virtual void OpenHouseList(int command, uint16_t envoy, const std::string& prompt) = 0;
@@ -121,8 +130,6 @@ class GameView {
     // The houses with their new relations after an envoy, shown for a moment in the house list's
     // place; the house list stays open.
     virtual void ShowEnvoyResult() = 0;
-    // Opens the running command's list or, when a list is open, refills it.
-    virtual void OpenCommandList() = 0;
 };
 
 // The installed view.

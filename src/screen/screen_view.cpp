@@ -10,10 +10,12 @@
 #include "screen/daim_palette.h"
 #include "screen/event_picture.h"
 #include "screen/kuni_palette.h"
+#include "screen/list_palette.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
+#include "screen/organize_palette.h"
 #include "screen/province_colouring.h"
 #include "screen/sub_map.h"
 #include "screen/year_palette.h"
@@ -104,14 +106,33 @@ class ScreenView : public GameView {
     void StopMusic() override { ::StopMusic(); }
     void StopMusicIfPlaying() override { ::StopMusicIfPlaying(); }
 
-    // The house lists of the diplomatic commands and the command list they hand back to.
+    // The command lists' windows.
+    void OpenCommandList() override { ::OpenCommandList(); }
+    void ScrollListTo(int top) override {
+        if (ListClient* list = CommandListClient()) list->ScrollListTo(top);
+    }
+    void SetListMapLink(bool on) override {
+        if (ListClient* list = CommandListClient()) list->SetListMapLink(on);
+    }
+    void SetDomainMoveMapClicks(bool on) override {
+        if (McMainMapClient* map = MainMapClient())
+            map->leftClickMode = on ? MapClickDomainMove : MapClickNone;
+    }
+    void OpenOrganizePalette(uint16_t castle) override {
+        auto* palette = new OrganizePalette(Settings.TheMdiClient, "軍団編成");
+        WindowSlots[SlotOrganize] = palette;
+        palette->Client()->SetCastle(castle);
+        palette->Create();
+        palette->Show(SW_SHOW);
+    }
+
+    // The house lists of the diplomatic commands.
     void OpenHouseList(int command, uint16_t envoy, const std::string& prompt) override {
         ::OpenHouseList(command, envoy, prompt);
     }
     uint16_t HouseListActingCorps() override { return ::HouseListActingCorps(); }
     void ReturnHouseList() override { ::ReturnHouseList(); }
     void ShowEnvoyResult() override { ::ShowEnvoyResult(); }
-    void OpenCommandList() override { ::OpenCommandList(); }
 };
 }  // namespace
 

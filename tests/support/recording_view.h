@@ -90,8 +90,21 @@ class RecordingView : public GameView {
     void StopMusic() override { asked.push_back("stop music"); }
     void StopMusicIfPlaying() override { asked.push_back("stop music if playing"); }
 
-    // The house lists of the diplomatic commands and the command list they hand back to. One
-    // house list opens at a time and stays open (houseListEnvoy, kNoCorps when none).
+    // The command lists' windows.
+    void OpenCommandList() override { asked.push_back("OpenCommandList"); }
+    void ScrollListTo(int top) override { asked.push_back("ScrollListTo " + std::to_string(top)); }
+    void SetListMapLink(bool on) override {
+        asked.push_back(std::string("SetListMapLink ") + (on ? "on" : "off"));
+    }
+    void SetDomainMoveMapClicks(bool on) override {
+        asked.push_back(std::string("SetDomainMoveMapClicks ") + (on ? "on" : "off"));
+    }
+    void OpenOrganizePalette(uint16_t castle) override {
+        asked.push_back("OpenOrganizePalette " + std::to_string(castle));
+    }
+
+    // The house lists of the diplomatic commands. One house list opens at a time and stays open
+    // (houseListEnvoy, kNoCorps when none).
     void OpenHouseList(int command, uint16_t envoy, const std::string& prompt) override {
         asked.push_back("OpenHouseList " + std::to_string(command) + " " + std::to_string(envoy));
         if (houseListEnvoy != kNoCorps) return;
@@ -101,7 +114,6 @@ class RecordingView : public GameView {
     uint16_t HouseListActingCorps() override { return houseListEnvoy; }
     void ReturnHouseList() override { asked.push_back("ReturnHouseList"); }
     void ShowEnvoyResult() override { asked.push_back("ShowEnvoyResult"); }
-    void OpenCommandList() override { asked.push_back("OpenCommandList"); }
     uint16_t houseListEnvoy = kNoCorps;
 
     int declined = 0;
