@@ -134,7 +134,7 @@ TEST_F(TwoStepCommands, AgitationActsForTheCorpsItsFirstListCarried) {
     EXPECT_EQ(ConfirmAgitation(), 0);
     EXPECT_TRUE(Gun[2].flags & kCorpsActed);
     EXPECT_EQ(Daim[0].cp, 18);
-    EXPECT_EQ(Daim[0].gold, 960u);
+    EXPECT_EQ(uint32_t(Daim[0].gold), 960u);
 }
 
 }  // namespace
