@@ -10,8 +10,8 @@
 #include "battle/battle_view.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
+#include "data/palette_text.h"
 #include "screen/message_line.h"
-#include "screen/palette_text.h"
 #include "screen/sub_map.h"
 #include "turn/view_refresh.h"
 
