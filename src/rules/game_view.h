@@ -109,6 +109,9 @@ class GameView {
     virtual void PlaySoundEffect(int32_t cue) = 0;
     virtual void StopMusic() = 0;
     virtual void StopMusicIfPlaying() = 0;
+
+    // After a battle: the palettes, the national map, the castle map on the current province.
+    virtual void RefreshAllViews() = 0;
 };
 
 // The installed view.

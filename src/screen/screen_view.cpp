@@ -101,6 +101,9 @@ class ScreenView : public GameView {
     void PlaySoundEffect(int32_t cue) override { ::PlaySoundEffect(cue); }
     void StopMusic() override { ::StopMusic(); }
     void StopMusicIfPlaying() override { ::StopMusicIfPlaying(); }
+
+    // After a battle.
+    void RefreshAllViews() override { ::RefreshAllViews(); }
 };
 }  // namespace
 

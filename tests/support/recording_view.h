@@ -89,6 +89,9 @@ class RecordingView : public GameView {
     void StopMusic() override { asked.push_back("stop music"); }
     void StopMusicIfPlaying() override { asked.push_back("stop music if playing"); }
 
+    // After a battle.
+    void RefreshAllViews() override { asked.push_back("refresh all views"); }
+
     int declined = 0;
 
     std::vector<std::string> asked;
