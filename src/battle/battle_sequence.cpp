@@ -8,7 +8,6 @@
 #include "battle/battle_history.h"
 #include "battle/battle_muster.h"
 #include "battle/battle_outcome.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_sortie.h"
 #include "battle/battle_state.h"
