@@ -1,7 +1,5 @@
 #include "rules/agitation_command.h"
 
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/province_rules.h"
@@ -14,20 +12,11 @@
 #include "rules/player_command_effects.h"
 #include "rules/political_step_messages.h"
 #include "rules/two_step_start.h"
-#include "screen/command_list_second_step.h"
 
 namespace {
 
 constexpr int kAgitationCp = 2;
 constexpr int kSentimentFloor = 30;
-
-ListPalette* MakeCorpsList(TWindow* parent, const char* caption) {
-    return new Com41ListPalette(parent, caption, new Com41ListClient);
-}
-
-Com41bListClient* ProvinceList() {
-    return dynamic_cast<Com41bListClient*>(CommandListClient());
-}
 
 uint8_t PickedProvince(int index) {
     const int id = ListEntryId(index);
@@ -42,8 +31,8 @@ int AgitationGold() {
 }
 
 void BeginAgitation() {
-    StartTwoStepCommand({41, "［政略：隣国工作］", "軍団一覧(隣国工作)", MakeCorpsList,
-                         AgitationGold(), kAgitationCp, "どの軍団に実行させますか"},
+    StartTwoStepCommand({41, "［政略：隣国工作］", "軍団一覧(隣国工作)", AgitationGold(),
+                         kAgitationCp, "どの軍団に実行させますか"},
                         {.pick = PickAgitationCorps,
                          .unpick = UnpickAgitationCorps,
                          .follow = OpenAgitationProvinceList,
@@ -80,7 +69,7 @@ void OpenAgitationProvinceList() {
     Display.ListAltColumns = 0;
     View().ShowProvinceList();
     View().ShowMessage("どの国に工作しますか");
-    if (Com41bListClient* list = ProvinceList()) list->SetActingCorps(acting);
+    View().SetActingCorps(acting);
 }
 
 int PickAgitationProvince(int index) {
@@ -104,11 +93,10 @@ int UnpickAgitationProvince(int) {
 }
 
 int ConfirmAgitation() {
-    Com41bListClient* list = ProvinceList();
     const int index = FirstMarkedListEntry();
     const uint8_t p = PickedProvince(index);
-    if (!list || p == kNoProvince) return 1;
-    const uint16_t acting = uint16_t(list->GetActingCorps());
+    if (p == kNoProvince) return 1;
+    const uint16_t acting = uint16_t(View().GetActingCorps());
     if (acting >= kGunCount) return 1;
     if (View().ConfirmDeclined(FormatText("%6s国に工作します", ProvinceText(p).c_str()), "決定",
                                "中止")) {

@@ -3,8 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/naming_tables.h"
 #include "rules/command_list_functions.h"
@@ -17,7 +15,7 @@
 #include "rules/player_diplomacy.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
-#include "screen/command_list_adapters.h"
+#include "rules/two_step_start.h"
 
 namespace {
 
@@ -42,23 +40,11 @@ void Say(const std::string& text) {
 }  // namespace
 
 void BeginCourtEnvoy() {
-    if (Settings.ListPaletteOpen) return;
-    CommandListTable[42] = {
-        .pick = PickCourtEnvoyCorps, .unpick = UnpickCourtEnvoyCorps, .action = ConfirmCourtEnvoy};
-    auto* palette =
-        new Com42ListPalette(Settings.TheMdiClient, "軍団一覧(朝廷使者)", new Com42ListClient);
-    WindowSlots[SlotCommandList] = palette;
-    Game.commandNumber = 42;
-    SetCommandTitle("［政略：朝廷使者］");
-    View().RefreshPalettes();
-    palette->Client()->SetListKind(ListKindCorps);
-    View().BuildCorpsSelection();
-    Game.cmdTally = int16_t(TributeFor(SysDat.playerHouse));
-    Game.cmdCost = 1;
-    Display.ListAltColumns = 0;
-    palette->Create();
-    View().ShowCorpsList();
-    View().ShowMessage("どの軍団に実行させますか");
+    StartTwoStepCommand({42, "［政略：朝廷使者］", "軍団一覧(朝廷使者)",
+                         TributeFor(SysDat.playerHouse), 1, "どの軍団に実行させますか"},
+                        {.pick = PickCourtEnvoyCorps,
+                         .unpick = UnpickCourtEnvoyCorps,
+                         .action = ConfirmCourtEnvoy});
 }
 
 int PickCourtEnvoyCorps(int index) {

@@ -119,6 +119,18 @@ class GameView {
     virtual void SetDomainMoveMapClicks(bool on) = 0;
     virtual void OpenOrganizePalette(uint16_t castle) = 0;
 
+    // The corps lists that commands 40-42 and 52-54 open for themselves.
+    // Whether a command list is open; no other opens then.
+    virtual bool CommandListOpen() = 0;
+    // Puts the command's corps list, captioned `caption`, in the command list slot with the castle
+    // map picking corps for it; it appears on CreateCommandList, once its rows are chosen.
+    virtual void OpenCorpsCommandList(int command, const char* caption) = 0;
+    virtual void CreateCommandList() = 0;
+    // The corps that acts in a two-step command, as the open second list carries it; -1 when no
+    // second list is open, and setting it then does nothing.
+    virtual int32_t GetActingCorps() = 0;
+    virtual void SetActingCorps(int32_t corps) = 0;
+
     // After a battle: the palettes, the national map, the castle map on the current province.
     virtual void RefreshAllViews() = 0;
 };

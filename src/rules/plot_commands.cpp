@@ -1,7 +1,5 @@
 #include <cstdio>
 
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "media/sound_cues.h"
 #include "rules/command_list_functions.h"
@@ -10,14 +8,11 @@
 #include "rules/operation_commands.h"
 #include "rules/plot_rules.h"
 #include "rules/season_announcement.h"
-#include "screen/command_list_second_step.h"
 
 namespace {
 
 constexpr int kEffectSuccess = 1;
 constexpr int kEffectFailure = 2;
-
-using PlotCastleClient = SecondStepListClient<CSListClient>;
 
 void SetPlotCounters() {
     Game.cmdTally = int16_t(PlotGoldCost(SysDat.playerHouse));
@@ -25,9 +20,8 @@ void SetPlotCounters() {
     Display.ListAltColumns = 0;
 }
 
-template <class Palette, class Client>
 void BeginPlot(uint8_t number, const char* title, const char* caption) {
-    if (Settings.ListPaletteOpen) return;
+    if (View().CommandListOpen()) return;
     CommandListFunctions& f = CommandListTable[number];
     f.pick = PickPlotCorps;
     f.unpick = IgnorePlotAltPick;
@@ -35,13 +29,11 @@ void BeginPlot(uint8_t number, const char* title, const char* caption) {
     f.secondPick = PickPlotCastle;
     f.secondUnpick = IgnorePlotAltPick;
     f.confirm = ConfirmPlot;
-    auto* palette = new Palette(Settings.TheMdiClient, caption, new Client);
-    WindowSlots[SlotCommandList] = palette;
+    View().OpenCorpsCommandList(number, caption);
     SetOperationCommand(number, title);
-    palette->Client()->SetListKind(ListKindCorps);
     View().BuildCorpsSelection();
     SetPlotCounters();
-    palette->Create();
+    View().CreateCommandList();
     View().ShowCorpsList();
     View().ShowMessage("どの軍団に実行させますか");
     View().RefreshPalettes();
@@ -50,15 +42,15 @@ void BeginPlot(uint8_t number, const char* title, const char* caption) {
 }  // namespace
 
 void BeginSabotage() {
-    BeginPlot<Com52ListPalette, Com52ListClient>(52, "［作戦：城の破壊］", "軍団一覧(城の破壊)");
+    BeginPlot(52, "［作戦：城の破壊］", "軍団一覧(城の破壊)");
 }
 
 void BeginProvisionBurning() {
-    BeginPlot<Com53ListPalette, Com53ListClient>(53, "［作戦：兵糧減少］", "軍団一覧(兵糧減少)");
+    BeginPlot(53, "［作戦：兵糧減少］", "軍団一覧(兵糧減少)");
 }
 
 void BeginEnemyConfusion() {
-    BeginPlot<Com54ListPalette, Com54ListClient>(54, "［作戦：敵の混乱］", "軍団一覧(敵の混乱)");
+    BeginPlot(54, "［作戦：敵の混乱］", "軍団一覧(敵の混乱)");
 }
 
 int PickPlotCorps(int index) {
@@ -84,7 +76,7 @@ void OpenPlotCastleList() {
     std::snprintf(text, sizeof text, "%12s軍団に、どの城を工作させますか",
                   BusyoNameText(Gun[corps].members[0]).c_str());
     View().ShowMessage(text);
-    static_cast<PlotCastleClient*>(CommandListClient())->SetActingCorps(corps);
+    View().SetActingCorps(corps);
 }
 
 int PickPlotCastle(int index) {
@@ -111,8 +103,7 @@ int ConfirmPlot() {
         View().FillCastleRows();
         return 1;
     }
-    const auto* list = static_cast<PlotCastleClient*>(CommandListClient());
-    const PlotOutcome out = ResolvePlot(Game.commandNumber, uint16_t(list->GetActingCorps()),
+    const PlotOutcome out = ResolvePlot(Game.commandNumber, uint16_t(View().GetActingCorps()),
                                         castle, SysDat.playerHouse, Game.cmdTally);
     View().ShowMessage(out.lines[0]);
     View().FillCastleRows();

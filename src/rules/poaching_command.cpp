@@ -1,7 +1,5 @@
 #include "rules/poaching_command.h"
 
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "rules/command_list_marks.h"
 #include "rules/game_view.h"
@@ -11,19 +9,10 @@
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
 #include "rules/two_step_start.h"
-#include "screen/command_list_second_step.h"
 
 namespace {
 
 constexpr int kPoachingCp = 3;
-
-ListPalette* MakeCorpsList(TWindow* parent, const char* caption) {
-    return new Com40ListPalette(parent, caption, new Com40ListClient);
-}
-
-Com40bListClient* GeneralList() {
-    return dynamic_cast<Com40bListClient*>(CommandListClient());
-}
 
 uint16_t PickedGeneral(int index) {
     const int id = ListEntryId(index);
@@ -33,8 +22,8 @@ uint16_t PickedGeneral(int index) {
 }  // namespace
 
 void BeginPoaching() {
-    StartTwoStepCommand({40, "［政略：武将引抜］", "軍団一覧(武将引抜)", MakeCorpsList, 0,
-                         kPoachingCp, "どの軍団に実行させますか"},
+    StartTwoStepCommand({40, "［政略：武将引抜］", "軍団一覧(武将引抜)", 0, kPoachingCp,
+                         "どの軍団に実行させますか"},
                         {.pick = PickPoachingCorps,
                          .unpick = UnpickPoachingCorps,
                          .follow = OpenPoachingGeneralList,
@@ -77,7 +66,7 @@ void OpenPoachingGeneralList() {
     Game.cmdCost = kPoachingCp;
     View().ShowGeneralList();
     View().ShowMessage("どの武将を引抜きますか");
-    if (Com40bListClient* list = GeneralList()) list->SetActingCorps(acting);
+    View().SetActingCorps(acting);
 }
 
 int PickPoachingGeneral(int index) {
@@ -106,11 +95,10 @@ int UnpickPoachingGeneral(int) {
 }
 
 int ConfirmPoaching() {
-    Com40bListClient* list = GeneralList();
     const int index = FirstMarkedListEntry();
     const uint16_t g = PickedGeneral(index);
-    if (!list || g == kNoGeneral) return 1;
-    const uint16_t acting = uint16_t(list->GetActingCorps());
+    if (g == kNoGeneral) return 1;
+    const uint16_t acting = uint16_t(View().GetActingCorps());
     if (acting >= kGunCount) return 1;
     if (View().ConfirmDeclined(FormatText("%12sを引抜きます", BusyoNameText(g).c_str()), "決定",
                                "中止")) {

@@ -4,16 +4,13 @@
 
 #include "rules/command_list_functions.h"
 
-class ListPalette;
-class TWindow;
-
-// The first list of a two-step command, built by the command itself: the corps of the current
-// province with the counters shown and the prompt. Nothing happens while a command list is open.
+// The corps list a command opens for itself: the corps of the current province with the
+// counters shown and the prompt. It is the first list of a two-step command, or 朝廷使者's only
+// list. Nothing happens while a command list is open.
 struct TwoStepStart {
     uint8_t command;
     const char* title;    // message line
     const char* caption;  // list palette
-    ListPalette* (*make)(TWindow* parent, const char* caption);
     int tally, cost;
     const char* prompt;
 };

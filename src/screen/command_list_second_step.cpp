@@ -3,6 +3,8 @@
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
+#include "rules/agitation_command.h"
+#include "rules/plot_rules.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
 #include "turn/command_control.h"
@@ -15,7 +17,7 @@ struct SecondStep {
     const char* title;
     int32_t kind;
     ListPalette* (*make)(TWindow* parent, const char* title);
-    int (*tally)(int level);
+    int (*tally)();
     int32_t cost;
 };
 
@@ -27,21 +29,18 @@ ListPalette* MakeSecondList(TWindow* parent, const char* title) {
     return new Palette(parent, title, client);
 }
 
-int NoTally(int) {
+int NoTally() {
     return 0;
 }
-int AgitationTally(int level) {
-    return (level + 1) * (level + 1) * 10;
-}
-int PlotTally(int level) {
-    return (level + 1) * 20;
+int PlotTally() {
+    return PlotGoldCost(SysDat.playerHouse);
 }
 
 const SecondStep kSecondSteps[] = {
     {40, "武将一覧(武将引抜)", ListKindGenerals,
      MakeSecondList<Com40bListClient, Com40bListPalette>, NoTally, 3},
     {41, "国一覧(隣国工作)", ListKindMapIdle, MakeSecondList<Com41bListClient, Com41bListPalette>,
-     AgitationTally, 2},
+     AgitationGold, 2},
     {52, "城一覧(城の破壊)", ListKindCastles, MakeSecondList<Com52bListClient, Com52bListPalette>,
      PlotTally, 3},
     {53, "城一覧(兵糧減少)", ListKindCastles, MakeSecondList<Com53bListClient, Com53bListPalette>,
@@ -101,8 +100,7 @@ SecondStepListClient<Kind>::~SecondStepListClient() {
     BuildCorpsSelection();
     Display.ListAltColumns = 0;
     const SecondStep& step = SecondStepOf(this->Command());
-    const int level = SysDat.playerHouse < kDaimCount ? Daim[SysDat.playerHouse].level : 0;
-    Game.cmdTally = step.tally(level);
+    Game.cmdTally = step.tally();
     Game.cmdCost = step.cost;
     ShowCorpsList();
     ListClient* first = CommandListClient();

@@ -35,14 +35,23 @@ class Com54ListClient : public SecondStepCorpsListClient {
     Com54ListClient() : SecondStepCorpsListClient(54) {}
 };
 
+// What every second list carries from the first: the corps picked there.
+class SecondStepList {
+  public:
+    virtual ~SecondStepList() = default;
+    void SetActingCorps(int32_t corps) { actingCorps = corps; }
+    int32_t GetActingCorps() const { return actingCorps; }
+
+  private:
+    int32_t actingCorps = 0;
+};
+
 // The second list: its pick and confirmation carry the action out for the acting corps and
 // close both lists; 閉じる returns to the corps list.
 template <class Kind>
-class SecondStepListClient : public ComListClient<Kind> {
+class SecondStepListClient : public ComListClient<Kind>, public SecondStepList {
   public:
     ~SecondStepListClient() override;
-    void SetActingCorps(int32_t corps) { actingCorps = corps; }
-    int32_t GetActingCorps() const { return actingCorps; }
     bool Finished() const { return finished; }
 
   protected:
@@ -51,7 +60,6 @@ class SecondStepListClient : public ComListClient<Kind> {
     int OnAltPick(int index) override;
 
   private:
-    int32_t actingCorps = 0;
     bool finished = false;
 };
 class Com40bListClient : public SecondStepListClient<CBListClient> {

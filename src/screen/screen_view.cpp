@@ -6,6 +6,8 @@
 #include "rules/game_view.h"
 #include "screen/castle_pick_marks.h"
 #include "screen/command_list_factory.h"
+#include "screen/command_list_second_step.h"
+#include "screen/corps_command_lists.h"
 #include "screen/daim_palette.h"
 #include "screen/event_picture.h"
 #include "screen/kuni_palette.h"
@@ -123,6 +125,21 @@ class ScreenView : public GameView {
         palette->Client()->SetCastle(castle);
         palette->Create();
         palette->Show(SW_SHOW);
+    }
+
+    // The corps lists that commands 40-42 and 52-54 open for themselves.
+    bool CommandListOpen() override { return Settings.ListPaletteOpen != 0; }
+    void OpenCorpsCommandList(int command, const char* caption) override {
+        ::OpenCorpsCommandList(command, caption);
+    }
+    void CreateCommandList() override { ::CreateCommandList(); }
+    int32_t GetActingCorps() override {
+        const auto* list = dynamic_cast<const SecondStepList*>(CommandListClient());
+        return list ? list->GetActingCorps() : -1;
+    }
+    void SetActingCorps(int32_t corps) override {
+        if (auto* list = dynamic_cast<SecondStepList*>(CommandListClient()))
+            list->SetActingCorps(corps);
     }
 
     // After a battle.

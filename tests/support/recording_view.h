@@ -102,6 +102,22 @@ class RecordingView : public GameView {
         asked.push_back("OpenOrganizePalette " + std::to_string(castle));
     }
 
+    // The corps lists that commands 40-42 and 52-54 open for themselves: opening one marks a list
+    // open; the acting corps is kept as set.
+    bool CommandListOpen() override { return commandListOpen; }
+    void OpenCorpsCommandList(int command, const char* caption) override {
+        asked.push_back("open corps list " + std::to_string(command) + " " + caption);
+        commandListOpen = true;
+    }
+    void CreateCommandList() override { asked.push_back("create list"); }
+    int32_t GetActingCorps() override { return actingCorps; }
+    void SetActingCorps(int32_t corps) override {
+        asked.push_back("acting corps " + std::to_string(corps));
+        actingCorps = corps;
+    }
+    bool commandListOpen = false;
+    int32_t actingCorps = -1;
+
     // After a battle.
     void RefreshAllViews() override { asked.push_back("refresh all views"); }
 
