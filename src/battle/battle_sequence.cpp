@@ -8,29 +8,19 @@
 #include "battle/battle_history.h"
 #include "battle/battle_muster.h"
 #include "battle/battle_outcome.h"
-#include "battle/battle_popups.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_sortie.h"
 #include "battle/battle_state.h"
 #include "battle/battle_survivors.h"
 #include "battle/battle_window.h"
 #include "battle/siege.h"
-#include "data/castle_relations.h"
 #include "data/game_records.h"
 #include "data/province_rules.h"
-#include "screen/main_map.h"
-#include "screen/province_colouring.h"
-#include "screen/sub_map.h"
-#include "turn/view_refresh.h"
+#include "rules/game_view.h"
 
 namespace {
 
 constexpr char kStepFailure[] = "error in Battle timer message";
-
-void MarkBattleProvince(int displayState) {
-    if (McMainMapClient* map = MainMapClient())
-        DrawProvinceOverlay(map, Battle.province, displayState);
-}
 
 void OpenBattle(BattleClient* window) {
     Battle.province = GetCastleProvince(Battle.castle);
@@ -39,8 +29,9 @@ void OpenBattle(BattleClient* window) {
     AnnounceBattle(window);
 }
 
+// The battle's views of the main screen are left out when it is not there.
 void Muster(BattleClient* window) {
-    ShowBattleOpening(window);
+    if (Settings.TheMdiClient) ShowBattleOpening(window);
     MusterBattleArmies(window);
 }
 
@@ -56,7 +47,7 @@ void Siege(BattleClient* window) {
 }
 
 void CloseBattle(BattleClient* window) {
-    RefreshAfterBattle(window);
+    if (Settings.TheMdiClient) RefreshAfterBattle(window);
     AppendBattleHistory(window);
     MarkBattleProvince(ProvinceNeutral);
     window->GetParent()->EndModal(0);
@@ -128,19 +119,4 @@ bool RunBattleStep(BattleClient* window) {
     }
     command.Resume();
     return true;
-}
-
-void RefreshAfterBattle(BattleClient* window) {
-    if (Battle.watchMode == WatchNone || !Settings.TheMdiClient) return;
-    Display.MapRecolourHold = 0;
-    RefreshAllViews();
-    MarkBattleProvince(ProvinceHeld);
-    MarkCastleRelations(SysDat.playerHouse);
-    Display.MapRecolourHold = 1;
-    const uint8_t current = Display.CurrentProvince;
-    Display.CurrentProvince = uint8_t(Battle.province);
-    RefreshPalettes();
-    ShowProvinceOnSubMap(Battle.province);
-    ShowBattlePause(window);
-    Display.CurrentProvince = current;
 }

@@ -11,4 +11,3 @@ void StartBattle(TWindow* parent, uint16_t castle);
 // One entry of the battle step table, or, when the player's house takes no part, all of them.
 // False when a step is already running (a nested loop's pass): then the pass has nothing to do.
 bool RunBattleStep(BattleClient* window);
-void RefreshAfterBattle(BattleClient* window);

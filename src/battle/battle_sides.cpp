@@ -5,15 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "app/window_settings.h"
 #include "battle/battle_state.h"
 #include "battle/battle_view.h"
+#include "data/castle_relations.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
-#include "screen/message_line.h"
-#include "screen/palette_text.h"
-#include "screen/sub_map.h"
-#include "turn/view_refresh.h"
+#include "data/palette_text.h"
+#include "rules/game_view.h"
 
 namespace {
 
@@ -77,23 +75,42 @@ void AnnounceBattle(BattleView* view) {
     char text[160];
     std::snprintf(text, sizeof text, "%8sが、%6s城に攻め込みました", AttackerSide().name,
                   BattleCastleName());
-    ShowMessage(text);
+    View().ShowMessage(text);
     view->ShowBattlePause();
 }
 
+void MarkBattleProvince(int displayState) {
+    View().DrawProvinceOverlay(Battle.province, displayState);
+}
+
 void ShowBattleOpening(BattleView* view) {
-    if (Battle.watchMode == WatchNone || !Settings.TheMdiClient) return;
+    if (Battle.watchMode == WatchNone) return;
     const uint8_t current = Display.CurrentProvince;
     Display.CurrentProvince = uint8_t(Battle.province);
     Display.MapRecolourHold = 1;
-    RefreshPalettes();
-    ShowProvinceOnSubMap(Battle.province);
+    View().RefreshPalettes();
+    View().ShowProvinceOnSubMap(Battle.province);
     char text[160];
     std::snprintf(
         text, sizeof text,
         Battle.watchMode == WatchAttacking ? "%6s城に攻め込みました" : "%6s城に攻め込まれました",
         BattleCastleName());
-    ShowMessage(text);
+    View().ShowMessage(text);
+    view->ShowBattlePause();
+    Display.CurrentProvince = current;
+}
+
+void RefreshAfterBattle(BattleView* view) {
+    if (Battle.watchMode == WatchNone) return;
+    Display.MapRecolourHold = 0;
+    View().RefreshAllViews();
+    MarkBattleProvince(ProvinceHeld);
+    MarkCastleRelations(SysDat.playerHouse);
+    Display.MapRecolourHold = 1;
+    const uint8_t current = Display.CurrentProvince;
+    Display.CurrentProvince = uint8_t(Battle.province);
+    View().RefreshPalettes();
+    View().ShowProvinceOnSubMap(Battle.province);
     view->ShowBattlePause();
     Display.CurrentProvince = current;
 }

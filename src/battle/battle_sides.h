@@ -12,7 +12,12 @@ std::string BattleSideHouseText(int side);
 // The side indexes and houses, their names and the watch mode.
 void SetUpBattleSides(BattleView* view);
 void AnnounceBattle(BattleView* view);
+// The battle's province on the national map in a display state.
+void MarkBattleProvince(int displayState);
+// Shown only when the player's house takes part: the castle map and palettes of the battle's
+// province with a pause, before the muster and after the outcome.
 void ShowBattleOpening(BattleView* view);
+void RefreshAfterBattle(BattleView* view);
 // Castle and name texts of the battle messages.
 const char* BattleCastleName();
 // The general's full name, the family name widened to 8 bytes.

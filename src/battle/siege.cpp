@@ -14,9 +14,9 @@
 #include "data/corps_removal.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
+#include "data/palette_text.h"
 #include "data/random.h"
 #include "data/slot_lookups.h"
-#include "screen/palette_text.h"
 
 const char* const HoldStateWords[3] = {"篭城", "退却", "－－"};
 

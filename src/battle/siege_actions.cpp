@@ -11,8 +11,8 @@
 #include "battle/siege_view.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
+#include "data/palette_text.h"
 #include "data/random.h"
-#include "screen/palette_text.h"
 
 namespace {
 

@@ -131,6 +131,9 @@ class GameView {
     virtual int32_t GetActingCorps() = 0;
     virtual void SetActingCorps(int32_t corps) = 0;
 
+    // After a battle: the palettes, the national map, the castle map on the current province.
+    virtual void RefreshAllViews() = 0;
+
     // The house lists of the diplomatic commands.
     // Opens the house list of command `command` (33, 36-39) for the envoy corps, its rows built
     // for the running command, with `prompt` on the message line; nothing when one is open.

@@ -5,13 +5,13 @@
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/name_text.h"
+#include "data/palette_text.h"
 #include "data/province_rules.h"
 #include "media/bitmap8.h"
 #include "platform/gfx/dc.h"
 #include "platform/ui/message_box.h"
 #include "rules/house_corps.h"
 #include "screen/intel_rows.h"
-#include "screen/palette_text.h"
 #include "turn/command_control.h"
 
 int32_t HoveredCorpsRow = -1;

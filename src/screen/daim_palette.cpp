@@ -3,10 +3,10 @@
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/naming_tables.h"
+#include "data/palette_text.h"
 #include "data/province_rules.h"
 #include "data/slot_lookups.h"
 #include "platform/ui/mdi.h"
-#include "screen/palette_text.h"
 
 namespace {
 constexpr size_t kLineBytes = 80;

@@ -6,6 +6,7 @@
 #include "data/game_records.h"
 #include "data/name_text.h"
 #include "data/naming_tables.h"
+#include "data/palette_text.h"
 #include "data/province_rules.h"
 #include "rules/command_list_functions.h"
 #include "rules/house_corps.h"
@@ -16,7 +17,6 @@
 #include "screen/daimyo_rows.h"
 #include "screen/intel_commands.h"
 #include "screen/message_line.h"
-#include "screen/palette_text.h"
 #include "turn/confirm.h"
 #include "turn/view_refresh.h"
 

@@ -6,13 +6,13 @@
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/name_text.h"
+#include "data/palette_text.h"
 #include "data/province_rules.h"
 #include "data/slot_lookups.h"
 #include "rules/house_cost_tables.h"
 #include "rules/reason_texts.h"
 #include "screen/daim_list.h"
 #include "screen/message_line.h"
-#include "screen/palette_text.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/name_text.h"
+#include "data/palette_text.h"
 #include "platform/gfx/dc.h"
-#include "screen/palette_text.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "data/game_records.h"
+#include "data/palette_text.h"
 #include "data/province_rules.h"
 #include "platform/ui/mdi.h"
-#include "screen/palette_text.h"
 
 namespace {
 constexpr size_t kLineBytes = 40;

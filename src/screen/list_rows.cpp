@@ -5,10 +5,10 @@
 
 #include "data/game_records.h"
 #include "data/name_text.h"
+#include "data/palette_text.h"
 #include "data/province_rules.h"
 #include "rules/castle_garrison.h"
 #include "screen/list_palette.h"
-#include "screen/palette_text.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "app/window_settings.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
+#include "data/palette_text.h"
 #include "data/record_backup.h"
 #include "platform/gfx/dc.h"
 #include "screen/command_list_factory.h"
@@ -13,7 +14,6 @@
 #include "screen/list_client.h"
 #include "screen/message_line.h"
 #include "screen/organize_moves.h"
-#include "screen/palette_text.h"
 #include "turn/view_refresh.h"
 
 namespace {

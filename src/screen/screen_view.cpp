@@ -143,6 +143,9 @@ class ScreenView : public GameView {
             list->SetActingCorps(corps);
     }
 
+    // After a battle.
+    void RefreshAllViews() override { ::RefreshAllViews(); }
+
     // The house lists of the diplomatic commands.
     void OpenHouseList(int command, uint16_t envoy, const std::string& prompt) override {
         ::OpenHouseList(command, envoy, prompt);

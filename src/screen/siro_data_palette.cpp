@@ -6,12 +6,12 @@
 #include "app/widgets/mbutton.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
+#include "data/palette_text.h"
 #include "data/province_rules.h"
 #include "media/bitmap8.h"
 #include "platform/gfx/dc.h"
 #include "platform/ui/message_box.h"
 #include "screen/gun_data_palette.h"
-#include "screen/palette_text.h"
 
 namespace {
 

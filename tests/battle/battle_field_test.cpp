@@ -14,17 +14,15 @@
 #include "battle/battle_muster.h"
 #include "battle/battle_sides.h"
 #include "battle_fixture.h"
+#include "battle_records.h"
 #include "data/random.h"
-#include "recording_battle_view.h"
 
 // Battles between the computer houses 1 and 2 of the fixture, set up by hand on the board:
-// nothing is shown, so the steps run against a recording view.
-class FieldBattleTest : public BattleTest {
+// nothing is shown, so the steps run against a recording view without the platform.
+class FieldBattleTest : public RecordedBattleTest {
   protected:
-    RecordingBattleView view;
-
     void SetUp() override {
-        BattleTest::SetUp();
+        RecordedBattleTest::SetUp();
         SetUpBattleSides(nullptr);
         MusterBattleArmies(nullptr);
         Battle.outcome = OutcomeFieldBattle;

@@ -5,6 +5,7 @@
 #include "battle/battle_sides.h"
 #include "battle/battle_survivors.h"
 #include "battle_fixture.h"
+#include "battle_records.h"
 #include "data/province_rules.h"
 
 namespace {
@@ -24,11 +25,14 @@ bool InCorpsList(uint8_t house, uint16_t corps) {
 
 }  // namespace
 
-// A computer battle fought to the survivors' return, then resolved with the given outcome.
-class BattleOutcomeTest : public BattleTest {
+// A computer battle fought to the survivors' return, then resolved with the given outcome: in
+// a battle window (BattleOutcomeTest) or a recording one without the platform
+// (BattleOutcomeRulesTest).
+template <class Base>
+class OutcomeFixture : public Base {
   protected:
     void Fight(int16_t outcome) {
-        BattleClient* w = OpenWindow();
+        auto* w = this->OpenWindow();
         SetUpBattleSides(w);
         MusterBattleArmies(w);
         Battle.outcome = outcome;
@@ -36,8 +40,10 @@ class BattleOutcomeTest : public BattleTest {
         ResolveBattleOutcome(w);
     }
 };
+using BattleOutcomeTest = OutcomeFixture<BattleTest>;
+using BattleOutcomeRulesTest = OutcomeFixture<RecordedBattleTest>;
 
-TEST_F(BattleOutcomeTest, DisloyalRetainerSurrendersAndJoinsTheNewGarrison) {
+TEST_F(BattleOutcomeRulesTest, DisloyalRetainerSurrendersAndJoinsTheNewGarrison) {
     Unlink(0, 2);           // nowhere to withdraw to
     Busyo[20].loyalty = 0;  // surrenders for sure
     Fight(OutcomeCastleFell);
@@ -63,13 +69,12 @@ TEST_F(BattleOutcomeTest, DisloyalRetainerSurrendersAndJoinsTheNewGarrison) {
     }
     EXPECT_EQ(Daim[1].relations[2], 40);
     EXPECT_EQ(Daim[2].relations[1], 40);
-    // The window shrinks to nothing so the maps show while they are refreshed.
-    EXPECT_EQ(BattleWindow()->GetParent()->GetWindowRect().Width(), 0);
-    EXPECT_EQ(BattleWindow()->GetParent()->GetWindowRect().Height(), 0);
+    // The window gets out of the way so the maps show while they are refreshed.
+    EXPECT_EQ(view.log, std::vector<std::string>{"collapse window"});
     ExpectRecordsConsistent();
 }
 
-TEST_F(BattleOutcomeTest, SurrenderedHeadBecomesAVassalRetainer) {
+TEST_F(BattleOutcomeRulesTest, SurrenderedHeadBecomesAVassalRetainer) {
     Unlink(0, 2);
     // The head of house 2 holds only this castle: his family corps may surrender.
     Gun[66].members[0] = kNoGeneral;
@@ -88,7 +93,7 @@ TEST_F(BattleOutcomeTest, SurrenderedHeadBecomesAVassalRetainer) {
     EXPECT_EQ(Busyo[20].status, 0);
 }
 
-TEST_F(BattleOutcomeTest, FamilyCommanderWithdrawsToTheNextCastle) {
+TEST_F(BattleOutcomeRulesTest, FamilyCommanderWithdrawsToTheNextCastle) {
     Busyo[20].status = 1;
     Fight(OutcomeCastleFell);
     EXPECT_EQ(Siro[2].garrison[1], 65);
@@ -100,7 +105,7 @@ TEST_F(BattleOutcomeTest, FamilyCommanderWithdrawsToTheNextCastle) {
     ExpectRecordsConsistent();
 }
 
-TEST_F(BattleOutcomeTest, GarrisonLeftInAFallenCastleFleesOrDies) {
+TEST_F(BattleOutcomeRulesTest, GarrisonLeftInAFallenCastleFleesOrDies) {
     Unlink(0, 2);
     Busyo[20].status = 9;   // a dormant monto neither withdraws nor surrenders
     Busyo[21].loyalty = 0;  // flees for sure
@@ -120,7 +125,7 @@ TEST_F(BattleOutcomeTest, GarrisonLeftInAFallenCastleFleesOrDies) {
     ExpectRecordsConsistent();
 }
 
-TEST_F(BattleOutcomeTest, GivenUpCastleIsTakenOverAndMended) {
+TEST_F(BattleOutcomeRulesTest, GivenUpCastleIsTakenOverAndMended) {
     Siro[0].provisions = 0;
     Siro[0].level = 0;
     Daim[1].relations[2] = 5;
@@ -133,22 +138,22 @@ TEST_F(BattleOutcomeTest, GivenUpCastleIsTakenOverAndMended) {
     EXPECT_EQ(Siro[0].level, 1);
     EXPECT_EQ(Daim[1].relations[2], 1);
     EXPECT_EQ(Daim[2].relations[1], 1);
-    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(view.messages, std::vector<std::string>{});
     ExpectRecordsConsistent();
 }
 
-TEST_F(BattleOutcomeTest, CorpsWithNoWayOutOfAGivenUpCastleBreaksUp) {
+TEST_F(BattleOutcomeRulesTest, CorpsWithNoWayOutOfAGivenUpCastleBreaksUp) {
     Unlink(0, 2);
     Busyo[20].loyalty = Busyo[21].loyalty = 0;
     Fight(OutcomeDefenderWithdrew);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"退路がありません"});
+    EXPECT_EQ(view.messages, std::vector<std::string>{"退路がありません"});
     EXPECT_EQ(Siro[0].garrison[0], 64);
     EXPECT_EQ(Siro[0].garrison[1], kNoCorps);
     EXPECT_EQ(Busyo[20].corps, kNoCorps);
     ExpectRecordsConsistent();
 }
 
-TEST_F(BattleOutcomeTest, AttackerFindingItsHomeFullGoesNextDoor) {
+TEST_F(BattleOutcomeRulesTest, AttackerFindingItsHomeFullGoesNextDoor) {
     // Castle 1 filled up while corps 64 was away; castle 3 of house 1 lies next to it.
     Records::Province(3, 3, 3);
     Records::Castle(3, 1, 3);
@@ -167,8 +172,8 @@ TEST_F(BattleOutcomeTest, AttackerFindingItsHomeFullGoesNextDoor) {
     ExpectRecordsConsistent();
 }
 
-TEST_F(BattleOutcomeTest, FallenGeneralsAreGoneAndACorpsWithoutCommanderIsDissolved) {
-    BattleClient* w = OpenWindow();
+TEST_F(BattleOutcomeRulesTest, FallenGeneralsAreGoneAndACorpsWithoutCommanderIsDissolved) {
+    BattleView* w = OpenWindow();
     SetUpBattleSides(w);
     MusterBattleArmies(w);
     BattleUnit* attackers = Battle.units[Battle.attackerSide];

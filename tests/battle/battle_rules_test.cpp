@@ -3,14 +3,14 @@
 #include "battle/battle_sides.h"
 #include "battle/battle_sortie.h"
 #include "battle/battle_survivors.h"
-#include "battle_fixture.h"
+#include "battle_records.h"
 #include "data/house_rules.h"
 #include "data/random.h"
 
-class BattleRulesTest : public BattleTest {
+class BattleRulesTest : public RecordedBattleTest {
   protected:
-    BattleClient* Muster() {
-        BattleClient* w = OpenWindow();
+    BattleView* Muster() {
+        BattleView* w = OpenWindow();
         SetUpBattleSides(w);
         MusterBattleArmies(w);
         return w;
@@ -112,7 +112,7 @@ TEST_F(BattleRulesTest, MusterTakesTheTroopsOutOfTheRecords) {
     EXPECT_EQ(Battle.positions[0][3][1], 0xFF);
     EXPECT_EQ(Battle.orders[1][5], -1);
     // The survivors bring their troops back: the one soldier lent at the muster stays.
-    ReturnBattleSurvivors(BattleWindow());
+    ReturnBattleSurvivors(&view);
     EXPECT_EQ(Busyo[10].soldiers, 50);
     EXPECT_EQ(Busyo[11].soldiers, 1);
     EXPECT_EQ(Busyo[20].soldiers, 50);
@@ -133,7 +133,7 @@ TEST_F(BattleRulesTest, AttackersBringEverythingInAutumnWinterOrFullMobilisation
 }
 
 TEST_F(BattleRulesTest, DefendersWithoutSoldiersStayInTheCastle) {
-    BattleClient* w = nullptr;
+    BattleView* w = nullptr;
     for (uint16_t soldiers : {0, 1}) {
         Busyo[20].soldiers = soldiers;
         Busyo[21].soldiers = 0;
@@ -168,7 +168,7 @@ TEST_F(BattleRulesTest, ComputerSortieThreshold) {
             const uint32_t seed = s * 2654435761u;
             for (int g : {10, 11}) General(g, uint16_t(c.attackerSoldiers));
             for (int g : {20, 21}) General(g, 50);
-            BattleClient* w = Muster();
+            BattleView* w = Muster();
             // Nothing doubles the defender here: it can withdraw and keeps within its limit.
             ASSERT_GE(CountRetreatSlots(Battle.castle), 1);
             ASSERT_LE(SumDaimyoSoldiers(2), uint32_t(ComputeDaimyoSoldierLimit(2)));

@@ -124,6 +124,14 @@ TEST_F(BattleTest, ViewModesResizeTheWindowAtItsPlace) {
     }
 }
 
+// After the outcome the window shrinks to nothing so the maps show while they are refreshed.
+TEST_F(BattleTest, CollapsedWindowHasNoSize) {
+    BattleClient* w = OpenWindow();
+    w->CollapseBattleWindow();
+    EXPECT_EQ(w->GetParent()->GetWindowRect().Width(), 0);
+    EXPECT_EQ(w->GetParent()->GetWindowRect().Height(), 0);
+}
+
 TEST_F(BattleTest, AltF4DoesNotCloseTheBattleWindow) {
     BattleClient* w = OpenWindow();
     w->SendMessage(WM_SYSKEYDOWN, VK_F4);

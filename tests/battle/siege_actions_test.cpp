@@ -4,7 +4,7 @@
 #include "battle/siege_rounds.h"
 #include "siege_fixture.h"
 
-TEST_F(SiegeTest, CostsFollowTheHousesAndTheGenerals) {
+TEST_F(SiegeRulesTest, CostsFollowTheHousesAndTheGenerals) {
     const struct {
         uint8_t attacker, defender;  // house levels; 0xFF independents
         bool thirdGeneral;
@@ -25,9 +25,9 @@ TEST_F(SiegeTest, CostsFollowTheHousesAndTheGenerals) {
     }
 }
 
-TEST_F(SiegeTest, StrengthsComeFromTheCorpsAndTheLivingGenerals) {
+TEST_F(SiegeRulesTest, StrengthsComeFromTheCorpsAndTheLivingGenerals) {
     Gun[65].fatigue = 50;
-    BattleClient* w = OpenWindow();
+    BattleView* w = OpenWindow();
     SetUpBattleSides(w);
     MusterBattleArmies(w);
     Unit(1, 1).fate = 2;  // killed in the field
@@ -48,7 +48,7 @@ TEST_F(SiegeTest, StrengthsComeFromTheCorpsAndTheLivingGenerals) {
 
 // Will 100 and 100 soldiers against a level-3 castle; the expected pressure of an
 // encirclement is 11 provisions a round against 50.
-TEST_F(SiegeTest, ComputerOrderTakesTheFirstRuleThatApplies) {
+TEST_F(SiegeRulesTest, ComputerOrderTakesTheFirstRuleThatApplies) {
     const struct {
         const char* what;
         bool willing;
@@ -74,7 +74,7 @@ TEST_F(SiegeTest, ComputerOrderTakesTheFirstRuleThatApplies) {
         Siro[0].level = c.level;
         Daim[1].personality = c.personality;
         Daim[1].gold = c.gold;
-        BattleClient* w = Muster();
+        BattleView* w = Muster();
         if (!c.willing) Unit(0, 0).morale = 0;
         if (c.independent) Battle.sides[0].house = kNoHouse;
         Battle.round = c.rounds;
@@ -82,7 +82,7 @@ TEST_F(SiegeTest, ComputerOrderTakesTheFirstRuleThatApplies) {
     }
 }
 
-TEST_F(SiegeTest, StormCostsSoldiersAndWillAndLowersTheLevel) {
+TEST_F(SiegeRulesTest, StormCostsSoldiersAndWillAndLowersTheLevel) {
     const struct {
         uint16_t attackers, defenders;  // soldiers of each general
         uint8_t level, terrain, recruitMorale;
@@ -98,7 +98,7 @@ TEST_F(SiegeTest, StormCostsSoldiersAndWillAndLowersTheLevel) {
         Siro[0].level = c.level;
         Siro[0].terrain = c.terrain;
         Kuni[0].recruitMorale = c.recruitMorale;
-        BattleClient* w = Muster();
+        BattleView* w = Muster();
         const int64_t sa = 2 * c.attackers, ga = 2 * (c.attackers / 5);
         const int64_t sd = 2 * c.defenders, gd = 2 * (c.defenders / 5);
         const int64_t v = (4 * gd + sd) / 10 + (c.level + c.terrain) * 30;
@@ -118,7 +118,7 @@ TEST_F(SiegeTest, StormCostsSoldiersAndWillAndLowersTheLevel) {
     }
 }
 
-TEST_F(SiegeTest, LevelledCastleIsStormedToTheEndThenFalls) {
+TEST_F(SiegeRulesTest, LevelledCastleIsStormedToTheEndThenFalls) {
     General(12, 400);
     Records::Corps(67, 1, 1, {12});
     Attack(67);
@@ -126,7 +126,7 @@ TEST_F(SiegeTest, LevelledCastleIsStormedToTheEndThenFalls) {
     Siro[0].level = 1;
     Siro[0].terrain = 2;  // a levelled castle still has its ground
     Siro[0].levelMax = 2;
-    BattleClient* w = Muster();
+    BattleView* w = Muster();
     ASSERT_EQ(Unit(0, 4).general, 12);
     StormCastle(w);
     EXPECT_EQ(Siro[0].level, 0);
@@ -138,19 +138,19 @@ TEST_F(SiegeTest, LevelledCastleIsStormedToTheEndThenFalls) {
     EXPECT_EQ(Siro[0].levelMax, 1);  // falls by 1 to 3, never below 1
 }
 
-TEST_F(SiegeTest, CorpsWithoutWillDoesNotStorm) {
+TEST_F(SiegeRulesTest, CorpsWithoutWillDoesNotStorm) {
     General(12, 400);
     Records::Corps(67, 1, 1, {12});
     Attack(67);
     Siro[0].level = 9;
-    BattleClient* w = Muster();
+    BattleView* w = Muster();
     Unit(0, 0).morale = 0;
     StormCastle(w);
     EXPECT_EQ(Unit(0, 0).soldiers, 50);
     EXPECT_LT(Unit(0, 4).soldiers, 400);
 }
 
-TEST_F(SiegeTest, StormKillsGeneralsWhoseSlotEmpties) {
+TEST_F(SiegeRulesTest, StormKillsGeneralsWhoseSlotEmpties) {
     Busyo[10].status = 0;  // a retainer with one soldier left may fall; family never does
     Siro[0].level = 9;
     Kuni[0].recruitMorale = 90;
@@ -160,7 +160,7 @@ TEST_F(SiegeTest, StormKillsGeneralsWhoseSlotEmpties) {
         const std::vector<int> r = PeekDraws(seed, {100, 100, 100, 99});
         if (r[3] <= 20) break;
     }
-    BattleClient* w = Muster();
+    BattleView* w = Muster();
     Unit(0, 0).soldiers = 1;
     Unit(0, 1).soldiers = 2;
     SeedRandom(seed);
@@ -173,7 +173,7 @@ TEST_F(SiegeTest, StormKillsGeneralsWhoseSlotEmpties) {
     EXPECT_EQ(Gun[64].members[0], 10);
 }
 
-TEST_F(SiegeTest, EncirclementCostsMoneyAndWillAndStarvesTheCastle) {
+TEST_F(SiegeRulesTest, EncirclementCostsMoneyAndWillAndStarvesTheCastle) {
     const struct {
         bool independent;
         uint32_t gold;
@@ -186,7 +186,7 @@ TEST_F(SiegeTest, EncirclementCostsMoneyAndWillAndStarvesTheCastle) {
     for (const auto& c : cases) {
         Daim[1].gold = c.gold;
         Siro[0].provisions = 50;
-        BattleClient* w = Muster();
+        BattleView* w = Muster();
         if (c.independent) Battle.sides[0].house = kNoHouse;
         const std::vector<int> r = PeekDraws(c.seed, {100, 100});
         EncircleCastle(w);
@@ -203,7 +203,7 @@ TEST_F(SiegeTest, EncirclementCostsMoneyAndWillAndStarvesTheCastle) {
     }
 }
 
-TEST_F(SiegeTest, TreacheryStrikesProvisionsOrLevelThenEncircles) {
+TEST_F(SiegeRulesTest, TreacheryStrikesProvisionsOrLevelThenEncircles) {
     // Intellect 6 against 6: success when the roll is at most 20.
     enum Band { Failure, Provisions, Level, Both };
     uint32_t seeds[4] = {};
@@ -215,7 +215,7 @@ TEST_F(SiegeTest, TreacheryStrikesProvisionsOrLevelThenEncircles) {
     for (int band = Failure; band <= Both; ++band) {
         Siro[0].provisions = 50;
         Siro[0].level = 9;
-        BattleClient* w = Muster();
+        BattleView* w = Muster();
         Daim[1].gold = SiegeTableValue();  // nothing left for the encirclement
         const std::vector<int> alone = PeekDraws(seeds[band], {99, 99, 3});
         const std::vector<int> r = PeekDraws(seeds[band], {99, 99, 10, 3});
@@ -230,7 +230,7 @@ TEST_F(SiegeTest, TreacheryStrikesProvisionsOrLevelThenEncircles) {
     // With money left the encirclement follows in the same round.
     Daim[1].gold = 1000;
     Siro[0].provisions = 50;
-    BattleClient* w = Muster();
+    BattleView* w = Muster();
     SeedRandom(seeds[Failure]);
     InciteTreachery(w);
     EXPECT_EQ(uint32_t(Daim[1].gold), 1000u - 80 - 2);  // both prices
@@ -238,7 +238,7 @@ TEST_F(SiegeTest, TreacheryStrikesProvisionsOrLevelThenEncircles) {
     EXPECT_LT(Will(0, 0), 100);
 }
 
-TEST_F(SiegeTest, FallTestEndsTheSiegeAndTakesWillFromEmptyCorps) {
+TEST_F(SiegeRulesTest, FallTestEndsTheSiegeAndTakesWillFromEmptyCorps) {
     const struct {
         uint8_t level, provisions;
         int16_t outcome;
@@ -247,7 +247,7 @@ TEST_F(SiegeTest, FallTestEndsTheSiegeAndTakesWillFromEmptyCorps) {
                  {3, 0, OutcomeCastleFell},
                  {0, 0, OutcomeCastleFell}};
     for (const auto& c : cases) {
-        BattleClient* w = Muster();
+        BattleView* w = Muster();
         Siro[0].level = c.level;
         Siro[0].provisions = c.provisions;
         Unit(1, 0).soldiers = 7;
@@ -255,7 +255,7 @@ TEST_F(SiegeTest, FallTestEndsTheSiegeAndTakesWillFromEmptyCorps) {
         EXPECT_EQ(Battle.outcome, c.outcome) << int(c.level) << " " << int(c.provisions);
         EXPECT_EQ(Unit(1, 0).soldiers, 7);  // only a storm leaves the garrison with one
     }
-    BattleClient* w = Muster();
+    BattleView* w = Muster();
     Unit(0, 0).soldiers = Unit(0, 1).soldiers = 0;
     CheckCastleFall(w, SiegeStorm);
     EXPECT_EQ(Will(0, 0), 0);

@@ -1,19 +1,25 @@
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "battle/battle_muster.h"
 #include "battle/battle_sides.h"
 #include "battle/siege.h"
 #include "battle_fixture.h"
+#include "battle_records.h"
 #include "data/house_rules.h"
 #include "data/random.h"
 
 // The battle fixture's armies mustered for a siege between computer houses: house 1 (side 0)
 // besieges castle 0 of house 2 (side 1). Every corps' will is 12 + its morale (both corps'
-// military and intellect are 6).
-class SiegeTest : public BattleTest {
+// military and intellect are 6). On the main screen with a battle window (SiegeTest), or with
+// a recording one and no platform (SiegeRulesTest).
+template <class Base>
+class SiegeFixture : public Base {
   protected:
     void SetUp() override {
-        BattleTest::SetUp();
+        Base::SetUp();
         Kuni[0].recruitMorale = 44;
         Daim[1].level = Daim[2].level = 2;
         Daim[1].gold = Daim[2].gold = 1000;
@@ -26,10 +32,10 @@ class SiegeTest : public BattleTest {
     // The muster takes the troops out of the records: each one starts from these.
     uint16_t attackerTroops = 50, defenderTroops = 50;
 
-    BattleClient* Muster() {
+    auto* Muster() {
         for (int g : {10, 11}) Troops(g, attackerTroops);
         for (int g : {20, 21}) Troops(g, defenderTroops);
-        BattleClient* w = OpenWindow();
+        auto* w = this->OpenWindow();
         SetUpBattleSides(w);
         MusterBattleArmies(w);
         Battle.outcome = OutcomeSiege;
@@ -51,3 +57,6 @@ class SiegeTest : public BattleTest {
     static BattleUnit& Unit(int side, int slot) { return Battle.units[side][slot]; }
     static int16_t Will(int side, int k) { return Battle.units[side][4 * k].morale; }
 };
+
+using SiegeTest = SiegeFixture<BattleTest>;
+using SiegeRulesTest = SiegeFixture<RecordedBattleTest>;

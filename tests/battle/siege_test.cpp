@@ -24,17 +24,20 @@ W* TopModal() {
 }  // namespace
 
 // A second garrison corps in castle 0: corps 68 {31} of house 2.
-class GarrisonTest : public SiegeTest {
+template <class Base>
+class GarrisonFixture : public SiegeFixture<Base> {
   protected:
     void SetUp() override {
-        SiegeTest::SetUp();
-        General(31, 50);
+        SiegeFixture<Base>::SetUp();
+        BattleRecords::General(31, 50);
         Records::Corps(68, 2, 0, {31});
         Gun[68].morale = 38;
     }
 };
+using GarrisonTest = GarrisonFixture<BattleTest>;
+using GarrisonRulesTest = GarrisonFixture<RecordedBattleTest>;
 
-TEST_F(GarrisonTest, ComputerDefenderWithdrawsByItsStance) {
+TEST_F(GarrisonRulesTest, ComputerDefenderWithdrawsByItsStance) {
     const struct {
         uint16_t attackers;
         uint8_t provisions;
@@ -56,7 +59,7 @@ TEST_F(GarrisonTest, ComputerDefenderWithdrawsByItsStance) {
         Troops(31, 50);
         attackerTroops = c.attackers;
         Siro[0].provisions = c.provisions;
-        BattleClient* w = Muster();
+        BattleView* w = Muster();
         ChooseHoldOrRetreat(w);
         EXPECT_EQ(Battle.holdOrRetreat[0], c.head) << c.attackers << " " << int(c.provisions);
         EXPECT_EQ(Battle.holdOrRetreat[1], c.family) << c.attackers << " " << int(c.provisions);
@@ -86,10 +89,10 @@ TEST_F(GarrisonTest, GarrisonThatLeavesBeforeTheSiegeKeepsTheRecordsWhole) {
     ExpectRecordsConsistent();
 }
 
-TEST_F(GarrisonTest, DefenderWithoutPlaceToGoHolds) {
+TEST_F(GarrisonRulesTest, DefenderWithoutPlaceToGoHolds) {
     Siro[2].garrison[1] = Siro[2].garrison[2] = 66;  // castle 2 is full
     attackerTroops = 200;
-    BattleClient* w = Muster();
+    BattleView* w = Muster();
     ChooseHoldOrRetreat(w);
     EXPECT_EQ(Battle.holdOrRetreat[0], 0);
     EXPECT_EQ(Battle.holdOrRetreat[1], 0);
@@ -128,7 +131,7 @@ TEST_F(GarrisonTest, PlayerChoosesTheCorpsThatLeave) {
     EXPECT_EQ(Siro[0].garrison[1], kNoCorps);
 }
 
-TEST_F(SiegeTest, AttackerRejectsTermsOfAWeakGarrison) {
+TEST_F(SiegeRulesTest, AttackerRejectsTermsOfAWeakGarrison) {
     const struct {
         const char* what;
         uint8_t level, levelMax;
@@ -151,7 +154,7 @@ TEST_F(SiegeTest, AttackerRejectsTermsOfAWeakGarrison) {
     }
 }
 
-TEST_F(SiegeTest, StarvingGarrisonTalksOrSortiesOrFalls) {
+TEST_F(SiegeRulesTest, StarvingGarrisonTalksOrSortiesOrFalls) {
     const struct {
         const char* what;
         uint8_t level;
@@ -167,7 +170,7 @@ TEST_F(SiegeTest, StarvingGarrisonTalksOrSortiesOrFalls) {
         Siro[0].level = c.level;
         Siro[0].levelMax = 10;
         if (!c.linked) Siro[0].links[1] = kNoLink;
-        BattleClient* w = Muster();
+        BattleView* w = Muster();
         Siro[0].provisions = 0;
         Battle.outcome = OutcomeCastleFell;
         const int16_t before = Unit(0, 0).soldiers + Unit(0, 1).soldiers;
@@ -282,10 +285,10 @@ TEST_F(SiegeTest, PlayerPicksTheStormOrderOnTheCorpsBoxes) {
     EXPECT_EQ(picture->Row(236)[367], picture->baseColors[4]);
 }
 
-TEST_F(SiegeTest, IndependentsNeverPayNorIncite) {
+TEST_F(SiegeRulesTest, IndependentsNeverPayNorIncite) {
     Siro[0].level = Siro[0].levelMax = 20;
     Siro[0].provisions = 255;
-    BattleClient* w = Muster();
+    BattleView* w = Muster();
     Battle.sides[0].house = kNoHouse;
     const uint32_t gold[3] = {Daim[0].gold, Daim[1].gold, Daim[2].gold};
     RunSiegeRounds(w);
@@ -297,11 +300,11 @@ TEST_F(SiegeTest, IndependentsNeverPayNorIncite) {
     EXPECT_EQ(Daim[1].relations[2], 50);  // independents have no relations to cool
 }
 
-TEST_F(SiegeTest, RoundsCoolTheHousesAndFollowMobilisationAndIntellect) {
+TEST_F(SiegeRulesTest, RoundsCoolTheHousesAndFollowMobilisationAndIntellect) {
     Siro[0].level = Siro[0].levelMax = 20;
     Siro[0].provisions = 255;
     Daim[1].gold = 0;  // the attacker gives up at once: one round
-    BattleClient* w = Muster();
+    BattleView* w = Muster();
     const std::vector<int> r = PeekDraws(11, {100});
     RunSiegeRounds(w);
     // 100 / 25 + 1 + (R + 20 x 6) / 40 rounds, the first of them fought.

@@ -6,8 +6,8 @@
 
 #include "data/game_records.h"
 #include "data/naming_tables.h"
+#include "data/palette_text.h"
 #include "screen/general_list_sort.h"
-#include "screen/palette_text.h"
 
 namespace {
 

@@ -119,6 +119,9 @@ class RecordingView : public GameView {
     bool commandListOpen = false;
     int32_t actingCorps = -1;
 
+    // After a battle.
+    void RefreshAllViews() override { asked.push_back("refresh all views"); }
+
     // The house lists of the diplomatic commands. One house list opens at a time and stays open
     // (houseListEnvoy, kNoCorps when none).
     void OpenHouseList(int command, uint16_t envoy, const std::string& prompt) override {

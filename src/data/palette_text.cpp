@@ -1,4 +1,4 @@
-#include "screen/palette_text.h"
+#include "data/palette_text.h"
 
 #include <cstdarg>
 #include <cstdio>
