@@ -6,6 +6,7 @@
 #include "rules/game_view.h"
 #include "screen/castle_pick_marks.h"
 #include "screen/daim_palette.h"
+#include "screen/ending_check_windows.h"
 #include "screen/event_picture.h"
 #include "screen/kuni_palette.h"
 #include "screen/list_rows.h"
@@ -101,6 +102,12 @@ class ScreenView : public GameView {
     void PlaySoundEffect(int32_t cue) override { ::PlaySoundEffect(cue); }
     void StopMusic() override { ::StopMusic(); }
     void StopMusicIfPlaying() override { ::StopMusicIfPlaying(); }
+
+    // The ending check's windows.
+    void CloseGameWindows() override { ::CloseGameWindows(); }
+    void RunEnding(int type) override { ::RunEnding(type); }
+    int AskContinueAfterKampaku() override { return ::AskContinueAfterKampaku(); }
+    void WaitMilliseconds(uint32_t ms) override { ::WaitMilliseconds(ms); }
 };
 }  // namespace
 

@@ -79,7 +79,7 @@ bool RunPhase(TZmMDIClient* client, uint32_t phase) {
             ResolveCampaigns(client);
             break;
         case StepCheckEnding:
-            CheckEndingConditions(client);
+            CheckEndingConditions(command);
             break;
         case StepLoopTurn:
             command.SeekTo(StepTestTurns);
