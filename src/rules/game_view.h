@@ -110,6 +110,15 @@ class GameView {
     virtual void StopMusic() = 0;
     virtual void StopMusicIfPlaying() = 0;
 
+    // The command lists' windows: the running command's list opened or refilled, scrolled to a
+    // top row, its castle-map link; the national map's clicks awaiting a domain move's
+    // province; the army organisation window of a castle.
+    virtual void OpenCommandList() = 0;
+    virtual void ScrollListTo(int top) = 0;
+    virtual void SetListMapLink(bool on) = 0;
+    virtual void SetDomainMoveMapClicks(bool on) = 0;
+    virtual void OpenOrganizePalette(uint16_t castle) = 0;
+
     // The ending check's windows.
     // The game's palettes and castle map closed and the frame hidden, before an ending and when
     // the game is left.
