@@ -26,13 +26,14 @@ class BitMap8Files : public ::testing::Test {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    static int Thrown(const auto& construct) {
+    // What the refusal says; empty when the picture was taken.
+    static std::string Refusal(const auto& construct) {
         try {
             construct();
-        } catch (int e) {
-            return e;
+        } catch (const BitmapError& e) {
+            return e.what();
         }
-        return -1;
+        return "";
     }
     ScopedProgramDir programDir{"bitmap8"};
 };
@@ -56,15 +57,15 @@ TEST_F(BitMap8Files, LoadsEightBitFilesBottomUp) {
     EXPECT_EQ(Rows(BitMap8(7)), (std::vector<std::string>{"xy"}));
 }
 
-TEST_F(BitMap8Files, RefusalsThrowZero) {
+TEST_F(BitMap8Files, RefusalsThrowBitmapErrorNamingThePicture) {
     Write("four.bmp", Picture({"ab"}), 4);
     Write("deep.bmp", Picture({"ab"}), 24);
     Write("RES/3.BMP", Picture({"ab"}), 24);
-    EXPECT_EQ(Thrown([] { BitMap8 b(".\\four.bmp"); }), 0);
-    EXPECT_EQ(Thrown([] { BitMap8 b(".\\deep.bmp"); }), 0);
-    EXPECT_EQ(Thrown([] { BitMap8 b(".\\missing.bmp"); }), 0);
-    EXPECT_EQ(Thrown([] { BitMap8 b(3); }), 0);
-    EXPECT_EQ(Thrown([] { BitMap8 b(4); }), 0);
+    for (const char* path : {".\\four.bmp", ".\\deep.bmp", ".\\missing.bmp"})
+        EXPECT_EQ(Refusal([&] { BitMap8 b(path); }),
+                  std::string("cannot read the picture ") + path);
+    EXPECT_EQ(Refusal([] { BitMap8 b(3); }), "cannot read the bitmap resource 3");
+    EXPECT_EQ(Refusal([] { BitMap8 b(4); }), "cannot read the bitmap resource 4");
 }
 
 // Index i of the drawing fixtures has the colour (i, 0, 0).
