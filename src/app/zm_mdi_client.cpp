@@ -1,5 +1,6 @@
 #include "app/zm_mdi_client.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "app/menu_commands.h"
@@ -73,7 +74,8 @@ TZmMDIClient::TZmMDIClient() {
         auto* map = new McMainMap(*this, "全国地図");
         Settings.MainMapFrame = map;
         WindowSlots[SlotMainMap] = map->Client();
-    } catch (...) {
+    } catch (const std::exception&) {
+        // A font, the palette's carrier or a picture that cannot be read, or no memory.
         MessageBox(nullptr, "構築に失敗しました", "ZMMDICLIENTｺﾝｽﾄﾗｸﾀ", MB_OK);
         throw std::runtime_error("the MDI client could not be built");
     }
