@@ -21,8 +21,6 @@ class MenuCommandsTest : public GameScreenTest {
         for (int v = 1; v <= 9; ++v)
             WritePicture("RES/" + std::to_string(78 + v) + ".BMP",
                          PlainPicture(16, 16, uint8_t(10 * v)));
-        SysDat = SysDatBlock{};
-        Game = GameState{};
     }
 
     bool Enabled(uint32_t id, bool* checked = nullptr) {
@@ -200,8 +198,10 @@ TEST(MainMenuTest, WallpaperItemsNameTheirPatterns) {
     std::vector<std::string> labels;
     bool inWallpapers = false;
     for (const TMenuResItem& item : MainMenuResource) {
-        if (item.level == 1) inWallpapers = item.text && std::string(item.text) == "壁紙(&W)";
-        else if (inWallpapers && item.level == 2) labels.push_back(item.text);
+        if (item.level == 1)
+            inWallpapers = item.text && std::string(item.text) == "壁紙(&W)";
+        else if (inWallpapers && item.level == 2)
+            labels.push_back(item.text);
     }
     ASSERT_EQ(labels.size(), 11u);
     for (size_t i = 0; i < 10; ++i)
