@@ -39,9 +39,12 @@ TEST_F(MenuCommandsTest, ItemsAreGreyOutsideTheCommandPhaseAndFileItemsWhileACom
         bool file, option, wallpaper;
     };
     const Case cases[] = {
-        {0, -1, false, false, true},  // season update, computer turns, battles
-        {1, -1, true, true, true},    // the player's command phase
-        {1, 12, false, true, true},   // a command is running
+        // season update, computer turns, battles
+        {.paletteOpen = 0, .command = -1, .file = false, .option = false, .wallpaper = true},
+        // the player's command phase
+        {.paletteOpen = 1, .command = -1, .file = true, .option = true, .wallpaper = true},
+        // a command is running
+        {.paletteOpen = 1, .command = 12, .file = false, .option = true, .wallpaper = true},
     };
     const uint32_t fileItems[] = {55530, 55531, 55532, 55539, CM_EXIT};
     const uint32_t optionItems[] = {1,     2, 55537, 55538, 55549, 55553, 55551,

@@ -104,9 +104,9 @@ TEST_F(BitMap8Draw, WholeRectAndStretched) {
         TRect rect;
         std::vector<std::string> shown;
     } rects[] = {
-        {{1, 0, 3, 1}, {".bc.", "....", "...."}},
-        {{0, 1, 2, 2}, {"....", "de..", "...."}},
-        {{2, 1, 4, 3}, {"....", "..f.", "...."}},  // reaching past the picture
+        {.rect = {1, 0, 3, 1}, .shown = {".bc.", "....", "...."}},
+        {.rect = {0, 1, 2, 2}, .shown = {"....", "de..", "...."}},
+        {.rect = {2, 1, 4, 3}, .shown = {"....", "..f.", "...."}},  // reaching past the picture
     };
     for (const auto& r : rects) {
         Surface s(4, 3, kPaper);
@@ -153,20 +153,34 @@ struct BlitCase {
 TEST(BitMap8Blit, ClippingAndKey) {
     const TDib source = Picture({"abz", "dzf"});
     constexpr int kPlain = -2;
+    // clang-format off
     const BlitCase cases[] = {
-        {"inside", 1, 1, 0, 0, 0, 0, kPlain, 0, {"....", ".abz", ".dzf"}},
-        {"part of the source", 0, 0, 1, 1, 2, 1, kPlain, 0, {"zf..", "....", "...."}},
-        {"negative destination", -2, -1, 0, 0, 0, 0, kPlain, 0, {"f...", "....", "...."}},
-        {"past the right and bottom", 2, 2, 0, 0, 0, 0, kPlain, 0, {"....", "....", "..ab"}},
-        {"source rectangle past the source", 0, 0, 2, 1, 3, 3, kPlain, 0, {"f...", "....", "...."}},
-        {"negative source position", 1, 1, -1, -1, 3, 3, kPlain, 0, {"....", "....", "..ab"}},
-        {"wholly outside", 4, 0, 0, 0, 0, 0, kPlain, 0, std::vector<std::string>(3, "....")},
-        {"keyed without a key colour", 0, 0, 0, 0, 0, 0, -1, 0, {"abz.", "dzf.", "...."}},
-        {"key colour skipped", 0, 1, 0, 0, 0, 0, 'z', 0, {"....", "ab..", "d.f."}},
-        {"key tested after the offset", 0, 0, 0, 0, 0, 0, 'e', 1, {"bc{.", ".{g.", "...."}},
-        {"offset wraps", 0, 0, 0, 0, 1, 1, -1, 256 - 'a' + '0', {"0...", "....", "...."}},
-        {"keyed and clipped", -1, 2, 0, 0, 0, 0, 'z', 0, {"....", "....", "b..."}},
+        {.name = "inside", .dx = 1, .dy = 1, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = kPlain, .offset = 0, .expected = {"....", ".abz", ".dzf"}},
+        {.name = "part of the source", .dx = 0, .dy = 0, .sx = 1, .sy = 1, .w = 2, .h = 1,
+         .key = kPlain, .offset = 0, .expected = {"zf..", "....", "...."}},
+        {.name = "negative destination", .dx = -2, .dy = -1, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = kPlain, .offset = 0, .expected = {"f...", "....", "...."}},
+        {.name = "past the right and bottom", .dx = 2, .dy = 2, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = kPlain, .offset = 0, .expected = {"....", "....", "..ab"}},
+        {.name = "source rectangle past the source", .dx = 0, .dy = 0, .sx = 2, .sy = 1, .w = 3, .h = 3,
+         .key = kPlain, .offset = 0, .expected = {"f...", "....", "...."}},
+        {.name = "negative source position", .dx = 1, .dy = 1, .sx = -1, .sy = -1, .w = 3, .h = 3,
+         .key = kPlain, .offset = 0, .expected = {"....", "....", "..ab"}},
+        {.name = "wholly outside", .dx = 4, .dy = 0, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = kPlain, .offset = 0, .expected = std::vector<std::string>(3, "....")},
+        {.name = "keyed without a key colour", .dx = 0, .dy = 0, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = -1, .offset = 0, .expected = {"abz.", "dzf.", "...."}},
+        {.name = "key colour skipped", .dx = 0, .dy = 1, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = 'z', .offset = 0, .expected = {"....", "ab..", "d.f."}},
+        {.name = "key tested after the offset", .dx = 0, .dy = 0, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = 'e', .offset = 1, .expected = {"bc{.", ".{g.", "...."}},
+        {.name = "offset wraps", .dx = 0, .dy = 0, .sx = 0, .sy = 0, .w = 1, .h = 1,
+         .key = -1, .offset = 256 - 'a' + '0', .expected = {"0...", "....", "...."}},
+        {.name = "keyed and clipped", .dx = -1, .dy = 2, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = 'z', .offset = 0, .expected = {"....", "....", "b..."}},
     };
+    // clang-format on
     for (const BlitCase& c : cases) {
         SCOPED_TRACE(c.name);
         BitMap8 b(4, 3);
