@@ -7,7 +7,6 @@
 #include "rules/operation_command_common.h"
 #include "rules/operation_commands.h"
 #include "rules/season_announcement.h"
-#include "screen/command_list_factory.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void BeginCampaign() {
     Display.ListAltColumns = 0;
     Display.MapRecolourHold = 2;
     Game.cmdTally = Game.cmdTallyStep = Game.cmdCost = Game.cmdCostStep = 0;
-    OpenCommandList();
+    View().OpenCommandList();
     View().ShowMessage("どの軍団に命令しますか");
     View().RefreshPalettes();
 }

@@ -1,11 +1,8 @@
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "rules/castle_garrison.h"
 #include "rules/game_view.h"
 #include "rules/military_command_common.h"
 #include "rules/military_commands.h"
-#include "screen/organize_palette.h"
 
 // 軍団編成: a castle with corps and at least two generals opens the organisation window, which
 // pays the CP counted here when the player keeps the changes.
@@ -45,11 +42,7 @@ void OpenCorpsFormationPalette() {
         ListEntry& e = Game.ListBuffer[i];
         if (e.id == -1 || !(e.type & kRowMarked)) continue;
         e.type &= uint8_t(~kRowMarked);
-        auto* palette = new OrganizePalette(Settings.TheMdiClient, "軍団編成");
-        WindowSlots[SlotOrganize] = palette;
-        palette->Client()->SetCastle(uint16_t(e.id));
-        palette->Create();
-        palette->Show(SW_SHOW);
+        View().OpenOrganizePalette(uint16_t(e.id));
         return;
     }
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/march_distances.h"
 #include "data/province_rules.h"
@@ -16,9 +14,6 @@
 #include "rules/player_command_effects.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
-#include "screen/command_list_factory.h"
-#include "screen/list_palette.h"
-#include "screen/main_map.h"
 
 namespace {
 
@@ -31,10 +26,6 @@ struct MovePick {
     uint16_t corps = kNoCorps;
 };
 MovePick movePick;
-
-void SetLeftClickMode(int32_t mode) {
-    if (McMainMapClient* map = MainMapClient()) map->leftClickMode = mode;
-}
 
 void DrawProvince(uint8_t province, int state) {
     if (province < kKuniCount) View().DrawProvinceOverlay(province, state);
@@ -53,8 +44,7 @@ void MakeCurrent(uint8_t province) {
 void FocusProvince(uint8_t province) {
     if (province >= kKuniCount || province == Display.CurrentProvince) return;
     if (Kuni[province].displayState == ProvinceNeutral) return;
-    if (ListClient* list = CommandListClient())
-        list->SetListMapLink(province == movePick.startProvince);
+    View().SetListMapLink(province == movePick.startProvince);
     MakeCurrent(province);
     View().RefreshKuniPalette();
     View().ShowProvinceOnSubMap(province);
@@ -83,7 +73,7 @@ void BeginDomainMove() {
     Game.cmdCost = Game.cmdCostStep = 1;
     Display.ListAltColumns = 0;
     movePick = MovePick{Display.CurrentProvince};
-    OpenCommandList();
+    View().OpenCommandList();
     View().ShowMessage("どの軍団を移動させますか");
 }
 
@@ -116,7 +106,7 @@ int PickDomainMoveCorps(int index) {
         FormatText("%12s軍団を、どこに移動させますか", CommanderText(corps).c_str()));
     movePick.origin = origin;
     movePick.corps = corps;
-    SetLeftClickMode(MapClickDomainMove);
+    View().SetDomainMoveMapClicks(true);
     return 0;
 }
 
@@ -150,18 +140,16 @@ int PickDomainMoveCastle(int castle) {
     return 0;
 }
 
-void HoverDomainMoveProvince(TPoint at) {
-    const McMainMapClient* map = MainMapClient();
-    const int province = map ? HitTestProvince(map, at.x, at.y) : -1;
+void HoverDomainMoveProvince(int province) {
     if (province >= 0) FocusProvince(uint8_t(province));
 }
 
 void ResetDomainMove() {
     View().ClearCastlePickMarks();
     View().DrawAllCastleIcons();
-    OpenCommandList();
+    View().OpenCommandList();
     View().ShowMessage("どの軍団を移動させますか");
-    SetLeftClickMode(MapClickNone);
+    View().SetDomainMoveMapClicks(false);
 }
 
 void RestoreDomainMoveFocus() {

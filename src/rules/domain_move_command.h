@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/core/geometry.h"
-
 // 領内移動: a corps of the current province moves to another castle of the house, picked on
 // the castle map; the command stays open while CP and gold last.
 
@@ -11,9 +9,9 @@ int PickDomainMoveCorps(int index);
 int UnpickDomainMoveCorps(int index);
 // The destination castle: 0 when the corps moved.
 int PickDomainMoveCastle(int castle);
-// A national-map click (picture point) while the destination is awaited: a lit province
-// becomes the current one.
-void HoverDomainMoveProvince(TPoint at);
+// A national-map click on `province` (-1 for none) while the destination is awaited: a lit
+// province becomes the current one.
+void HoverDomainMoveProvince(int province);
 void ResetDomainMove();
 void RestoreDomainMoveFocus();
 // The list closes: the map and palettes as before the command.

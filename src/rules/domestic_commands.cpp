@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/random.h"
@@ -17,7 +16,6 @@
 #include "rules/player_command_effects.h"
 #include "rules/political_step_messages.h"
 #include "rules/season_announcement.h"
-#include "screen/command_list_factory.h"
 
 namespace {
 
@@ -85,7 +83,7 @@ void StartCorpsCommand(uint8_t command, const char* title, int tallyStep, int co
         Display.MapRecolourHold = 2;
         View().RefreshPalettes();
     }
-    OpenCommandList();
+    View().OpenCommandList();
     View().ShowMessage("どの軍団に実行させますか");
 }
 

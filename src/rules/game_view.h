@@ -109,6 +109,15 @@ class GameView {
     virtual void PlaySoundEffect(int32_t cue) = 0;
     virtual void StopMusic() = 0;
     virtual void StopMusicIfPlaying() = 0;
+
+    // The command lists' windows: the running command's list opened or refilled, scrolled to a
+    // top row, its castle-map link; the national map's clicks awaiting a domain move's
+    // province; the army organisation window of a castle.
+    virtual void OpenCommandList() = 0;
+    virtual void ScrollListTo(int top) = 0;
+    virtual void SetListMapLink(bool on) = 0;
+    virtual void SetDomainMoveMapClicks(bool on) = 0;
+    virtual void OpenOrganizePalette(uint16_t castle) = 0;
 };
 
 // The installed view.

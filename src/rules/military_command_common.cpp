@@ -7,8 +7,6 @@
 #include "data/game_records.h"
 #include "rules/game_view.h"
 #include "rules/military_command_lists.h"
-#include "screen/command_list_factory.h"
-#include "screen/list_palette.h"
 
 DaimData& PlayerDaim() {
     return Daim[SysDat.playerHouse];
@@ -31,7 +29,7 @@ void StartListCommand(const ListCommandStart& start) {
     View().RefreshDaimPalette();
     View().RefreshKuniPalette();
     BindMilitaryList(start.command);
-    OpenCommandList();
+    View().OpenCommandList();
     if (start.prompt) View().ShowMessage(start.prompt);
 }
 
@@ -75,7 +73,7 @@ void RebuildGeneralList() {
     int count = 0;
     while (count < kListBufferSize && Game.ListBuffer[count].id != -1) ++count;
     if (top > count - 10) top = count > 10 ? count - 10 : 0;
-    if (ListClient* list = CommandListClient()) list->ScrollListTo(top);
+    View().ScrollListTo(top);
     Display.ListTopIndex = int16_t(top);
     View().ShowGeneralList();
 }

@@ -146,7 +146,7 @@ void McMainMapClient::EvLButtonUp(uint32_t, TPoint p) {
     else if (leftClickMode == MapClickCountryInfo)
         PickCountryInfoProvince(leftClickPoint.x, leftClickPoint.y);
     else if (leftClickMode == MapClickDomainMove)
-        HoverDomainMoveProvince(leftClickPoint);
+        HoverDomainMoveProvince(HitTestProvince(this, leftClickPoint.x, leftClickPoint.y));
 }
 
 void McMainMapClient::EvRButtonUp(uint32_t, TPoint p) {

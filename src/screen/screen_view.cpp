@@ -5,13 +5,16 @@
 #include "media/sound_cues.h"
 #include "rules/game_view.h"
 #include "screen/castle_pick_marks.h"
+#include "screen/command_list_factory.h"
 #include "screen/daim_palette.h"
 #include "screen/event_picture.h"
 #include "screen/kuni_palette.h"
+#include "screen/list_palette.h"
 #include "screen/list_rows.h"
 #include "screen/list_selection.h"
 #include "screen/main_map.h"
 #include "screen/message_line.h"
+#include "screen/organize_palette.h"
 #include "screen/province_colouring.h"
 #include "screen/sub_map.h"
 #include "screen/year_palette.h"
@@ -101,6 +104,26 @@ class ScreenView : public GameView {
     void PlaySoundEffect(int32_t cue) override { ::PlaySoundEffect(cue); }
     void StopMusic() override { ::StopMusic(); }
     void StopMusicIfPlaying() override { ::StopMusicIfPlaying(); }
+
+    // The command lists' windows.
+    void OpenCommandList() override { ::OpenCommandList(); }
+    void ScrollListTo(int top) override {
+        if (ListClient* list = CommandListClient()) list->ScrollListTo(top);
+    }
+    void SetListMapLink(bool on) override {
+        if (ListClient* list = CommandListClient()) list->SetListMapLink(on);
+    }
+    void SetDomainMoveMapClicks(bool on) override {
+        if (McMainMapClient* map = MainMapClient())
+            map->leftClickMode = on ? MapClickDomainMove : MapClickNone;
+    }
+    void OpenOrganizePalette(uint16_t castle) override {
+        auto* palette = new OrganizePalette(Settings.TheMdiClient, "軍団編成");
+        WindowSlots[SlotOrganize] = palette;
+        palette->Client()->SetCastle(castle);
+        palette->Create();
+        palette->Show(SW_SHOW);
+    }
 };
 }  // namespace
 

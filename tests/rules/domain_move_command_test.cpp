@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/march_distances.h"
+#include "data/record_fixture.h"
 #include "rules/command_list_marks.h"
 #include "rules/house_corps.h"
 #include "rules/player_command_fixture.h"
@@ -10,6 +11,7 @@
 #include "screen/main_map.h"
 #include "screen/map_fixture.h"
 #include "screen/province_colouring.h"
+#include "support/recording_view.h"
 #include "turn/command_control.h"
 
 namespace {
@@ -173,6 +175,55 @@ TEST_F(DomainMoveMapTest, ClickEntersOnlyLitProvinces) {
     EXPECT_EQ(Display.CurrentProvince, c) << "nothing reachable there";
     clickOn(a);
     EXPECT_EQ(Display.CurrentProvince, a);
+}
+
+// No platform: the player's castles 0 and 1 in province 0 (corps 0 in castle 0), castle 2 in
+// province 1, 10 away, and castle 3 in province 2, linked to nothing.
+class DomainMoveView : public RecordFixture {
+  protected:
+    void SetUp() override {
+        RecordFixture::SetUp();
+        Province(0, 0, 1);
+        Province(1, 2, 2);
+        Province(2, 3, 3);
+        for (uint16_t c : {0, 1, 2, 3}) Castle(c, 0);
+        LinkBoth(0, 1, 9);
+        LinkBoth(0, 2, 10);
+        Corps(0, 0, 0, {10});
+        Daim[0].cp = 20;
+        Daim[0].gold = 1000;
+        Display.CurrentProvince = 0;
+        for (ListEntry& e : Game.ListBuffer) e = {.id = -1};
+    }
+    RecordingView view;
+};
+
+// The list frames the castles of the start province only, where its rows are: its map link
+// follows the province the clicks enter. The map's clicks are taken while the destination is
+// awaited.
+TEST_F(DomainMoveView, ClicksAndListLinkFollowTheAwaitedDestination) {
+    BeginDomainMove();
+    EXPECT_EQ(view.asked,
+              (std::vector<std::string>{"OpenCommandList", "message どの軍団を移動させますか"}));
+    Game.ListBuffer[0] = {.id = 0};
+    ASSERT_EQ(PickDomainMoveCorps(0), 0);
+    EXPECT_EQ(view.asked.back(), "SetDomainMoveMapClicks on");
+
+    view.asked.clear();
+    HoverDomainMoveProvince(-1);
+    HoverDomainMoveProvince(2);
+    EXPECT_TRUE(view.asked.empty()) << "off the map, or nothing reachable there";
+    HoverDomainMoveProvince(1);
+    EXPECT_EQ(view.asked,
+              (std::vector<std::string>{"SetListMapLink off", "draw province 0 6",
+                                        "draw province 1 2", "refresh province", "castle map 1"}));
+    EXPECT_EQ(Display.CurrentProvince, 1);
+    view.asked.clear();
+    HoverDomainMoveProvince(0);
+    EXPECT_EQ(view.asked.front(), "SetListMapLink on");
+
+    ResetDomainMove();
+    EXPECT_EQ(view.asked.back(), "SetDomainMoveMapClicks off");
 }
 
 }  // namespace

@@ -89,6 +89,19 @@ class RecordingView : public GameView {
     void StopMusic() override { asked.push_back("stop music"); }
     void StopMusicIfPlaying() override { asked.push_back("stop music if playing"); }
 
+    // The command lists' windows.
+    void OpenCommandList() override { asked.push_back("OpenCommandList"); }
+    void ScrollListTo(int top) override { asked.push_back("ScrollListTo " + std::to_string(top)); }
+    void SetListMapLink(bool on) override {
+        asked.push_back(std::string("SetListMapLink ") + (on ? "on" : "off"));
+    }
+    void SetDomainMoveMapClicks(bool on) override {
+        asked.push_back(std::string("SetDomainMoveMapClicks ") + (on ? "on" : "off"));
+    }
+    void OpenOrganizePalette(uint16_t castle) override {
+        asked.push_back("OpenOrganizePalette " + std::to_string(castle));
+    }
+
     int declined = 0;
 
     std::vector<std::string> asked;
