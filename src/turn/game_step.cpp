@@ -113,6 +113,8 @@ bool RunGameStep(TZmMDIClient* client) {
             return !nested;
         }
     } catch (...) {
+        // The steps' last stop: a failure of any kind (a file, a picture, ...) ends
+        // the game with this box.
         Settings.ConfirmQuit = 0;
         MessageBox(client, "ゲーム中に問題が発生しました。終了します", "エラー",
                    MB_OK | MB_ICONINFORMATION);
