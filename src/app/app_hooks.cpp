@@ -2,6 +2,7 @@
 
 #include "app/new_game.h"
 #include "app/program_dir.h"
+#include "app/slot_menu.h"
 #include "app/window_layout.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
@@ -33,6 +34,10 @@ class AppHooks : public ProgramHooks {
     std::string ProgramPath(const std::string& name) override { return PrefixProgramDir(name); }
     WindowId SoundNotifyWindow() override {
         return Settings.TheMdiClient ? Settings.TheMdiClient->GetHandle() : 0;
+    }
+    int AskStartChoice() override { return ::AskStartChoice(Settings.TheMdiClient); }
+    int NewOrOpenGame(int choice) override {
+        return ::NewOrOpenGame(Settings.TheMdiClient, choice);
     }
 };
 

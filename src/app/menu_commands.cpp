@@ -4,6 +4,7 @@
 #include "app/window_layout.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "data/command_numbers.h"
 #include "data/data_file.h"
 #include "data/game_records.h"
 #include "media/sound_cues.h"
@@ -48,21 +49,21 @@ void EndOnFileFailure(TZmMDIClient& client, Fn fn) {
 }
 
 void OpenGame(TZmMDIClient& client, int choice) {
-    SelectCommand(0);
+    SelectCommand(CommandLoad);
     EndOnFileFailure(client, [&] {
         if (NewOrOpenGame(&client, choice) == 0) EnterLoadedScenario(client);
     });
 }
 
 void SaveGame(TZmMDIClient& client) {
-    SelectCommand(1);
+    SelectCommand(CommandSave);
     Settings.SaveInProgress = 1;
     EndOnFileFailure(client, [] { RunSaveDialog(); });
     Settings.SaveInProgress = 0;
 }
 
 void EndScenario(TZmMDIClient& client) {
-    SelectCommand(0);
+    SelectCommand(CommandLoad);
     Settings.SaveInProgress = 1;
     const int answer = MessageBox(&client, "シナリオを保存しますか？", "保存確認", MB_YESNOCANCEL);
     if (answer == IDCANCEL || (answer == IDYES && RunSaveDialog() != 0)) {

@@ -26,6 +26,7 @@ int OwlMain(int argc, char** argv) {
         Settings.TheApp = nullptr;
         return status;
     } catch (...) {
+        // The program's last stop: whatever ends it early, the player is told.
         Settings.TheApp = nullptr;
         MessageBox(nullptr, "アプリケーションを終了します", "アプリケーションエラー", MB_OK);
         return 0;

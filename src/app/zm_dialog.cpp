@@ -4,6 +4,7 @@
 #include "app/window_settings.h"
 #include "data/game_records.h"
 #include "media/bitmap8.h"
+#include "media/load_picture.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/palette.h"
 #include "platform/ui/message_box.h"
@@ -12,15 +13,13 @@ ZmDialog::ZmDialog(TWindow* parent, const TDialogRes& res, std::vector<Face> f, 
                    const char* backgroundFile, int focus)
     : TDialog(parent, res), faces(std::move(f)), kind(k), firstFocus(focus) {
     if (kind != Background::Stretched) return;
-    try {
-        background = std::make_unique<BitMap8>(backgroundFile);
-        if (Display.GamePalette) BitMap8::CopyPalette(*background, 0, *Display.GamePalette, 0, 256);
-    } catch (...) {
-        // The box names the file without its leading ".\".
-        std::string name = backgroundFile;
-        if (name.rfind(".\\", 0) == 0) name = name.substr(2);
-        MessageBox(nullptr, name, "ﾌｧｲﾙｴﾗｰ", MB_OK | MB_ICONINFORMATION);
-    }
+    // The box names the file without its leading ".\".
+    std::string name = backgroundFile;
+    if (name.rfind(".\\", 0) == 0) name = name.substr(2);
+    background = LoadPictureOrSay(
+        backgroundFile, {.text = name, .caption = "ﾌｧｲﾙｴﾗｰ", .type = MB_OK | MB_ICONINFORMATION});
+    if (background && Display.GamePalette)
+        BitMap8::CopyPalette(*background, 0, *Display.GamePalette, 0, 256);
 }
 
 ZmDialog::~ZmDialog() = default;

@@ -1,5 +1,6 @@
 #include "app/zm_mdi_client.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "app/menu_commands.h"
@@ -9,6 +10,7 @@
 #include "app/zm_app.h"
 #include "data/game_records.h"
 #include "media/bitmap8.h"
+#include "media/load_picture.h"
 #include "media/sound_cues.h"
 #include "platform/files/resources.h"
 #include "platform/gfx/dc.h"
@@ -35,6 +37,7 @@ const PALETTEENTRY kBaseColours[8] = {
 };
 constexpr int kCarrierColours = 146;
 constexpr int kFirstWallpaper = 78;
+constexpr const char* kCommonBackground = ".\\GF\\CmnBg.bmp";
 
 // 256 entries: the carrier picture's 146 colours, the base colours, black.
 std::unique_ptr<TPalette> BuildGamePalette() {
@@ -71,7 +74,8 @@ TZmMDIClient::TZmMDIClient() {
         auto* map = new McMainMap(*this, "全国地図");
         Settings.MainMapFrame = map;
         WindowSlots[SlotMainMap] = map->Client();
-    } catch (...) {
+    } catch (const std::exception&) {
+        // A font, the palette's carrier or a picture that cannot be read, or no memory.
         MessageBox(nullptr, "構築に失敗しました", "ZMMDICLIENTｺﾝｽﾄﾗｸﾀ", MB_OK);
         throw std::runtime_error("the MDI client could not be built");
     }
@@ -79,12 +83,11 @@ TZmMDIClient::TZmMDIClient() {
     Display.FontNormal = fontNormal.get();
     Display.FontSmall = fontSmall.get();
     Display.GamePalette = palette.get();
-    try {
-        commonBackground = std::make_unique<BitMap8>(".\\GF\\CmnBg.bmp");
+    commonBackground = LoadPictureOrSay(
+        kCommonBackground, {.text = kCommonBackground, .caption = "Error!!(ZMMDICLIENTｺﾝｽﾄﾗｸﾀ)"});
+    if (commonBackground) {
         BitMap8::CopyPalette(*commonBackground, 0, *palette, 0, TPalette::kEntries);
         Settings.CommonBackground = commonBackground.get();
-    } catch (...) {
-        MessageBox(nullptr, ".\\GF\\CmnBg.bmp", "Error!!(ZMMDICLIENTｺﾝｽﾄﾗｸﾀ)", MB_OK);
     }
 }
 

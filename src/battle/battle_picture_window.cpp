@@ -5,23 +5,18 @@
 #include "battle/battle_dialog.h"
 #include "data/game_records.h"
 #include "media/bitmap8.h"
+#include "media/load_picture.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/palette.h"
-#include "platform/ui/message_box.h"
 
 BattlePictureWindow::BattlePictureWindow(TWindow* parent, const PictureFile& file, int clientWidth,
                                          int clientHeight)
     : TWindow(parent, "") {
     Attr.W = clientWidth;
     Attr.H = clientHeight;
-    try {
-        picture = std::make_unique<BitMap8>(std::string(file.path));
-        if (Display.GamePalette)
-            BitMap8::CopyPalette(*picture, 0, *Display.GamePalette, 0, TPalette::kEntries);
-    } catch (...) {
-        picture.reset();
-        MessageBox(nullptr, file.boxText, file.boxCaption, MB_OK);
-    }
+    picture = LoadPictureOrSay(file.path, {.text = file.boxText, .caption = file.boxCaption});
+    if (picture && Display.GamePalette)
+        BitMap8::CopyPalette(*picture, 0, *Display.GamePalette, 0, TPalette::kEntries);
 }
 
 BattlePictureWindow::~BattlePictureWindow() = default;

@@ -89,6 +89,7 @@ void StartBattle(TWindow* parent, uint16_t castle) {
         if (frame.Create()) frame.BeginModal();
         WindowSlots[SlotBattle] = nullptr;
     } catch (...) {
+        // Only tidies up: whatever it was goes on to the caller.
         WindowSlots[SlotBattle] = nullptr;
         Settings.InputEnabled = 1;
         throw;
@@ -112,6 +113,7 @@ bool RunBattleStep(BattleClient* window) {
         do kEntries[entry].run(window);
         while (Battle.watchMode == WatchNone && ++entry < int(std::size(kEntries)));
     } catch (...) {
+        // Any failure of a step ends the battle's modal loop; StartBattle reports it.
         Display.pendingErrorFlag = 1;
         std::strncpy(Display.pendingErrorText, kStepFailure, sizeof Display.pendingErrorText - 1);
         window->GetParent()->EndModal(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "app/widgets/mbutton.h"
 #include "app/widgets/mc_select_yn.h"
@@ -168,7 +169,7 @@ void BattleClient::BeginFieldOperations() {
         if (Display.GamePalette)
             BitMap8::CopyPalette(*picture, 0, *Display.GamePalette, 0, TPalette::kEntries);
         picture->InitBaseColors();
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
         picture.reset();
         MessageBox(nullptr, "BeginFieldOperations() No1", "構築ｴﾗｰ", MB_OK);
     }
@@ -179,7 +180,7 @@ void BattleClient::BeginFieldOperations() {
                 panelPictures[i] = std::make_unique<BitMap8>(kPanelPictureIds[i]);
         if (picture) board = std::make_unique<McAfp>(*picture);
         combatantPanel = std::make_unique<BitMap8>(std::string(".\\GF\\BattleBd.bmp"));
-    } catch (...) {
+    } catch (const BitmapError&) {
         MessageBox(nullptr, "BeginFieldOperations() No2", "構築ｴﾗｰ", MB_OK);
     }
     SetBattleViewMode(ViewBoardOnly);
@@ -190,7 +191,7 @@ bool BattleClient::LoadFieldBackground(const std::string& file) {
     fieldBackground.reset();
     try {
         fieldBackground = std::make_unique<BitMap8>(file);
-    } catch (...) {
+    } catch (const BitmapError&) {
         return false;
     }
     return true;

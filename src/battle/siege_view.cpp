@@ -7,6 +7,7 @@
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
 #include "data/game_records.h"
+#include "media/load_picture.h"
 #include "media/zm_bitmap.h"
 #include "platform/ui/message_box.h"
 
@@ -26,12 +27,11 @@ void Invalidate(BattleClient* window, const TRect& r) {
 void CopyPicture(BattleClient* window, const std::string& path, const std::string& boxText, int x,
                  int y) {
     ZmBitMap* picture = window->Picture();
-    try {
-        BitMap8 source(path);
-        if (picture) picture->Blit(x, y, source, 0, 0, 0, 0);
-    } catch (int) {
-        MessageBox(window, boxText, "ﾌｧｲﾙｴﾗｰ", MB_OK | MB_ICONINFORMATION);
-    }
+    const auto source = LoadPictureOrSay(path, {.text = boxText,
+                                                .caption = "ﾌｧｲﾙｴﾗｰ",
+                                                .type = MB_OK | MB_ICONINFORMATION,
+                                                .owner = window});
+    if (source && picture) picture->Blit(x, y, *source, 0, 0, 0, 0);
 }
 
 }  // namespace

@@ -39,6 +39,12 @@ struct Handle {
     }
 };
 
+// A copy that could not be read or held whole names the chronicle, and fails.
+[[noreturn]] void TooLargeToCopy() {
+    MessageBox(nullptr, "KANIME.BINが大きすぎです", "警告！！", MB_OK | MB_ICONINFORMATION);
+    throw FileLayerError{};
+}
+
 }  // namespace
 
 long ReadDataFile(const std::string& name, void* buffer, long bytes, size_t capacity) {
@@ -119,8 +125,9 @@ bool CopyDataFile(const std::string& source, const std::string& destination) {
         std::vector<char> buffer(static_cast<size_t>(size));
         ReadDataFile(source, buffer.data(), size, buffer.size());
         return WriteDataFile(destination, buffer.data(), size);
-    } catch (...) {
-        MessageBox(nullptr, "KANIME.BINが大きすぎです", "警告！！", MB_OK | MB_ICONINFORMATION);
-        throw FileLayerError{};
+    } catch (const FileLayerError&) {
+        TooLargeToCopy();
+    } catch (const std::bad_alloc&) {
+        TooLargeToCopy();
     }
 }

@@ -11,10 +11,11 @@ struct FileHold {
     bool sequencerSuspended = false;
 };
 
-// What the file layer, the game files and the sound cues ask of the program above them. The
-// program installs its own at start-up; until then nothing is held, no window layout goes with
-// a slot (a save then fails), a scenario starts without its new-game steps and sounds play from
-// the current directory.
+// What the file layer, the game files, the sound cues and the main step table ask of the program
+// above them. The program installs its own at start-up; until then nothing is held, no window
+// layout goes with a slot (a save then fails), a scenario starts without its new-game steps,
+// sounds play from the current directory and no game starts: the start choice is to quit and
+// opening a game is cancelled.
 class ProgramHooks {
   public:
     virtual ~ProgramHooks() = default;
@@ -31,6 +32,10 @@ class ProgramHooks {
     virtual std::string ProgramPath(const std::string& name) { return name; }
     // The window told when a sound ends.
     virtual WindowId SoundNotifyWindow() { return 0; }
+    // The start of the step table: the start dialog (0 new game, 1 continue a saved game, 2 the
+    // program quits) and the game it opens, 1 when the player cancelled (NewOrOpenGame).
+    virtual int AskStartChoice() { return 2; }
+    virtual int NewOrOpenGame(int) { return 1; }
 };
 
 // Null puts the stand-in back.

@@ -37,13 +37,15 @@ BitMap8::BitMap8(int width, int height) : TDib(width, height, 256) {}
 
 BitMap8::BitMap8(const std::string& fileName) {
     TDib loaded;
-    if (LoadBmpFile(fileName, loaded) != BmpStatus::Ok) throw 0;
+    if (LoadBmpFile(fileName, loaded) != BmpStatus::Ok)
+        throw BitmapError("cannot read the picture " + fileName);
     Adopt(loaded);
 }
 
 BitMap8::BitMap8(int resourceId) {
     TDib loaded;
-    if (LoadBitmapResource(resourceId, loaded) != BmpStatus::Ok) throw 0;
+    if (LoadBitmapResource(resourceId, loaded) != BmpStatus::Ok)
+        throw BitmapError("cannot read the bitmap resource " + std::to_string(resourceId));
     Adopt(loaded);
 }
 

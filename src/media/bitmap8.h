@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "platform/gfx/dib.h"
@@ -8,6 +9,11 @@
 class TDC;
 class TPalette;
 struct TRect;
+
+// A picture file or resource that is missing or not an 8-bit picture.
+struct BitmapError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // An 8-bit picture in memory, always with 256 colour-table entries. Members
 // take top-down coordinates. Loaded pictures are kept bottom-up whatever the
@@ -18,7 +24,7 @@ class BitMap8 : public TDib {
     // A blank picture (all index 0, all entries black).
     BitMap8(int width, int height);
     // A .BMP file (a game path) or bitmap resource; anything but a readable
-    // 8-bit picture throws the integer 0.
+    // 8-bit picture throws BitmapError.
     explicit BitMap8(const std::string& fileName);
     explicit BitMap8(int resourceId);
 

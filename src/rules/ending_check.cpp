@@ -5,18 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "app/widgets/mc_select_yn.h"
-#include "app/window_layout.h"
-#include "app/window_settings.h"
-#include "app/zm_mdi_client.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/province_rules.h"
 #include "data/slot_lookups.h"
 #include "platform/core/application.h"
-#include "platform/core/platform.h"
+#include "rules/ending_type.h"
+#include "rules/game_steps.h"
 #include "rules/game_view.h"
-#include "screen/ending_win.h"
 
 namespace {
 
@@ -30,24 +26,9 @@ void PumpPendingMessages() {
     if (TApplication* app = TApplication::Current()) app->Pump();
 }
 
-TWindow* MainFrame() {
-    return Settings.TheMdiClient ? Settings.TheMdiClient->GetParent() : nullptr;
-}
-
-void ShowMainFrame(int command) {
-    if (TWindow* frame = MainFrame()) frame->Show(command);
-}
-
-void RunEnding(int type) {
-    TEndingWin ending(nullptr, "Ending");
-    ending.StartEndingSequence(type);
-    ending.Execute();
-}
-
 void ShowWithoutWindows(int type) {
-    CloseAllPalettes();
-    ShowMainFrame(SW_HIDE);
-    RunEnding(type);
+    View().CloseGameWindows();
+    View().RunEnding(type);
 }
 
 void LeaveGame() {
@@ -94,16 +75,6 @@ bool MontoInAnyGarrison() {
 
 }  // namespace
 
-uint32_t WaitMilliseconds(TWindow*, uint32_t ms) {
-    const uint32_t start = GetTickCount();
-    uint32_t now = start;
-    while (now - start < ms) {
-        PumpPendingMessages();
-        now = GetTickCount();
-    }
-    return now;
-}
-
 uint32_t KokudakaWithVassals(uint8_t house) {
     uint32_t total = UpdateDaimyoKokudaka(house);
     const DaimData& d = Daim[house];
@@ -133,30 +104,29 @@ bool MeetsKampakuConditions(uint8_t house) {
     return power >= 3 * largest;
 }
 
-void CheckEndingConditions(TZmMDIClient* client) {
+void CheckEndingConditions(GameSteps& steps) {
     if (Game.turnEnabled != 1) return;
     View().StopMusicIfPlaying();
     View().StopMusic();
     PumpPendingMessages();
-    CheckHouseDestroyed(client);
-    CheckUnification(client);
+    CheckHouseDestroyed();
+    CheckUnification();
     if (Game.turnEnabled == 1) {
-        CheckTaikoPromotion(client);
-        CheckPlayerKampaku(client);
+        CheckTaikoPromotion();
+        CheckPlayerKampaku();
     }
     if (Game.turnEnabled == 1) {
-        CheckRivalKampaku(client);
-        CheckTimeLimit(client);
+        CheckRivalKampaku();
+        CheckTimeLimit();
     }
     if (GameOverFlag) {
-        CloseAllPalettes();
-        ShowMainFrame(SW_HIDE);
-        client->MainCommand.Reset();
+        View().CloseGameWindows();
+        steps.Reset();
         GameOverFlag = 0;
     }
 }
 
-void CheckHouseDestroyed(TZmMDIClient*) {
+void CheckHouseDestroyed() {
     const uint8_t player = SysDat.playerHouse;
     if (player >= kDaimCount || CountDaimyoCorps(player) != 0) return;
     std::snprintf(Game.messageText, sizeof Game.messageText, "%6s家は、滅亡しました",
@@ -166,7 +136,7 @@ void CheckHouseDestroyed(TZmMDIClient*) {
     LeaveGame();
 }
 
-void CheckUnification(TZmMDIClient*) {
+void CheckUnification() {
     const uint8_t player = SysDat.playerHouse;
     if (player >= kDaimCount) return;
     for (const SiroData& castle : Siro)
@@ -176,7 +146,7 @@ void CheckUnification(TZmMDIClient*) {
     EndGame(1);
 }
 
-void CheckTaikoPromotion(TZmMDIClient*) {
+void CheckTaikoPromotion() {
     if (MontoInAnyGarrison()) return;
     for (int h = 0; h < kDaimCount; ++h) {
         const uint8_t house = uint8_t(h);
@@ -185,21 +155,21 @@ void CheckTaikoPromotion(TZmMDIClient*) {
         if (house == SysDat.playerHouse) ShowCourtEnvoy();
         Daim[house].courtTitle = kTaiko;
         CourtMessage("%12sは太閤となりました", house);
-        WaitMilliseconds(Settings.TheMdiClient, 5000);
+        View().WaitMilliseconds(5000);
         View().RefreshDaimPalette();
     }
 }
 
-void CheckPlayerKampaku(TZmMDIClient*) {
+void CheckPlayerKampaku() {
     const uint8_t player = SysDat.playerHouse;
     if (SysDat.kampakuDone != 0 || player >= kDaimCount || !MeetsKampakuConditions(player)) return;
     ShowCourtEnvoy();
     Daim[player].courtTitle = kKampaku;
-    if (AskContinueAfterKampaku() == 1) EndGame(0);
+    if (View().AskContinueAfterKampaku() == 1) EndGame(0);
     SysDat.kampakuDone = 1;
 }
 
-void CheckRivalKampaku(TZmMDIClient*) {
+void CheckRivalKampaku() {
     for (int h = 0; h < kDaimCount; ++h) {
         const uint8_t house = uint8_t(h);
         if (house == SysDat.playerHouse || !IsHouse(house) || Daim[house].courtTitle >= kKampaku ||
@@ -208,14 +178,14 @@ void CheckRivalKampaku(TZmMDIClient*) {
         View().ColourProvincesByMode(house, 1);
         CourtMessage("%12sは関白となりました", house);
         View().PlaySoundEffect(kCourtEffect);
-        WaitMilliseconds(Settings.TheMdiClient, 5000);
+        View().WaitMilliseconds(5000);
         View().ClearMessage();
         View().ColourProvincesByMode(house, 3);
         Daim[house].courtTitle = kKampaku;
     }
 }
 
-void CheckTimeLimit(TZmMDIClient*) {
+void CheckTimeLimit() {
     if (SysDat.season != 3 || SysDat.year < SysDat.finalYear - 1) return;
     ShowWithoutWindows(EndingTimeLimit);
     Display.MapRecolourHold = 0;
@@ -229,10 +199,10 @@ void ShowCourtEnvoy() {
     View().ShowMessage("朝廷から特別な使者が来ました");
     View().PlaySoundEffect(kCourtEffect);
     for (int i = 0; i < 6; ++i) {
-        WaitMilliseconds(Settings.TheMdiClient, i % 2 == 0 ? 400 : 100);
+        View().WaitMilliseconds(i % 2 == 0 ? 400 : 100);
         View().ColourProvincesByMode(player, i % 2 == 0 ? 3 : 1);
     }
-    WaitMilliseconds(Settings.TheMdiClient, 1000);
+    View().WaitMilliseconds(1000);
     View().ClearMessage();
     View().ColourProvincesByMode(player, 3);
 }
@@ -241,24 +211,12 @@ void ShowUnificationEnding() {
     ShowWithoutWindows(EndingUnification);
 }
 
-int AskContinueAfterKampaku() {
-    ShowAllPalettes(SW_HIDE);
-    ShowMainFrame(SW_HIDE);
-    RunEnding(EndingKampaku);
-    ShowAllPalettes(SW_SHOW);
-    ShowMainFrame(SW_SHOW);
-    McSelectYN question(Settings.TheMdiClient, "確認");
-    question.SetText("全国統一の野望を達成するため\nさらに続けますか？", 433, 434, 435, 436);
-    return question.Execute() == 1 ? 0 : 1;
-}
-
 void EndGame(int withChronicle) {
     if (withChronicle == 0) {
-        CloseAllPalettes();
-        ShowMainFrame(SW_HIDE);
+        View().CloseGameWindows();
         const uint8_t hold = Display.MapRecolourHold;
         Display.MapRecolourHold = 0;
-        RunEnding(EndingChronicle);
+        View().RunEnding(EndingChronicle);
         Display.MapRecolourHold = hold;
     }
     LeaveGame();

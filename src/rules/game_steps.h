@@ -46,4 +46,6 @@ class GameSteps {
     // Makes the first entry with `target`, searching forward from here and wrapping, the next
     // to run.
     virtual void SeekTo(uint32_t target) = 0;
+    // Starts the table again from its first entry, nothing suspended or held.
+    virtual void Reset() = 0;
 };

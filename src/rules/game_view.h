@@ -134,6 +134,18 @@ class GameView {
     // After a battle: the palettes, the national map, the castle map on the current province.
     virtual void RefreshAllViews() = 0;
 
+    // The ending check's windows.
+    // The game's palettes and castle map closed and the frame hidden, before an ending and when
+    // the game is left.
+    virtual void CloseGameWindows() = 0;
+    // The full-screen ending `type` (EndingType), run until it ends.
+    virtual void RunEnding(int type) = 0;
+    // The Kampaku ending with the maps and palettes hidden, then the question whether to go on:
+    // 1 when the player stops.
+    virtual int AskContinueAfterKampaku() = 0;
+    // The court's waits: `ms` of the tick count while the windows handle their messages.
+    virtual void WaitMilliseconds(uint32_t ms) = 0;
+
     // The house lists of the diplomatic commands.
     // Opens the house list of command `command` (33, 36-39) for the envoy corps, its rows built
     // for the running command, with `prompt` on the message line; nothing when one is open.

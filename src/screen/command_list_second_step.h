@@ -52,7 +52,6 @@ template <class Kind>
 class SecondStepListClient : public ComListClient<Kind>, public SecondStepList {
   public:
     ~SecondStepListClient() override;
-    bool Finished() const { return finished; }
 
   protected:
     SecondStepListClient(int command, void (*fillRows)());

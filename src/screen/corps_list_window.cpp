@@ -8,6 +8,7 @@
 #include "data/palette_text.h"
 #include "data/province_rules.h"
 #include "media/bitmap8.h"
+#include "media/load_picture.h"
 #include "platform/gfx/dc.h"
 #include "platform/ui/message_box.h"
 #include "rules/house_corps.h"
@@ -73,11 +74,15 @@ GunListClient::GunListClient(TWindow* parent)
     : ZmClient(parent, kClientW, kClientH, nullptr),
       scrollBar(new MScrollBar(this, kScrollBarId, 648, 4, 20, 381, false)) {
     HoveredCorpsRow = -1;  // the last list's row is not one of these
-    try {
-        for (int i = 0; i < 4; ++i) pictures[i] = std::make_unique<BitMap8>(kPictureFiles[i]);
-    } catch (...) {
-        for (auto& p : pictures) p.reset();
-        MessageBox(nullptr, "GF\\GListCX.bmp", "No file find!!", MB_OK | MB_ICONINFORMATION);
+    // One box for the set; a list without one of its pictures draws none.
+    for (int i = 0; i < 4; ++i) {
+        pictures[i] = LoadPictureOrSay(kPictureFiles[i], {.text = "GF\\GListCX.bmp",
+                                                          .caption = "No file find!!",
+                                                          .type = MB_OK | MB_ICONINFORMATION});
+        if (!pictures[i]) {
+            for (auto& p : pictures) p.reset();
+            break;
+        }
     }
 }
 

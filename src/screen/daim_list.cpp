@@ -4,6 +4,7 @@
 #include "app/window_settings.h"
 #include "data/game_records.h"
 #include "media/bitmap8.h"
+#include "media/load_picture.h"
 #include "platform/gfx/dc.h"
 #include "platform/ui/message_box.h"
 #include "screen/daimyo_rows.h"
@@ -37,12 +38,9 @@ DaimListClient::DaimListClient(TWindow* parent) : ZmClient(parent, kClientW, kCl
             AddBitmapButton(kFirstClassButton + k, b.x, 330, 100, 24, b.normal, b.pressed);
         classButtons[k]->SetCaption(b.text);
     }
-    try {
-        hotPicture = std::make_unique<BitMap8>(".\\Gf\\DListC.bmp");
-    } catch (...) {
-        hotPicture.reset();
-        MessageBox(nullptr, ".GF\\DListC.bmp", "No file find!!", MB_OK | MB_ICONINFORMATION);
-    }
+    hotPicture = LoadPictureOrSay(".\\Gf\\DListC.bmp", {.text = ".GF\\DListC.bmp",
+                                                        .caption = "No file find!!",
+                                                        .type = MB_OK | MB_ICONINFORMATION});
 }
 
 DaimListClient::~DaimListClient() = default;

@@ -11,7 +11,7 @@ EdMapDib::EdMapDib() : BitMap8(640, 475) {
     try {
         const BitMap8 base(".\\MAP\\MAP000.BMP");
         Blit(0, 0, base, 0, 0, 0, 0);
-    } catch (...) {
+    } catch (const BitmapError&) {
         const uint8_t black = NearestColor(0, 0, 0);
         for (int y = 0; y < Rows(); ++y) std::memset(Row(y), black, size_t(Width()));
     }

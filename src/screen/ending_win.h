@@ -11,20 +11,12 @@
 #include "platform/gfx/palette.h"
 #include "platform/ui/cursor.h"
 #include "platform/ui/window.h"
+#include "rules/ending_type.h"
 #include "screen/ed_map_dib.h"
 #include "screen/ending_midi.h"
 #include "screen/ending_text.h"
 
 class TFont;
-
-// Ending types.
-enum EndingType : int {
-    EndingKampaku = 0,
-    EndingUnification = 1,
-    EndingDestruction = 2,
-    EndingTimeLimit = 3,
-    EndingChronicle = 4,
-};
 
 // The full-screen ending: a state machine on a 10 ms timer composing a 640 x 475 picture in the
 // game's colours, faded through its palette and shown zoomed and centred.

@@ -57,7 +57,7 @@ void EvClient::LoadPicture() {
         picture = std::make_unique<BitMap8>(kEventPictureWidth, kEventPictureHeight);
         picture->Blit(0, 0, file, 0, 0, 0, 0);
         picture->CopyDibColors(0, file, 0, kEventPaletteCount);
-    } catch (...) {
+    } catch (const BitmapError&) {
         picture.reset();
         char line[160];
         std::snprintf(line, sizeof line, "ｲﾍﾞﾝﾄ [%s]", row.title);

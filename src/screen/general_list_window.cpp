@@ -8,6 +8,7 @@
 #include "data/palette_text.h"
 #include "data/province_rules.h"
 #include "media/bitmap8.h"
+#include "media/load_picture.h"
 #include "platform/gfx/dc.h"
 #include "platform/ui/message_box.h"
 #include "rules/house_corps.h"
@@ -89,14 +90,12 @@ BListClient::BListClient(TWindow* parent)
     HoveredGeneralRow = -1;  // the last list's row is not one of these
     for (const HeaderButton& h : kHeaders)
         AddBitmapButton(h.id, h.x, 4, h.w, 44, h.normalFace, h.pressedFace)->SetCaption(h.caption);
-    try {
-        rowPicture = std::make_unique<BitMap8>(".\\Gf\\BListC1.bmp");
-        hoverPicture = std::make_unique<BitMap8>(".\\Gf\\BListC2.bmp");
-    } catch (...) {
-        rowPicture.reset();
-        hoverPicture.reset();
-        MessageBox(nullptr, "GF\\BListCX.bmp", "No file find!!", MB_OK | MB_ICONINFORMATION);
-    }
+    // One box for the pair; a list without one of them draws neither.
+    const MissingPictureBox box{
+        .text = "GF\\BListCX.bmp", .caption = "No file find!!", .type = MB_OK | MB_ICONINFORMATION};
+    rowPicture = LoadPictureOrSay(".\\Gf\\BListC1.bmp", box);
+    if (rowPicture) hoverPicture = LoadPictureOrSay(".\\Gf\\BListC2.bmp", box);
+    if (!hoverPicture) rowPicture.reset();
 }
 
 BListClient::~BListClient() = default;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/province_rules.h"
@@ -67,13 +68,15 @@ void SetColours(std::initializer_list<std::pair<int, uint8_t>> codes) {
 uint8_t GeneralType(uint8_t command, uint16_t general, uint16_t corps) {
     const BusyoData& b = Busyo[general];
     const GunData& d = Gun[corps];
-    const bool personal = command == 17 || command == 18 || command == 19 || command == 40;
+    const bool personal = command == CommandStipendRaise || command == CommandBanishment ||
+                          command == CommandRetirement || command == CommandPoaching;
     if (personal && b.status != 0) return 1;
-    if (command == 40 && d.lentBy != kNoHouse) return 1;
-    if (command == 19 && b.age < 45) return 1;
-    if (command == 12 && b.soldiers >= SysDat.soldierCap) return 1;
-    if (command == 13 && (b.guns >= b.soldiers || b.guns >= 250)) return 1;
-    if ((command == 18 || command == 19) && (d.flags & kCorpsVassal)) return 1;
+    if (command == CommandPoaching && d.lentBy != kNoHouse) return 1;
+    if (command == CommandRetirement && b.age < 45) return 1;
+    if (command == CommandRecruit && b.soldiers >= SysDat.soldierCap) return 1;
+    if (command == CommandGunPurchase && (b.guns >= b.soldiers || b.guns >= 250)) return 1;
+    if ((command == CommandBanishment || command == CommandRetirement) && (d.flags & kCorpsVassal))
+        return 1;
     return 0;
 }
 
@@ -83,29 +86,29 @@ uint8_t CorpsType(uint8_t command, uint16_t corps, uint16_t castle) {
     const bool ledByHead = commander != kNoGeneral && commander == Daim[SysDat.playerHouse].head;
     uint8_t type = 0;
     switch (command) {
-        case 29:
+        case CommandFreeMarket:
             if (s.town == s.townMax) type = 2;
             if (s.actionCount != 0) type = 1;
             break;
-        case 40:
+        case CommandPoaching:
             if (s.garrison[2] != kNoCorps) type = 1;
             if (ledByHead) type = 1;
             break;
-        case 33:
-        case 36:
-        case 37:
-        case 38:
-        case 39:
-        case 41:
-        case 42:
+        case CommandReinforcementRequest:
+        case CommandEnvoy:
+        case CommandSubordination:
+        case CommandVassalage:
+        case CommandAllianceBreak:
+        case CommandAgitation:
+        case CommandCourtEnvoy:
             if (ledByHead) type = 1;
             break;
-        case 44:
+        case CommandCampaign:
             if (CorpsHasNoEnemyNeighbour(corps)) type = 1;
             break;
-        case 52:
-        case 53:
-        case 54:
+        case CommandSabotage:
+        case CommandProvisionBurning:
+        case CommandEnemyConfusion:
             if (CorpsHasNoPlotTarget(corps)) type = 2;
             break;
         default:
@@ -140,7 +143,7 @@ void BuildGeneralSelection() {
     const uint8_t command = Game.commandNumber;
     for (SiroData& s : Siro) s.tempMark = 0;
     ForProvinceCastles([&](uint16_t c) {
-        if (command != 40) {
+        if (command != CommandPoaching) {
             if (IsPlayers(c)) Siro[c].tempMark = 1;
             return;
         }
@@ -178,11 +181,11 @@ void BuildCastleSelection() {
         if (!IsPlayers(c)) return;
         const SiroData& s = Siro[c];
         bool refused = false;
-        if (command == 16)
+        if (command == CommandCorpsFormation)
             refused = s.garrison[0] == kNoCorps || CountCastleGenerals(c) < 2;
-        else if (command == 24)
+        else if (command == CommandCastleWorks)
             refused = s.actionCount != 0 || s.level >= s.levelMax;
-        else if (command == 25)
+        else if (command == CommandProvisionIncrease)
             refused = s.actionFlag != 0 || s.provisions > 99;
         if (ListEntry* e = filler.Next()) {
             e->id = int16_t(c);
@@ -201,7 +204,7 @@ void BuildNeighbourCastleSelection(uint16_t castle) {
         if (IsPlayers(c)) return;
         const SiroData& s = Siro[c];
         const bool refused = s.actionFlag != 0 || s.allegiance != kAllegianceOther ||
-                             (command == 54 && s.garrison[0] == kNoCorps);
+                             (command == CommandEnemyConfusion && s.garrison[0] == kNoCorps);
         if (ListEntry* e = filler.Next()) {
             e->id = int16_t(c);
             e->type = refused ? 1 : 0;
@@ -235,7 +238,7 @@ void BuildCorpsSelection() {
 
 void BuildProvinceSelection() {
     for (KuniData& k : Kuni) k.aiScratch = 0;
-    if (Game.commandNumber == 41) {
+    if (Game.commandNumber == CommandAgitation) {
         ForProvinceCastles([](uint16_t c) {
             ForLinkedCastles(c, [](uint16_t to) {
                 const uint8_t p = GetCastleProvince(to);

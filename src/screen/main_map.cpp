@@ -7,9 +7,9 @@
 #include "app/window_settings.h"
 #include "data/game_records.h"
 #include "media/bitmap8.h"
+#include "media/load_picture.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/palette.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/tooltip.h"
 #include "rules/domain_move_command.h"
 #include "screen/intel_commands.h"
@@ -53,12 +53,10 @@ McMainMapClient::McMainMapClient(TWindow* parent)
     BkgndColor = TColor::Black();
     MainMapSize = {640, 475};
     overlays.Load();
-    try {
-        basePicture = std::make_unique<BitMap8>(kBasePicture);
+    basePicture = LoadPictureOrSay(kBasePicture, {.text = kBasePicture, .caption = "Error!!"});
+    if (basePicture) {
         MainMapSize = {basePicture->Width(), basePicture->Rows()};
         looks.Reset(overlays, MainMapSize);
-    } catch (...) {
-        MessageBox(nullptr, kBasePicture, "Error!!", MB_OK);
     }
     Attr.W = MainMapSize.cx;
     Attr.H = MainMapSize.cy;

@@ -6,7 +6,7 @@
 
 #include "media/bitmap8.h"
 #include "media/dib_copy.h"
-#include "platform/ui/message_box.h"
+#include "media/load_picture.h"
 #include "screen/map_tables.h"
 
 MapOverlays::MapOverlays() = default;
@@ -17,13 +17,9 @@ void MapOverlays::Load() {
         for (int p = 0; p < kKuniCount; ++p) {
             char path[32];
             std::snprintf(path, sizeof path, ".\\MAP\\MAP%d_%02d.BMP", set, p);
-            try {
-                piece[set][p] = std::make_unique<BitMap8>(path);
-            } catch (...) {
-                // One box for a missing map folder, not one per piece.
-                MessageBox(nullptr, path, "Error!!", MB_OK);
-                return;
-            }
+            piece[set][p] = LoadPictureOrSay(path, {.text = path, .caption = "Error!!"});
+            // One box for a missing map folder, not one per piece.
+            if (!piece[set][p]) return;
         }
 }
 
@@ -64,9 +60,10 @@ void DrawnLooks::Reset(const MapOverlays& overlays, TSize picture) {
         for (int s = 0; s < kOverlaySets; ++s) {
             const BitMap8* piece = overlays.piece[s][p].get();
             if (!piece) continue;
-            const int w = std::min(r.Width(), piece->Width()), h = std::min(r.Height(), piece->Rows());
-            const TRect area = TRect::FromSize(r.left, r.top, w, h)
-                                   .Intersect({0, 0, picture.cx, picture.cy});
+            const int w = std::min(r.Width(), piece->Width()),
+                      h = std::min(r.Height(), piece->Rows());
+            const TRect area =
+                TRect::FromSize(r.left, r.top, w, h).Intersect({0, 0, picture.cx, picture.cy});
             for (int y = area.top; y < area.bottom; ++y) {
                 const uint8_t* row = piece->Row(piece->Rows() - h + (y - r.top));
                 for (int x = area.left; x < area.right; ++x) {

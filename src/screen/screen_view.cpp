@@ -10,6 +10,7 @@
 #include "screen/corps_command_lists.h"
 #include "screen/daim_list_commands.h"
 #include "screen/daim_palette.h"
+#include "screen/ending_check_windows.h"
 #include "screen/event_picture.h"
 #include "screen/kuni_palette.h"
 #include "screen/list_palette.h"
@@ -145,6 +146,12 @@ class ScreenView : public GameView {
 
     // After a battle.
     void RefreshAllViews() override { ::RefreshAllViews(); }
+
+    // The ending check's windows.
+    void CloseGameWindows() override { ::CloseGameWindows(); }
+    void RunEnding(int type) override { ::RunEnding(type); }
+    int AskContinueAfterKampaku() override { return ::AskContinueAfterKampaku(); }
+    void WaitMilliseconds(uint32_t ms) override { ::WaitMilliseconds(ms); }
 
     // The house lists of the diplomatic commands.
     void OpenHouseList(int command, uint16_t envoy, const std::string& prompt) override {

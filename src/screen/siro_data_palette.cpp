@@ -9,6 +9,7 @@
 #include "data/palette_text.h"
 #include "data/province_rules.h"
 #include "media/bitmap8.h"
+#include "media/load_picture.h"
 #include "platform/gfx/dc.h"
 #include "platform/ui/message_box.h"
 #include "screen/gun_data_palette.h"
@@ -51,13 +52,12 @@ SiroDataClient::SiroDataClient(TWindow* parent)
     for (int i = 0; i < kButtons; ++i)
         AddBitmapButton(kFirstButtonId + i, kButtonX, kFirstButtonY + kButtonH * i, kButtonW,
                         kButtonH, kButtonFace, kPressedFace, kButtonFace);
-    try {
-        const BitMap8 background(kBackgroundPath);
-        picture->Blit(0, kBackgroundTop, background, 0, 0, 0, 0);
-        picture->CopyDibColors(0, background, 0, 256);
-    } catch (...) {
-        MessageBox(nullptr, "Gf\\SDataBg.bmp no find!!", "構築ｴﾗｰ(SiroDataClient)",
-                   MB_OK | MB_ICONINFORMATION);
+    if (const auto background =
+            LoadPictureOrSay(kBackgroundPath, {.text = "Gf\\SDataBg.bmp no find!!",
+                                               .caption = "構築ｴﾗｰ(SiroDataClient)",
+                                               .type = MB_OK | MB_ICONINFORMATION})) {
+        picture->Blit(0, kBackgroundTop, *background, 0, 0, 0, 0);
+        picture->CopyDibColors(0, *background, 0, 256);
     }
 }
 
@@ -71,12 +71,9 @@ void SiroDataClient::SetCastle(int c) {
     const SiroData& s = Siro[c];
     char path[32];
     std::snprintf(path, sizeof path, ".\\GF\\SIROPIC%d.BMP", s.picture);
-    try {
-        const BitMap8 view(path);
-        picture->Blit(0, 0, view, 0, 0, 0, 0);
-    } catch (...) {
-        MessageBox(nullptr, path, "ﾌｧｲﾙｴﾗｰ", MB_OK | MB_ICONINFORMATION);
-    }
+    if (const auto view = LoadPictureOrSay(
+            path, {.text = path, .caption = "ﾌｧｲﾙｴﾗｰ", .type = MB_OK | MB_ICONINFORMATION}))
+        picture->Blit(0, 0, *view, 0, 0, 0, 0);
 
     const std::string owner =
         s.owner == kNoHouse ? std::string("独立勢力")

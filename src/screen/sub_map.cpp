@@ -7,11 +7,11 @@
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/game_records.h"
+#include "media/load_picture.h"
 #include "media/zm_bitmap.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/palette.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/tooltip.h"
 #include "screen/castle_icons.h"
 #include "screen/main_map.h"
@@ -90,15 +90,15 @@ McSubMapClient::McSubMapClient(TWindow* parent, int option)
         box->Create();
         box->UpdateWindow();
     }
-    try {
-        iconSheet = std::make_unique<BitMap8>(scale.iconSheet);
-        picture = std::make_unique<ZmBitMap>(scale.picture);
+    // The box names the map picture whichever of the two is missing.
+    const MissingPictureBox missing{.text = scale.picture, .caption = "Error!!"};
+    iconSheet = LoadPictureOrSay(scale.iconSheet, missing);
+    if (iconSheet) picture = LoadPictureOrSay<ZmBitMap>(scale.picture, missing);
+    if (picture) {
         picture->InitBaseColors();
         SubMapPictureSize = {picture->Width(), picture->Rows()};
-    } catch (...) {
+    } else {
         iconSheet.reset();
-        picture.reset();
-        MessageBox(nullptr, scale.picture, "Error!!", MB_OK);
     }
     tooltip = new TTooltip(this, true);
     box.reset();

@@ -6,6 +6,7 @@
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/command_labels.h"
+#include "data/command_numbers.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
 #include "platform/core/platform.h"
@@ -74,41 +75,41 @@ struct CommandStart {
     void (*start)();
 };
 const CommandStart kCommandStarts[] = {
-    {8, BeginDaimyoInfo},
-    {9, BeginCountryInfo},
-    {10, BeginCorpsList},
-    {11, BeginGeneralList},
-    {12, BeginRecruit},
-    {13, BeginGunPurchase},
-    {16, BeginCorpsFormation},
-    {17, BeginStipendRaise},
-    {18, BeginBanishment},
-    {19, BeginRetirement},
-    {20, RunMobilizationRaise},
-    {21, RunMobilizationCut},
-    {24, BeginCastleWorks},
-    {25, BeginProvisionIncrease},
-    {28, BeginFloodControl},
-    {29, BeginFreeMarket},
-    {30, BeginMineDevelopment},
-    {32, BeginDomainMove},
-    {33, BeginReinforcementRequest},
-    {36, BeginEnvoy},
-    {37, BeginSubordination},
-    {38, BeginVassalage},
-    {39, BeginAllianceBreak},
-    {40, BeginPoaching},
-    {41, BeginAgitation},
-    {42, BeginCourtEnvoy},
-    {44, BeginCampaign},
-    {48, RunGeneralMobilization},
-    {52, BeginSabotage},
-    {53, BeginProvisionBurning},
-    {54, BeginEnemyConfusion},
-    {56, ShowOwnProvinces},
-    {57, ShowAlliedProvinces},
-    {58, ShowVassalProvinces},
-    {59, ShowGunProvinces},
+    {CommandDaimyoInfo, BeginDaimyoInfo},
+    {CommandCountryInfo, BeginCountryInfo},
+    {CommandCorpsList, BeginCorpsList},
+    {CommandGeneralList, BeginGeneralList},
+    {CommandRecruit, BeginRecruit},
+    {CommandGunPurchase, BeginGunPurchase},
+    {CommandCorpsFormation, BeginCorpsFormation},
+    {CommandStipendRaise, BeginStipendRaise},
+    {CommandBanishment, BeginBanishment},
+    {CommandRetirement, BeginRetirement},
+    {CommandMobilizationRaise, RunMobilizationRaise},
+    {CommandMobilizationCut, RunMobilizationCut},
+    {CommandCastleWorks, BeginCastleWorks},
+    {CommandProvisionIncrease, BeginProvisionIncrease},
+    {CommandFloodControl, BeginFloodControl},
+    {CommandFreeMarket, BeginFreeMarket},
+    {CommandMineDevelopment, BeginMineDevelopment},
+    {CommandDomainMove, BeginDomainMove},
+    {CommandReinforcementRequest, BeginReinforcementRequest},
+    {CommandEnvoy, BeginEnvoy},
+    {CommandSubordination, BeginSubordination},
+    {CommandVassalage, BeginVassalage},
+    {CommandAllianceBreak, BeginAllianceBreak},
+    {CommandPoaching, BeginPoaching},
+    {CommandAgitation, BeginAgitation},
+    {CommandCourtEnvoy, BeginCourtEnvoy},
+    {CommandCampaign, BeginCampaign},
+    {CommandGeneralMobilization, RunGeneralMobilization},
+    {CommandSabotage, BeginSabotage},
+    {CommandProvisionBurning, BeginProvisionBurning},
+    {CommandEnemyConfusion, BeginEnemyConfusion},
+    {CommandOwnProvinces, ShowOwnProvinces},
+    {CommandAlliedProvinces, ShowAlliedProvinces},
+    {CommandVassalProvinces, ShowVassalProvinces},
+    {CommandGunProvinces, ShowGunProvinces},
 };
 
 void StartPaletteCommand(uint8_t n) {
@@ -148,65 +149,65 @@ void SelectCommand(uint8_t n) {
 
 bool CloseCommandWindows(int32_t n) {
     switch (n) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5:
+        case CommandLoad:
+        case CommandSave:
+        case CommandOptions:
+        case CommandQuit:
+        case CommandStrategicMap:
+        case CommandEndPhase:
             return true;
-        case 8:
+        case CommandDaimyoInfo:
             CloseSlot(SlotDaimList);
             return true;
-        case 10:
+        case CommandCorpsList:
             CloseSlot(SlotGunList);
             return true;
-        case 11:
+        case CommandGeneralList:
             CloseSlot(SlotBList);
             return true;
-        case 12:
-        case 13:
-        case 16:
-        case 17:
-        case 18:
-        case 19:
-        case 24:
-        case 25:
-        case 28:
-        case 29:
-        case 30:
-        case 32:
-        case 33:
-        case 36:
-        case 37:
-        case 38:
-        case 39:
-        case 42:
-        case 44:
+        case CommandRecruit:
+        case CommandGunPurchase:
+        case CommandCorpsFormation:
+        case CommandStipendRaise:
+        case CommandBanishment:
+        case CommandRetirement:
+        case CommandCastleWorks:
+        case CommandProvisionIncrease:
+        case CommandFloodControl:
+        case CommandFreeMarket:
+        case CommandMineDevelopment:
+        case CommandDomainMove:
+        case CommandReinforcementRequest:
+        case CommandEnvoy:
+        case CommandSubordination:
+        case CommandVassalage:
+        case CommandAllianceBreak:
+        case CommandCourtEnvoy:
+        case CommandCampaign:
             if (Settings.ListPaletteOpen) CloseSlot(SlotCommandList);
             return true;
-        case 40:
-        case 41:
-        case 52:
-        case 53:
-        case 54:
+        case CommandPoaching:
+        case CommandAgitation:
+        case CommandSabotage:
+        case CommandProvisionBurning:
+        case CommandEnemyConfusion:
             // The second list holds the command list's slot; closing it hands the slot back.
             if (Settings.SecondListOpen) CloseSlot(SlotCommandList);
             if (Settings.ListPaletteOpen) CloseSlot(SlotCommandList);
             return true;
-        case 9:
+        case CommandCountryInfo:
             EndCountryInfo();
             return true;
-        case 56:
+        case CommandOwnProvinces:
             EndOwnProvinces();
             return true;
-        case 57:
+        case CommandAlliedProvinces:
             EndAlliedProvinces();
             return true;
-        case 58:
+        case CommandVassalProvinces:
             EndVassalProvinces();
             return true;
-        case 59:
+        case CommandGunProvinces:
             EndGunProvinces();
             return true;
         default:

@@ -2,13 +2,12 @@
 
 #include <stdexcept>
 
-#include "app/new_game.h"
-#include "app/slot_menu.h"
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/data_check.h"
 #include "data/game_files.h"
 #include "data/game_records.h"
+#include "data/program_hooks.h"
 #include "media/sound_cues.h"
 #include "platform/ui/message_box.h"
 #include "rules/campaign_resolution.h"
@@ -34,13 +33,13 @@ bool RunPhase(TZmMDIClient* client, uint32_t phase) {
             if (Game.startFlag == 0) command.SeekTo(StepFinishGame);
             break;
         case StepAskStart:
-            StartChoice = AskStartChoice(client);
+            StartChoice = InstalledHooks().AskStartChoice();
             break;
         case StepCheckFiles:
             CheckScenarioFiles();
             break;
         case StepOpenGame:
-            if (NewOrOpenGame(client, StartChoice) == 1) command.SeekTo(StepAskStart);
+            if (InstalledHooks().NewOrOpenGame(StartChoice) == 1) command.SeekTo(StepAskStart);
             break;
         case StepRedrawCastleMap:
             if (McSubMapClient* map = SubMapClient()) map->DrawAllCastleIcons();
@@ -79,7 +78,7 @@ bool RunPhase(TZmMDIClient* client, uint32_t phase) {
             ResolveCampaigns(client);
             break;
         case StepCheckEnding:
-            CheckEndingConditions(client);
+            CheckEndingConditions(command);
             break;
         case StepLoopTurn:
             command.SeekTo(StepTestTurns);
@@ -114,6 +113,8 @@ bool RunGameStep(TZmMDIClient* client) {
             return !nested;
         }
     } catch (...) {
+        // The steps' last stop: a failure of any kind (a file, a picture, ...) ends
+        // the game with this box.
         Settings.ConfirmQuit = 0;
         MessageBox(client, "ゲーム中に問題が発生しました。終了します", "エラー",
                    MB_OK | MB_ICONINFORMATION);

@@ -13,4 +13,5 @@ class MainCommand : public ZmCommand, public GameSteps {
     uint32_t Step() const override { return ZmCommand::Step(); }
     int32_t Code() const override { return ZmCommand::Code(); }
     void SeekTo(uint32_t target) override { ZmCommand::SeekTo(target); }
+    void Reset() override { ZmCommand::Reset(); }
 };

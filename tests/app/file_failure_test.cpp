@@ -112,16 +112,17 @@ TEST_F(FileFailureTest, SlotDialogsWithASlotHeaderMissing) {
         const char* road;
         std::function<void(TZmMDIClient&)> run;
     } kRoads[] = {
-        {"File > Save", [](TZmMDIClient& c) { RunMenuCommand(c, 55532); }},
-        {"File > Open", [](TZmMDIClient& c) { RunMenuCommand(c, 55531); }},
-        {"continue in the start dialog",
-         [](TZmMDIClient& c) {
-             // Inside a game step, as the start dialog's road runs.
-             c.MainCommand.Suspend();
-             EXPECT_EQ(NewOrOpenGame(&c, 1), 1);
-             EXPECT_TRUE(c.MainCommand.IsState(1));
-             c.MainCommand.Resume();
-         }},
+        {.road = "File > Save", .run = [](TZmMDIClient& c) { RunMenuCommand(c, 55532); }},
+        {.road = "File > Open", .run = [](TZmMDIClient& c) { RunMenuCommand(c, 55531); }},
+        {.road = "continue in the start dialog",
+         .run =
+             [](TZmMDIClient& c) {
+                 // Inside a game step, as the start dialog's road runs.
+                 c.MainCommand.Suspend();
+                 EXPECT_EQ(NewOrOpenGame(&c, 1), 1);
+                 EXPECT_TRUE(c.MainCommand.IsState(1));
+                 c.MainCommand.Resume();
+             }},
     };
     fs::remove("D3/SYSTEM.BIN");
     for (const auto& road : kRoads) {

@@ -10,6 +10,7 @@
 #include "platform/gfx/dib.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_fixture.h"
+#include "support/game_globals_guard.h"
 #include "support/program_dir.h"
 
 // Writes an 8-bit picture file (a program-directory path with "/").
@@ -31,13 +32,11 @@ inline TDib PlainPicture(int w, int h, uint8_t index) {
 
 // The game's main screen in a fresh program directory: the MDI client with
 // its national map inside a main frame, the sequencer held so no game step
-// runs. The settings block and the slots start from their initial values.
+// runs. The game's globals start from their initial values.
 class GameScreenTest : public UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
-        Settings = WindowSettings{};
-        for (TWindow*& w : WindowSlots) w = nullptr;
         WritePicture("RES/1.BMP", PlainPicture(1, 1, 0));
         WritePicture("RES/78.BMP", PlainPicture(48, 32, 40));
         WritePicture("GF/CmnBg.bmp", PlainPicture(640, 480, 60));
@@ -55,11 +54,10 @@ class GameScreenTest : public UiTest {
     }
     void TearDown() override {
         delete frame;
-        for (TWindow*& w : WindowSlots) w = nullptr;
-        Settings = WindowSettings{};
         UiTest::TearDown();
     }
 
+    GameGlobalsGuard globals;
     ScopedProgramDir programDir{"screen"};
     TZmMDIClient* client = nullptr;
     TDecoratedMDIFrame* frame = nullptr;

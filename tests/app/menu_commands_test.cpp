@@ -21,8 +21,6 @@ class MenuCommandsTest : public GameScreenTest {
         for (int v = 1; v <= 9; ++v)
             WritePicture("RES/" + std::to_string(78 + v) + ".BMP",
                          PlainPicture(16, 16, uint8_t(10 * v)));
-        SysDat = SysDatBlock{};
-        Game = GameState{};
     }
 
     bool Enabled(uint32_t id, bool* checked = nullptr) {
@@ -41,9 +39,12 @@ TEST_F(MenuCommandsTest, ItemsAreGreyOutsideTheCommandPhaseAndFileItemsWhileACom
         bool file, option, wallpaper;
     };
     const Case cases[] = {
-        {0, -1, false, false, true},  // season update, computer turns, battles
-        {1, -1, true, true, true},    // the player's command phase
-        {1, 12, false, true, true},   // a command is running
+        // season update, computer turns, battles
+        {.paletteOpen = 0, .command = -1, .file = false, .option = false, .wallpaper = true},
+        // the player's command phase
+        {.paletteOpen = 1, .command = -1, .file = true, .option = true, .wallpaper = true},
+        // a command is running
+        {.paletteOpen = 1, .command = 12, .file = false, .option = true, .wallpaper = true},
     };
     const uint32_t fileItems[] = {55530, 55531, 55532, 55539, CM_EXIT};
     const uint32_t optionItems[] = {1,     2, 55537, 55538, 55549, 55553, 55551,
@@ -200,8 +201,10 @@ TEST(MainMenuTest, WallpaperItemsNameTheirPatterns) {
     std::vector<std::string> labels;
     bool inWallpapers = false;
     for (const TMenuResItem& item : MainMenuResource) {
-        if (item.level == 1) inWallpapers = item.text && std::string(item.text) == "壁紙(&W)";
-        else if (inWallpapers && item.level == 2) labels.push_back(item.text);
+        if (item.level == 1)
+            inWallpapers = item.text && std::string(item.text) == "壁紙(&W)";
+        else if (inWallpapers && item.level == 2)
+            labels.push_back(item.text);
     }
     ASSERT_EQ(labels.size(), 11u);
     for (size_t i = 0; i < 10; ++i)

@@ -62,10 +62,30 @@ TEST_F(QuitQuestionTest, RefusalsAskNothing) {
         uint8_t paletteOpen;
         bool closes;
     } cases[] = {
-        {"no question wanted", 0, 1, 12, 1, true},
-        {"input off", 1, 0, -1, 1, false},
-        {"a command running", 1, 1, 12, 1, false},
-        {"no command phase", 1, 1, -1, 0, false},
+        {.what = "no question wanted",
+         .confirm = 0,
+         .input = 1,
+         .command = 12,
+         .paletteOpen = 1,
+         .closes = true},
+        {.what = "input off",
+         .confirm = 1,
+         .input = 0,
+         .command = -1,
+         .paletteOpen = 1,
+         .closes = false},
+        {.what = "a command running",
+         .confirm = 1,
+         .input = 1,
+         .command = 12,
+         .paletteOpen = 1,
+         .closes = false},
+        {.what = "no command phase",
+         .confirm = 1,
+         .input = 1,
+         .command = -1,
+         .paletteOpen = 0,
+         .closes = false},
     };
     for (const auto& c : cases) {
         Settings.ConfirmQuit = c.confirm;

@@ -40,7 +40,8 @@ TEST_F(StartDialogsTest, StartAndLevelResults) {
         int control;
         int result;
     };
-    for (const Case c : {Case{101, 1000}, Case{102, 1001}, Case{2, 2}}) {
+    for (const Case c : {Case{.control = 101, .result = 1000}, Case{.control = 102, .result = 1001},
+                         Case{.control = 2, .result = 2}}) {
         int result = -1;
         DuringModal(
             [&](int pass) {
@@ -50,7 +51,7 @@ TEST_F(StartDialogsTest, StartAndLevelResults) {
         EXPECT_EQ(result, c.result) << c.control;
     }
     // The difficulty dialog has no cancel button; a button answers 0-2 and Esc gives 2 (上級).
-    for (const Case c : {Case{102, 1}, Case{-1, 2}}) {
+    for (const Case c : {Case{.control = 102, .result = 1}, Case{.control = -1, .result = 2}}) {
         int result = -1;
         DuringModal(
             [&](int pass) {
@@ -127,18 +128,30 @@ TEST_F(StartDialogsTest, PicturesFitTheirControlsUnscaled) {
         std::vector<Face> faces;
     };
     const Case cases[] = {
-        {"start", [] { return std::make_unique<StartDlg>(nullptr); }, nullptr,
-         {{101, 293, 294}, {102, 295, 296}, {2, 297, 298}}},
-        {"scenario", [this] { return std::make_unique<NewDataDlg>(client); }, "GF/NewBg.bmp",
-         rows(4, 299)},
-        {"load", [this] { return std::make_unique<LoadDlg>(client, false); }, "GF/LoadBg.bmp",
-         rows(8, 299)},
-        {"save", [this] { return std::make_unique<LoadDlg>(client, true); }, "GF/SaveBg.bmp",
-         rows(8, 299)},
-        {"difficulty", [this] { return std::make_unique<Level>(client); }, "GF/SelLvBg.bmp",
-         {{101, 303, 304}, {102, 305, 306}, {103, 307, 308}}},
-        {"house", [this] { return std::make_unique<SelDaimyou>(client); }, "GF/SelDBg.bmp",
-         rows(4, 301)},
+        {.name = "start",
+         .make = [] { return std::make_unique<StartDlg>(nullptr); },
+         .background = nullptr,
+         .faces = {{101, 293, 294}, {102, 295, 296}, {2, 297, 298}}},
+        {.name = "scenario",
+         .make = [this] { return std::make_unique<NewDataDlg>(client); },
+         .background = "GF/NewBg.bmp",
+         .faces = rows(4, 299)},
+        {.name = "load",
+         .make = [this] { return std::make_unique<LoadDlg>(client, false); },
+         .background = "GF/LoadBg.bmp",
+         .faces = rows(8, 299)},
+        {.name = "save",
+         .make = [this] { return std::make_unique<LoadDlg>(client, true); },
+         .background = "GF/SaveBg.bmp",
+         .faces = rows(8, 299)},
+        {.name = "difficulty",
+         .make = [this] { return std::make_unique<Level>(client); },
+         .background = "GF/SelLvBg.bmp",
+         .faces = {{101, 303, 304}, {102, 305, 306}, {103, 307, 308}}},
+        {.name = "house",
+         .make = [this] { return std::make_unique<SelDaimyou>(client); },
+         .background = "GF/SelDBg.bmp",
+         .faces = rows(4, 301)},
     };
     // Sizes as "w x h", so a failure shows both.
     auto size = [](int w, int h) { return std::to_string(w) + " x " + std::to_string(h); };

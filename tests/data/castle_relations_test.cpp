@@ -33,8 +33,13 @@ TEST_F(CastleRelations, IndependentHouse) {
     struct Case {
         uint8_t house;
         int standing, alliance;
-    } cases[] = {{1, 3, 3}, {2, 1, 1}, {3, 1, 0},       {4, 2, 2},
-                 {5, 0, 0}, {9, 0, 0}, {kNoHouse, 0, 0}};
+    } cases[] = {{.house = 1, .standing = 3, .alliance = 3},
+                 {.house = 2, .standing = 1, .alliance = 1},
+                 {.house = 3, .standing = 1, .alliance = 0},
+                 {.house = 4, .standing = 2, .alliance = 2},
+                 {.house = 5, .standing = 0, .alliance = 0},
+                 {.house = 9, .standing = 0, .alliance = 0},
+                 {.house = kNoHouse, .standing = 0, .alliance = 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(GetHouseStanding(c.house), c.standing) << int{c.house};
         EXPECT_EQ(GetAllianceKind(c.house), c.alliance) << int{c.house};
@@ -55,7 +60,11 @@ TEST_F(CastleRelations, VassalHouse) {
     struct Case {
         uint8_t house;
         int standing;
-    } cases[] = {{7, 3}, {1, 2}, {5, 2}, {2, 1}, {4, 0}};
+    } cases[] = {{.house = 7, .standing = 3},
+                 {.house = 1, .standing = 2},
+                 {.house = 5, .standing = 2},
+                 {.house = 2, .standing = 1},
+                 {.house = 4, .standing = 0}};
     for (const Case& c : cases) EXPECT_EQ(GetHouseStanding(c.house), c.standing) << int{c.house};
     EXPECT_EQ(GetAllianceKind(7), 3);
 }

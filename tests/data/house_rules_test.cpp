@@ -9,8 +9,10 @@ TEST_F(HouseRules, TitleRanks) {
     struct Case {
         uint8_t title;
         int rank;
-    } cases[] = {{0, 8},   {1, 9},   {4, 9},  {5, 10}, {28, 15}, {29, 16},
-                 {30, 17}, {38, 25}, {39, 0}, {40, 0}, {0xFF, 0}};
+    } cases[] = {{.title = 0, .rank = 8},   {.title = 1, .rank = 9},   {.title = 4, .rank = 9},
+                 {.title = 5, .rank = 10},  {.title = 28, .rank = 15}, {.title = 29, .rank = 16},
+                 {.title = 30, .rank = 17}, {.title = 38, .rank = 25}, {.title = 39, .rank = 0},
+                 {.title = 40, .rank = 0},  {.title = 0xFF, .rank = 0}};
     for (const Case& c : cases) EXPECT_EQ(GetTitleRank(c.title), c.rank) << int{c.title};
 }
 
@@ -20,10 +22,13 @@ TEST_F(HouseRules, SoldierLimits) {
         uint16_t kokudaka;
         int limit;
     } cases[] = {
-        {0, 0, 100, 498},      // (198 + 100 + 200) per hundred
-        {3, 50, 250, 722},     // (49 + 40 + 200) x 2.5, rounded down
-        {5, 100, 1000, 2000},  // only the base 200 remains
-        {2, 30, 0, 0},
+        // (198 + 100 + 200) per hundred
+        {.level = 0, .mobilisation = 0, .kokudaka = 100, .limit = 498},
+        // (49 + 40 + 200) x 2.5, rounded down
+        {.level = 3, .mobilisation = 50, .kokudaka = 250, .limit = 722},
+        // only the base 200 remains
+        {.level = 5, .mobilisation = 100, .kokudaka = 1000, .limit = 2000},
+        {.level = 2, .mobilisation = 30, .kokudaka = 0, .limit = 0},
     };
     for (const Case& c : cases) {
         Daim[4].level = c.level;

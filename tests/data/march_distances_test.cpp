@@ -34,10 +34,19 @@ TEST_F(MarchDistances, Table) {
         uint8_t expected[8];
     } cases[] = {
         // 3 and 4 cost three times their links (to and from the island)
-        {"clear, independents", 0, kNoHouse, {0, 5, 10, 12, 18, 14, 100, 100}},
-        {"clear, mobilised house", 0, 2, {0, 2, 5, 6, 9, 7, 100, 100}},
+        {.what = "clear, independents",
+         .weather = 0,
+         .house = kNoHouse,
+         .expected = {0, 5, 10, 12, 18, 14, 100, 100}},
+        {.what = "clear, mobilised house",
+         .weather = 0,
+         .house = 2,
+         .expected = {0, 2, 5, 6, 9, 7, 100, 100}},
         // 3 is reached from the mainland; the typhoon closes the island's own sea route to 4
-        {"typhoon", kWeatherTyphoon, kNoHouse, {0, 5, 10, 12, 101, 14, 100, 100}},
+        {.what = "typhoon",
+         .weather = kWeatherTyphoon,
+         .house = kNoHouse,
+         .expected = {0, 5, 10, 12, 101, 14, 100, 100}},
     };
     for (const Case& c : cases) {
         SysDat.weatherFlags = c.weather;

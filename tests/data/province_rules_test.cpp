@@ -20,11 +20,11 @@ TEST_F(ProvinceRules, Shares) {
         uint8_t province, house;
         int share;
     } cases[] = {
-        {0, 1, 30},         // (2 + 4) x 100 / 20
-        {0, 2, 30},         // 6 x 100 / 20
-        {0, kNoHouse, 40},  // the independents' castle
-        {0, 3, 0},          // owns none
-        {1, 1, 0},          // a province without castles
+        {.province = 0, .house = 1, .share = 30},         // (2 + 4) x 100 / 20
+        {.province = 0, .house = 2, .share = 30},         // 6 x 100 / 20
+        {.province = 0, .house = kNoHouse, .share = 40},  // the independents' castle
+        {.province = 0, .house = 3, .share = 0},          // owns none
+        {.province = 1, .house = 1, .share = 0},          // a province without castles
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetProvinceShare(c.province, c.house), c.share)
@@ -47,10 +47,11 @@ TEST_F(ProvinceRules, Rulers) {
         uint8_t owners[4];
         uint8_t ruler;
     } cases[] = {
-        {{1, 1, 1, 1}, 1},
-        {{kNoHouse, 2, 2, 2}, 2},         // 18 of 20: the first owner with 80 % rules
-        {{2, 2, 2, kNoHouse}, kNoHouse},  // 12 of 20
-        {{kNoHouse, kNoHouse, kNoHouse, kNoHouse}, kNoHouse},  // independents never rule
+        {.owners = {1, 1, 1, 1}, .ruler = 1},
+        {.owners = {kNoHouse, 2, 2, 2}, .ruler = 2},  // 18 of 20: the first owner with 80 % rules
+        {.owners = {2, 2, 2, kNoHouse}, .ruler = kNoHouse},  // 12 of 20
+        // independents never rule
+        {.owners = {kNoHouse, kNoHouse, kNoHouse, kNoHouse}, .ruler = kNoHouse},
     };
     for (const Case& c : cases) {
         for (int i = 0; i < 4; ++i) Siro[i].owner = c.owners[i];
@@ -77,7 +78,10 @@ TEST_F(ProvinceRules, DistancesAndMarchCosts) {
     struct Case {
         uint16_t a, b;
         int distance;
-    } cases[] = {{0, 1, 5}, {0, 2, 21}, {1, 0, 0}, {0, 3, 0}};
+    } cases[] = {{.a = 0, .b = 1, .distance = 5},
+                 {.a = 0, .b = 2, .distance = 21},
+                 {.a = 1, .b = 0, .distance = 0},
+                 {.a = 0, .b = 3, .distance = 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(GetCastleDistance(c.a, c.b), c.distance) << c.a << "-" << c.b;
         EXPECT_EQ(GetMarchCost(c.a, c.b, 1), c.distance * 90 / 30) << c.a << "-" << c.b;

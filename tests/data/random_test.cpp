@@ -12,7 +12,11 @@ TEST(Random, UpToScalesOneRawValue) {
     struct Case {
         uint16_t n;
         uint16_t expected;  // from the first raw value after seed 1, 346
-    } cases[] = {{1, 0}, {99, 1}, {1023, 10}, {32767, 346}, {65535, 692}};
+    } cases[] = {{.n = 1, .expected = 0},
+                 {.n = 99, .expected = 1},
+                 {.n = 1023, .expected = 10},
+                 {.n = 32767, .expected = 346},
+                 {.n = 65535, .expected = 692}};
     for (const Case& c : cases) {
         SeedRandom(1);
         EXPECT_EQ(RandomUpTo(c.n), c.expected) << "n " << c.n;

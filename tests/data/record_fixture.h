@@ -6,12 +6,15 @@
 #include <initializer_list>
 
 #include "data/game_records.h"
+#include "support/game_globals_guard.h"
 
-// Empty records (every id field at its sentinel) and small builders for a few castles,
-// corps and generals.
+// Empty records (every id field at its sentinel), the other game globals at their
+// start-up values, and small builders for a few castles, corps and generals.
 class RecordFixture : public ::testing::Test {
   protected:
     void SetUp() override { ClearRecords(); }
+
+    GameGlobalsGuard globals;
 
     static void ClearRecords() {
         std::memset(Busyo, 0, sizeof Busyo);

@@ -69,8 +69,9 @@ TEST_F(SlotLookups, ReorderPutsTheOwnersHeadThenFamilyFirst) {
         uint8_t owner;
         uint16_t expected[4];
     } cases[] = {
-        {2, {12, 11, 10, 13}},         // head of the castle's owner, family, the rest
-        {kNoHouse, {11, 12, 10, 13}},  // no head: family (12 is family too) in old order
+        {.owner = 2, .expected = {12, 11, 10, 13}},  // head of the castle's owner, family, the rest
+        // no head: family (12 is family too) in old order
+        {.owner = kNoHouse, .expected = {11, 12, 10, 13}},
     };
     for (const Case& c : cases) {
         Castle(5, c.owner);

@@ -38,11 +38,36 @@ TEST_F(Succession, NoHeir) {
         uint16_t heirCastle;
         int candidate;
     } cases[] = {
-        {"more generals than level + 1", 1, 11, -1, 0, 1},
-        {"as many as level + 2", 2, 11, -1, 0, 0},
-        {"head with a serving heir", 1, 10, 1, 0, 1},
-        {"head whose heir serves in another house's castle", 1, 10, 1, 1, 0},
-        {"head whose only family entry is the first", 1, 10, 0, 0, 0},
+        {.what = "more generals than level + 1",
+         .level = 1,
+         .general = 11,
+         .familySlot = -1,
+         .heirCastle = 0,
+         .candidate = 1},
+        {.what = "as many as level + 2",
+         .level = 2,
+         .general = 11,
+         .familySlot = -1,
+         .heirCastle = 0,
+         .candidate = 0},
+        {.what = "head with a serving heir",
+         .level = 1,
+         .general = 10,
+         .familySlot = 1,
+         .heirCastle = 0,
+         .candidate = 1},
+        {.what = "head whose heir serves in another house's castle",
+         .level = 1,
+         .general = 10,
+         .familySlot = 1,
+         .heirCastle = 1,
+         .candidate = 0},
+        {.what = "head whose only family entry is the first",
+         .level = 1,
+         .general = 10,
+         .familySlot = 0,
+         .heirCastle = 0,
+         .candidate = 0},
     };
     for (const Case& c : cases) {
         Daim[4].level = c.level;
@@ -73,9 +98,24 @@ TEST_F(Succession, DistributeTroops) {
         int soldiers, guns;
         uint16_t expectedSoldiers[3], expectedGuns[3];  // generals 10, 11, 12
     } cases[] = {
-        {10, 5, 0, {3, 2, 0}, {0, 0, 0}},          // one each per pass, the better corps first
-        {10, 100, 25, {10, 10, 10}, {10, 10, 5}},  // surplus soldiers lost; guns below soldiers
-        {300, 900, 800, {300, 300, 300}, {250, 250, 250}},  // guns stop at 250
+        // one each per pass, the better corps first
+        {.cap = 10,
+         .soldiers = 5,
+         .guns = 0,
+         .expectedSoldiers = {3, 2, 0},
+         .expectedGuns = {0, 0, 0}},
+        // surplus soldiers lost; guns below soldiers
+        {.cap = 10,
+         .soldiers = 100,
+         .guns = 25,
+         .expectedSoldiers = {10, 10, 10},
+         .expectedGuns = {10, 10, 5}},
+        // guns stop at 250
+        {.cap = 300,
+         .soldiers = 900,
+         .guns = 800,
+         .expectedSoldiers = {300, 300, 300},
+         .expectedGuns = {250, 250, 250}},
     };
     for (const Case& c : cases) {
         SysDat.soldierCap = c.cap;

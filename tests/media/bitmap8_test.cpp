@@ -26,13 +26,14 @@ class BitMap8Files : public ::testing::Test {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    static int Thrown(const auto& construct) {
+    // What the refusal says; empty when the picture was taken.
+    static std::string Refusal(const auto& construct) {
         try {
             construct();
-        } catch (int e) {
-            return e;
+        } catch (const BitmapError& e) {
+            return e.what();
         }
-        return -1;
+        return "";
     }
     ScopedProgramDir programDir{"bitmap8"};
 };
@@ -56,15 +57,15 @@ TEST_F(BitMap8Files, LoadsEightBitFilesBottomUp) {
     EXPECT_EQ(Rows(BitMap8(7)), (std::vector<std::string>{"xy"}));
 }
 
-TEST_F(BitMap8Files, RefusalsThrowZero) {
+TEST_F(BitMap8Files, RefusalsThrowBitmapErrorNamingThePicture) {
     Write("four.bmp", Picture({"ab"}), 4);
     Write("deep.bmp", Picture({"ab"}), 24);
     Write("RES/3.BMP", Picture({"ab"}), 24);
-    EXPECT_EQ(Thrown([] { BitMap8 b(".\\four.bmp"); }), 0);
-    EXPECT_EQ(Thrown([] { BitMap8 b(".\\deep.bmp"); }), 0);
-    EXPECT_EQ(Thrown([] { BitMap8 b(".\\missing.bmp"); }), 0);
-    EXPECT_EQ(Thrown([] { BitMap8 b(3); }), 0);
-    EXPECT_EQ(Thrown([] { BitMap8 b(4); }), 0);
+    for (const char* path : {".\\four.bmp", ".\\deep.bmp", ".\\missing.bmp"})
+        EXPECT_EQ(Refusal([&] { BitMap8 b(path); }),
+                  std::string("cannot read the picture ") + path);
+    EXPECT_EQ(Refusal([] { BitMap8 b(3); }), "cannot read the bitmap resource 3");
+    EXPECT_EQ(Refusal([] { BitMap8 b(4); }), "cannot read the bitmap resource 4");
 }
 
 // Index i of the drawing fixtures has the colour (i, 0, 0).
@@ -103,9 +104,9 @@ TEST_F(BitMap8Draw, WholeRectAndStretched) {
         TRect rect;
         std::vector<std::string> shown;
     } rects[] = {
-        {{1, 0, 3, 1}, {".bc.", "....", "...."}},
-        {{0, 1, 2, 2}, {"....", "de..", "...."}},
-        {{2, 1, 4, 3}, {"....", "..f.", "...."}},  // reaching past the picture
+        {.rect = {1, 0, 3, 1}, .shown = {".bc.", "....", "...."}},
+        {.rect = {0, 1, 2, 2}, .shown = {"....", "de..", "...."}},
+        {.rect = {2, 1, 4, 3}, .shown = {"....", "..f.", "...."}},  // reaching past the picture
     };
     for (const auto& r : rects) {
         Surface s(4, 3, kPaper);
@@ -152,20 +153,34 @@ struct BlitCase {
 TEST(BitMap8Blit, ClippingAndKey) {
     const TDib source = Picture({"abz", "dzf"});
     constexpr int kPlain = -2;
+    // clang-format off
     const BlitCase cases[] = {
-        {"inside", 1, 1, 0, 0, 0, 0, kPlain, 0, {"....", ".abz", ".dzf"}},
-        {"part of the source", 0, 0, 1, 1, 2, 1, kPlain, 0, {"zf..", "....", "...."}},
-        {"negative destination", -2, -1, 0, 0, 0, 0, kPlain, 0, {"f...", "....", "...."}},
-        {"past the right and bottom", 2, 2, 0, 0, 0, 0, kPlain, 0, {"....", "....", "..ab"}},
-        {"source rectangle past the source", 0, 0, 2, 1, 3, 3, kPlain, 0, {"f...", "....", "...."}},
-        {"negative source position", 1, 1, -1, -1, 3, 3, kPlain, 0, {"....", "....", "..ab"}},
-        {"wholly outside", 4, 0, 0, 0, 0, 0, kPlain, 0, std::vector<std::string>(3, "....")},
-        {"keyed without a key colour", 0, 0, 0, 0, 0, 0, -1, 0, {"abz.", "dzf.", "...."}},
-        {"key colour skipped", 0, 1, 0, 0, 0, 0, 'z', 0, {"....", "ab..", "d.f."}},
-        {"key tested after the offset", 0, 0, 0, 0, 0, 0, 'e', 1, {"bc{.", ".{g.", "...."}},
-        {"offset wraps", 0, 0, 0, 0, 1, 1, -1, 256 - 'a' + '0', {"0...", "....", "...."}},
-        {"keyed and clipped", -1, 2, 0, 0, 0, 0, 'z', 0, {"....", "....", "b..."}},
+        {.name = "inside", .dx = 1, .dy = 1, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = kPlain, .offset = 0, .expected = {"....", ".abz", ".dzf"}},
+        {.name = "part of the source", .dx = 0, .dy = 0, .sx = 1, .sy = 1, .w = 2, .h = 1,
+         .key = kPlain, .offset = 0, .expected = {"zf..", "....", "...."}},
+        {.name = "negative destination", .dx = -2, .dy = -1, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = kPlain, .offset = 0, .expected = {"f...", "....", "...."}},
+        {.name = "past the right and bottom", .dx = 2, .dy = 2, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = kPlain, .offset = 0, .expected = {"....", "....", "..ab"}},
+        {.name = "source rectangle past the source", .dx = 0, .dy = 0, .sx = 2, .sy = 1, .w = 3, .h = 3,
+         .key = kPlain, .offset = 0, .expected = {"f...", "....", "...."}},
+        {.name = "negative source position", .dx = 1, .dy = 1, .sx = -1, .sy = -1, .w = 3, .h = 3,
+         .key = kPlain, .offset = 0, .expected = {"....", "....", "..ab"}},
+        {.name = "wholly outside", .dx = 4, .dy = 0, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = kPlain, .offset = 0, .expected = std::vector<std::string>(3, "....")},
+        {.name = "keyed without a key colour", .dx = 0, .dy = 0, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = -1, .offset = 0, .expected = {"abz.", "dzf.", "...."}},
+        {.name = "key colour skipped", .dx = 0, .dy = 1, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = 'z', .offset = 0, .expected = {"....", "ab..", "d.f."}},
+        {.name = "key tested after the offset", .dx = 0, .dy = 0, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = 'e', .offset = 1, .expected = {"bc{.", ".{g.", "...."}},
+        {.name = "offset wraps", .dx = 0, .dy = 0, .sx = 0, .sy = 0, .w = 1, .h = 1,
+         .key = -1, .offset = 256 - 'a' + '0', .expected = {"0...", "....", "...."}},
+        {.name = "keyed and clipped", .dx = -1, .dy = 2, .sx = 0, .sy = 0, .w = 0, .h = 0,
+         .key = 'z', .offset = 0, .expected = {"....", "....", "b..."}},
     };
+    // clang-format on
     for (const BlitCase& c : cases) {
         SCOPED_TRACE(c.name);
         BitMap8 b(4, 3);

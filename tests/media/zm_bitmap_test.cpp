@@ -50,16 +50,26 @@ TEST(ZmBitMap, DrawingIsClippedAndMapsUnknownColoursToIndexZero) {
         int x1, y1, x2, y2, colour;
         std::vector<std::string> expected;
     } cases[] = {
-        {"both end points", line, 0, 0, 3, 1, 1, {"11...", "..11.", ".....", "....."}},
-        {"steep line backwards", line, 1, 3, 0, 0, 5, {"5....", "5....", ".5...", ".5..."}},
-        {"leaving the picture", line, 3, 1, 7, 1, 6, {".....", "...66", ".....", "....."}},
-        {"line, unknown colour", line, 0, 0, 1, 0, -1, {"\0\0..."s, ".....", ".....", "....."}},
-        {"frame", frame, 1, 0, 3, 2, 4, {".444.", ".4.4.", ".444.", "....."}},
-        {"frame past the edges", frame, -1, 1, 5, 5, 7, {".....", "77777", ".....", "....."}},
-        {"fill, corners reversed", fill, 3, 2, 1, 1, 3, {".....", ".333.", ".333.", "....."}},
-        {"fill past the edges", fill, -2, 2, 9, 9, 6, {".....", ".....", "66666", "66666"}},
-        {"fill wholly outside", fill, 5, 0, 8, 3, 6, std::vector<std::string>(4, ".....")},
-        {"fill, unknown colour", fill, 0, 3, 0, 3, 8, {".....", ".....", ".....", "\0...."s}},
+        {.name = "both end points", .draw = line, .x1 = 0, .y1 = 0, .x2 = 3, .y2 = 1,
+         .colour = 1, .expected = {"11...", "..11.", ".....", "....."}},
+        {.name = "steep line backwards", .draw = line, .x1 = 1, .y1 = 3, .x2 = 0, .y2 = 0,
+         .colour = 5, .expected = {"5....", "5....", ".5...", ".5..."}},
+        {.name = "leaving the picture", .draw = line, .x1 = 3, .y1 = 1, .x2 = 7, .y2 = 1,
+         .colour = 6, .expected = {".....", "...66", ".....", "....."}},
+        {.name = "line, unknown colour", .draw = line, .x1 = 0, .y1 = 0, .x2 = 1, .y2 = 0,
+         .colour = -1, .expected = {"\0\0..."s, ".....", ".....", "....."}},
+        {.name = "frame", .draw = frame, .x1 = 1, .y1 = 0, .x2 = 3, .y2 = 2,
+         .colour = 4, .expected = {".444.", ".4.4.", ".444.", "....."}},
+        {.name = "frame past the edges", .draw = frame, .x1 = -1, .y1 = 1, .x2 = 5, .y2 = 5,
+         .colour = 7, .expected = {".....", "77777", ".....", "....."}},
+        {.name = "fill, corners reversed", .draw = fill, .x1 = 3, .y1 = 2, .x2 = 1, .y2 = 1,
+         .colour = 3, .expected = {".....", ".333.", ".333.", "....."}},
+        {.name = "fill past the edges", .draw = fill, .x1 = -2, .y1 = 2, .x2 = 9, .y2 = 9,
+         .colour = 6, .expected = {".....", ".....", "66666", "66666"}},
+        {.name = "fill wholly outside", .draw = fill, .x1 = 5, .y1 = 0, .x2 = 8, .y2 = 3,
+         .colour = 6, .expected = std::vector<std::string>(4, ".....")},
+        {.name = "fill, unknown colour", .draw = fill, .x1 = 0, .y1 = 3, .x2 = 0, .y2 = 3,
+         .colour = 8, .expected = {".....", ".....", ".....", "\0...."s}},
     };
     // clang-format on
     for (const auto& c : cases) {

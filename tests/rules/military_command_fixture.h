@@ -29,8 +29,6 @@ class MilitaryCommandTest : public CommandListTest {
             Busyo[g].age = 30;
         }
         Busyo[10].status = 1;  // the head
-        Settings.CurrentCommand = -1;
-        MessageText.clear();
     }
 
     // The buffer entry of a general or castle in the list the command built.

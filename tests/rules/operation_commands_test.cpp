@@ -26,11 +26,6 @@ class OperationCommands : public CastleMapTest {
         CastleMapTest::SetUp();
         for (const char* file : {"CBListBg", "CGListBg", "CSListBg", "CKListBg"})
             WritePicture(std::string("GF/") + file + ".bmp", PlainPicture(456, 276, 20));
-        Game = GameState{};
-        Display.ListTopIndex = 0;
-        HoveredListRow = -1;
-        SysDat.phase = 0;
-        SysDat.playerHouse = 0;
         map = OpenMap(1);
         lo = LoneCastle(1);
         hi = LoneCastle(1, 1);

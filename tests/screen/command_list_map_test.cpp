@@ -17,11 +17,6 @@ class CommandListMapTest : public CastleMapTest {
         for (const char* file : {"CBListBg", "CGListBg", "CSListBg", "CKListBg"})
             WritePicture(std::string("GF/") + file + ".bmp", PlainPicture(456, 276, 20));
         ProbeCommands::BindAll();
-        Game = GameState{};
-        Display.ListTopIndex = 0;
-        HoveredListRow = -1;
-        SysDat.phase = 0;
-        SysDat.playerHouse = 0;
         map = OpenMap(1);
         const int a = LoneCastle(1), b = LoneCastle(1, 1);
         lo = std::min(a, b);

@@ -80,7 +80,6 @@ class CommandPaletteTable : public GameScreenTest {
         for (int face : {183, 184, 187, 188})
             WritePicture("RES/" + std::to_string(face) + ".BMP",
                          PlainPicture(89, 21, uint8_t(face)));
-        Game = GameState{};
     }
     // The face index shown near the button's top-left corner.
     int FaceOf(const MButton& b) {

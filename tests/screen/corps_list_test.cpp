@@ -14,7 +14,6 @@ class CorpsListTest : public IntelTest {
   protected:
     void SetUp() override {
         IntelTest::SetUp();
-        HoveredCorpsRow = -1;
         Records::Corps(1, kPlayer, 0, {11, 12});
         Records::Corps(2, kPlayer, 0, {13});
         Gun[1].flags = kCorpsActed;

@@ -36,7 +36,6 @@ class DaimListTest : public CommandListTest {
         Records::Link(0, 6, 1);
         Records::Link(0, 8, 1);
         Daim[3].overlord = 4;
-        MessageText.clear();
     }
     void TearDown() override {
         delete WindowSlots[SlotDaimList];

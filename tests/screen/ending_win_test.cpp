@@ -17,6 +17,7 @@
 #include "platform/gfx/palette.h"
 #include "platform/ui/message_box.h"
 #include "screen/map_pieces.h"
+#include "support/game_globals_guard.h"
 
 namespace {
 
@@ -109,10 +110,6 @@ class EndingWinTest : public UiTest {
         palette = std::make_unique<TPalette>(entries, TPalette::kEntries);
         Display.GamePalette = palette.get();
     }
-    void TearDown() override {
-        Display.GamePalette = nullptr;
-        UiTest::TearDown();
-    }
     static TDib Solid(int w, int h, uint8_t index) {
         TDib d = PlainPicture(w, h, index);
         for (int y = 0; y < h; ++y) std::memset(d.Row(y), index, size_t(w));
@@ -130,6 +127,7 @@ class EndingWinTest : public UiTest {
         return result;
     }
 
+    GameGlobalsGuard globals;
     ScopedProgramDir programDir{"ending_win"};
     std::unique_ptr<TPalette> palette;
 };

@@ -17,10 +17,6 @@ class EventPicture : public GameScreenTest {
         palette = std::make_unique<TPalette>(entries, TPalette::kEntries);
         Display.GamePalette = palette.get();
     }
-    void TearDown() override {
-        Display.GamePalette = nullptr;
-        GameScreenTest::TearDown();
-    }
     void OpenMessagePalette(int x, int y) {
         Settings.PalettePos[PosMessage] = {x, y};
         WindowSlots[SlotMessage] = OpenPalette<MsgPalette>(*client);

@@ -17,8 +17,6 @@ class GeneralListTest : public IntelTest {
   protected:
     void SetUp() override {
         IntelTest::SetUp();
-        GeneralListSortKey = 1;
-        HoveredGeneralRow = -1;
         Records::Corps(1, kPlayer, 0, {11, 12});
         Records::Corps(2, kPlayer, 4, {13});
         Gun[2].flags = kCorpsVassal;

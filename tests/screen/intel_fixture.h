@@ -25,8 +25,6 @@ class IntelTest : public MapScreenTest {
         fs::copy(fs::path(ORVANTI_BUILD_DIR) / "game" / "GF", "GF",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         Records::ClearRecords();
-        Game = GameState{};
-        Display.ListTopIndex = 0;
         Display.CurrentProvince = uint8_t(a);
         Display.HoverProvince = uint8_t(a);
         SysDat.phase = 0;  // no automatic save slot, no phase palette

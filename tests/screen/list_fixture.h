@@ -64,11 +64,6 @@ class ListTest : public GameScreenTest {
         for (const char* file : {"CBListBg", "CGListBg", "CSListBg", "CKListBg"})
             WritePicture(std::string("GF/") + file + ".bmp", PlainPicture(456, 276, 20));
         Records::ClearRecords();
-        Game = GameState{};
-        Display.ListTopIndex = 0;
-        Display.CurrentProvince = 0;
-        HoveredListRow = -1;
-        SysDat.phase = 0;  // no automatic save slot
     }
 
   public:

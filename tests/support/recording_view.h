@@ -122,6 +122,15 @@ class RecordingView : public GameView {
     // After a battle.
     void RefreshAllViews() override { asked.push_back("refresh all views"); }
 
+    // The ending check's windows; the question after the Kampaku is answered with `declined`.
+    void CloseGameWindows() override { asked.push_back("close windows"); }
+    void RunEnding(int type) override { asked.push_back("ending " + std::to_string(type)); }
+    int AskContinueAfterKampaku() override {
+        asked.push_back("ask continue after kampaku");
+        return declined;
+    }
+    void WaitMilliseconds(uint32_t ms) override { asked.push_back("wait " + std::to_string(ms)); }
+
     // The house lists of the diplomatic commands. One house list opens at a time and stays open
     // (houseListEnvoy, kNoCorps when none).
     void OpenHouseList(int command, uint16_t envoy, const std::string& prompt) override {

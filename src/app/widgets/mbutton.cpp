@@ -26,7 +26,7 @@ void DrawBitmapButton(const DRAWITEMSTRUCT& draw, int normalId, int pressedId, i
         const TRect& r = draw.rcItem;
         dc.StretchDIBits(r.left, r.top, r.Width(), r.Height(), 0, 0, face.Width(), face.Height(),
                          face);
-    } catch (...) {
+    } catch (const BitmapError&) {
         // A missing face leaves the button blank, as a state without a face does.
     }
 }

@@ -4,6 +4,7 @@
 #include "app/widgets/mbutton.h"
 #include "data/game_records.h"
 #include "media/bitmap8.h"
+#include "media/load_picture.h"
 #include "platform/gfx/dc.h"
 #include "platform/gfx/palette.h"
 #include "platform/ui/client_dc.h"
@@ -48,14 +49,11 @@ ZmClient::ZmClient(TWindow* parent, int width, int height, const BackgroundFile*
     Attr.W = width;
     Attr.H = height;
     if (!file) return;
-    try {
-        background = std::make_unique<BitMap8>(file->path);
-        if (Display.GamePalette)
-            BitMap8::CopyPalette(*background, 0, *Display.GamePalette, 0, TPalette::kEntries);
-    } catch (...) {
-        background.reset();
-        MessageBox(nullptr, file->missingText, file->missingCaption, MB_OK | MB_ICONINFORMATION);
-    }
+    background = LoadPictureOrSay(file->path, {.text = file->missingText,
+                                               .caption = file->missingCaption,
+                                               .type = MB_OK | MB_ICONINFORMATION});
+    if (background && Display.GamePalette)
+        BitMap8::CopyPalette(*background, 0, *Display.GamePalette, 0, TPalette::kEntries);
 }
 
 ZmClient::~ZmClient() = default;

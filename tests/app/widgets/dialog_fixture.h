@@ -8,6 +8,7 @@
 #include "media/bitmap8.h"
 #include "platform/gfx/font.h"
 #include "platform/gfx/palette.h"
+#include "support/game_globals_guard.h"
 
 // A small window's surroundings in a fresh program directory: the common background picture
 // in the game palette and the game's normal font.
@@ -26,13 +27,8 @@ class DialogTest : public UiTest {
         Display.FontNormal = &font;
         Settings.CommonBackground = background.get();
     }
-    void TearDown() override {
-        Settings.CommonBackground = nullptr;
-        Display.FontNormal = nullptr;
-        Display.GamePalette = nullptr;
-        UiTest::TearDown();
-    }
 
+    GameGlobalsGuard globals;
     ScopedProgramDir programDir;
     bool written = [] {
         WritePicture("GF/CmnBg.bmp", PlainPicture(640, 480, 30));

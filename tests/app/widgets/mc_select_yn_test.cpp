@@ -42,9 +42,11 @@ TEST_F(McSelectYNTest, LineLayoutsMatchGoldens) {
         const char* text;
         const char* golden;
     } cases[] = {
-        {"ゲームを終了してもよろしいですか？", "app/widgets/golden/select_yn_1"},
-        {"スロット3に保存します\nよろしいですか？", "app/widgets/golden/select_yn_2"},
-        {"森川家より使者が来ました\n同盟を結びますか？\n(3年間)", "app/widgets/golden/select_yn_3"},
+        {.text = "ゲームを終了してもよろしいですか？", .golden = "app/widgets/golden/select_yn_1"},
+        {.text = "スロット3に保存します\nよろしいですか？",
+         .golden = "app/widgets/golden/select_yn_2"},
+        {.text = "森川家より使者が来ました\n同盟を結びますか？\n(3年間)",
+         .golden = "app/widgets/golden/select_yn_3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);

@@ -57,7 +57,8 @@ TEST(SdlSignalTest, TheGameEndsPromptlyOnSigintAndSigterm) {
         const char* script;
         int signal;
     };
-    for (const Case c : {Case{"signal_at_start", SIGINT}, Case{"signal_in_play", SIGTERM}}) {
+    for (const Case c : {Case{.script = "signal_at_start", .signal = SIGINT},
+                         Case{.script = "signal_in_play", .signal = SIGTERM}}) {
         SCOPED_TRACE(c.script);
         const fs::path data =
             fs::temp_directory_path() / ("orvanti_signal_data_" + std::to_string(getpid()));

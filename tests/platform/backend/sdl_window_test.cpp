@@ -46,8 +46,10 @@ TEST_F(SdlWindowTest, AResizedWindowShowsTheLastFrameAtTheLargestWholeScale) {
         int scale;
     };
     // Each resize shows the frame again without the game presenting a new one.
-    for (const Case c : {Case{{2048, 1536}, 2}, Case{{1300, 900}, 1}, Case{{2100, 1600}, 2},
-                         Case{{1024, 768}, 1}, Case{{1025, 1600}, 1}}) {
+    for (const Case c :
+         {Case{.window = {2048, 1536}, .scale = 2}, Case{.window = {1300, 900}, .scale = 1},
+          Case{.window = {2100, 1600}, .scale = 2}, Case{.window = {1024, 768}, .scale = 1},
+          Case{.window = {1025, 1600}, .scale = 1}}) {
         SCOPED_TRACE(std::to_string(c.window.cx) + "x" + std::to_string(c.window.cy));
         Resize(c.window);
         const Surface shown = ReadSdlWindow(*backend);

@@ -145,11 +145,12 @@ TEST(PlayerDataDirectory, FromTheEnvironment) {
         std::string want;
     };
     const Case cases[] = {
-        {"/srv/saves", "/xdg", "/srv/saves"},
-        {nullptr, "/xdg", "/xdg/orvanti"},
-        {"", "/xdg", "/xdg/orvanti"},
-        {nullptr, "relative", "/home/p/.local/share/orvanti"},  // only absolute ones count
-        {nullptr, nullptr, "/home/p/.local/share/orvanti"},
+        {.data = "/srv/saves", .xdg = "/xdg", .want = "/srv/saves"},
+        {.data = nullptr, .xdg = "/xdg", .want = "/xdg/orvanti"},
+        {.data = "", .xdg = "/xdg", .want = "/xdg/orvanti"},
+        // only absolute ones count
+        {.data = nullptr, .xdg = "relative", .want = "/home/p/.local/share/orvanti"},
+        {.data = nullptr, .xdg = nullptr, .want = "/home/p/.local/share/orvanti"},
     };
     const auto set = [](const char* name, const char* value) {
         value ? setenv(name, value, 1) : unsetenv(name);

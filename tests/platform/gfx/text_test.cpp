@@ -40,10 +40,14 @@ TEST_F(GameFontsTest, FullWidthIsTwoHalfCellsInEveryFixedFont) {
     const TDialogRes rowDialog{164, 76, "", "FixedSys", 8, true, std::span(noItems, 0)};
     TDialog dialog(nullptr, rowDialog);
     std::vector<std::unique_ptr<TFont>> fonts;
-    for (int h : {12, 16, 20}) fonts.push_back(std::make_unique<TFont>("ＭＳ ゴシック", h, 400, true));
-    for (int h : {16, 20, 24}) fonts.push_back(std::make_unique<TFont>("ＭＳ ゴシック", h, 700, true));
-    for (int w : {600, 700}) fonts.push_back(std::make_unique<TFont>("@ＭＳ ゴシック", 18, w, true));
-    for (int h : {12, 16, 20, 24}) fonts.push_back(std::make_unique<TFont>("@ＭＳ ゴシック", h, 700, true));
+    for (int h : {12, 16, 20})
+        fonts.push_back(std::make_unique<TFont>("ＭＳ ゴシック", h, 400, true));
+    for (int h : {16, 20, 24})
+        fonts.push_back(std::make_unique<TFont>("ＭＳ ゴシック", h, 700, true));
+    for (int w : {600, 700})
+        fonts.push_back(std::make_unique<TFont>("@ＭＳ ゴシック", 18, w, true));
+    for (int h : {12, 16, 20, 24})
+        fonts.push_back(std::make_unique<TFont>("@ＭＳ ゴシック", h, 700, true));
     fonts.push_back(std::make_unique<TFont>("ＭＳ ゴシック", 11, 400, true));
     std::vector<const TFont*> all{&dialog.GetDialogFont()};
     for (const auto& f : fonts) all.push_back(f.get());
@@ -89,12 +93,12 @@ TEST(Text, FixedPitchCellsAreHalfAndFullHeight) {
         const char* text;
         int width;
     } cases[] = {
-        {"", 0},
-        {"ABC", 24},
-        {"決定", 32},
-        {"ｷｬﾝｾﾙ", 40},             // half-width katakana are one byte, half a cell
-        {"第12軍団 兵 300", 120},  // 10 one-byte and 5 two-byte characters
-        {"Orvanti ～Zemlora～", 152},
+        {.text = "", .width = 0},
+        {.text = "ABC", .width = 24},
+        {.text = "決定", .width = 32},
+        {.text = "ｷｬﾝｾﾙ", .width = 40},             // half-width katakana are one byte, half a cell
+        {.text = "第12軍団 兵 300", .width = 120},  // 10 one-byte and 5 two-byte characters
+        {.text = "Orvanti ～Zemlora～", .width = 152},
     };
     for (const TFont* f : {&gothic, &fixedSys}) {
         dc.SelectFont(*f);
@@ -133,9 +137,15 @@ TEST(Text, GlyphsFitTheCellHeight) {
         const char* face;
         int height;
         bool bold;
-    } faces[] = {{"ＭＳ ゴシック", 12, false}, {"ＭＳ ゴシック", 16, false}, {"ＭＳ ゴシック", 20, false},
-                 {"ＭＳ ゴシック", 16, true},  {"ＭＳ ゴシック", 18, true},  {"ＭＳ ゴシック", 24, true},
-                 {"ＭＳ Ｐゴシック", 10, false}, {"ＭＳ Ｐゴシック", 12, false}, {"ＭＳ Ｐゴシック", 16, false}};
+    } faces[] = {{.face = "ＭＳ ゴシック", .height = 12, .bold = false},
+                 {.face = "ＭＳ ゴシック", .height = 16, .bold = false},
+                 {.face = "ＭＳ ゴシック", .height = 20, .bold = false},
+                 {.face = "ＭＳ ゴシック", .height = 16, .bold = true},
+                 {.face = "ＭＳ ゴシック", .height = 18, .bold = true},
+                 {.face = "ＭＳ ゴシック", .height = 24, .bold = true},
+                 {.face = "ＭＳ Ｐゴシック", .height = 10, .bold = false},
+                 {.face = "ＭＳ Ｐゴシック", .height = 12, .bold = false},
+                 {.face = "ＭＳ Ｐゴシック", .height = 16, .bold = false}};
     auto inkOf = [](const GlyphMask& g) { return std::count(g.ink.begin(), g.ink.end(), 1); };
     for (const auto& f : faces) {
         const std::string file = FontFileFor(f.face, true);
@@ -158,10 +168,10 @@ TEST(Text, LongFamilyNameCodesDrawTheirNames) {
         std::string coded;
         const char* drawn;
     } cases[] = {
-        {first + "家", "大河内家"},
-        {second + "家", "高千穂家"},
-        {"寄せ手 " + second + "家 " + first + "家", "寄せ手 高千穂家 大河内家"},
-        {"\xEB\xA0\xEB\xA1", "河内"},  // without a first code: the first name's
+        {.coded = first + "家", .drawn = "大河内家"},
+        {.coded = second + "家", .drawn = "高千穂家"},
+        {.coded = "寄せ手 " + second + "家 " + first + "家", .drawn = "寄せ手 高千穂家 大河内家"},
+        {.coded = "\xEB\xA0\xEB\xA1", .drawn = "河内"},  // without a first code: the first name's
     };
     TFont gothic("ＭＳ ゴシック", 16, 400, true);
     TFont bold("ＭＳ ゴシック", 20, 700, true);
@@ -170,7 +180,8 @@ TEST(Text, LongFamilyNameCodesDrawTheirNames) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.drawn);
             Surface coded(240, 24, TColor::White()), plain(240, 24, TColor::White());
-            for (auto [s, text] : {std::pair{&coded, c.coded}, std::pair{&plain, std::string(c.drawn)}}) {
+            for (auto [s, text] :
+                 {std::pair{&coded, c.coded}, std::pair{&plain, std::string(c.drawn)}}) {
                 TDC dc(*s, {0, 0}, s->Bounds());
                 dc.SelectFont(*f);
                 dc.TextOut(0, 0, text);
@@ -187,8 +198,10 @@ TEST(Text, VerticalFormsInVerticalText) {
     const struct {
         const char* c;
         bool alongColumn;  // ink taller than wide
-    } turned[] = {{"ー", true}, {"―", true}, {"～", true}, {"…", true},
-                  {"（", false}, {"）", false}, {"「", false}, {"』", false}};
+    } turned[] = {{.c = "ー", .alongColumn = true},  {.c = "―", .alongColumn = true},
+                  {.c = "～", .alongColumn = true},  {.c = "…", .alongColumn = true},
+                  {.c = "（", .alongColumn = false}, {.c = "）", .alongColumn = false},
+                  {.c = "「", .alongColumn = false}, {.c = "』", .alongColumn = false}};
     for (const auto& t : turned) {
         Surface s(18, 18, TColor::White());
         TDC dc(s, {0, 0}, s.Bounds());

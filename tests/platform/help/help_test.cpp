@@ -37,15 +37,16 @@ TEST(HelpWrap, BreaksBetweenCharactersButNotInsideWords) {
         std::vector<std::string> wrapped;
     };
     const Case cases[] = {
-        {"abc def ghi", 40, {"abc ", "def ", "ghi"}},
-        {"ab   cd", 24, {"ab   ", "cd"}},
-        {"abcdefghij", 40, {"abcde", "fghij"}},  // a word longer than the line is cut
-        {"項 説明。more", 80, {"項 説明。", "more"}},
-        {"abcde", 40, {"abcde"}},
-        {"あいう", 40, {"あい", "う"}},  // never half a character
-        {"aあb", 20, {"a", "あ", "b"}},
-        {"あ", 10, {"あ"}},  // wider than the column: a line of its own
-        {"", 40, {""}},
+        {.line = "abc def ghi", .width = 40, .wrapped = {"abc ", "def ", "ghi"}},
+        {.line = "ab   cd", .width = 24, .wrapped = {"ab   ", "cd"}},
+        // a word longer than the line is cut
+        {.line = "abcdefghij", .width = 40, .wrapped = {"abcde", "fghij"}},
+        {.line = "項 説明。more", .width = 80, .wrapped = {"項 説明。", "more"}},
+        {.line = "abcde", .width = 40, .wrapped = {"abcde"}},
+        {.line = "あいう", .width = 40, .wrapped = {"あい", "う"}},  // never half a character
+        {.line = "aあb", .width = 20, .wrapped = {"a", "あ", "b"}},
+        {.line = "あ", .width = 10, .wrapped = {"あ"}},  // wider than the column: a line of its own
+        {.line = "", .width = 40, .wrapped = {""}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(WrapLines({c.line}, c.width, EightPerByte), c.wrapped) << c.line;

@@ -9,8 +9,9 @@ TEST(Cp932, DecodesAsCp932) {
         const char* bytes;
         std::u32string expected;
     } cases[] = {
-        {"～", U"\uFF5E"}, {"\x81\x7C", U"\uFF0D"}, {"ｱ", U"\uFF71"},
-        {"\\", U"\\"},     {"A\x81", U"A\uFFFD"},  // a lead byte without its trail byte
+        {.bytes = "～", .expected = U"\uFF5E"},     {.bytes = "\x81\x7C", .expected = U"\uFF0D"},
+        {.bytes = "ｱ", .expected = U"\uFF71"},      {.bytes = "\\", .expected = U"\\"},
+        {.bytes = "A\x81", .expected = U"A\uFFFD"},  // a lead byte without its trail byte
     };
     for (const Case& c : cases) EXPECT_EQ(Cp932ToUtf32(c.bytes), c.expected) << c.bytes;
     EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8("Orvanti ～Zemlora～")), "Orvanti ～Zemlora～");

@@ -114,12 +114,12 @@ TEST_F(ControlsTest, ScrollBarStepsClampAndNotify) {
         int pos;
     };
     const Step steps[] = {
-        {up, SB_LINEUP, 0},        // already at the top
-        {down, SB_LINEDOWN, 1},    //
-        {below, SB_PAGEDOWN, 11},  //
-        {below, SB_PAGEDOWN, 20},  // clamped to the range
-        {down, SB_LINEDOWN, 20},   //
-        {up, SB_LINEUP, 19},
+        {.at = up, .code = SB_LINEUP, .pos = 0},        // already at the top
+        {.at = down, .code = SB_LINEDOWN, .pos = 1},    //
+        {.at = below, .code = SB_PAGEDOWN, .pos = 11},  //
+        {.at = below, .code = SB_PAGEDOWN, .pos = 20},  // clamped to the range
+        {.at = down, .code = SB_LINEDOWN, .pos = 20},   //
+        {.at = up, .code = SB_LINEUP, .pos = 19},
     };
     for (const Step& s : steps) {
         panel.scrolls.clear();
@@ -182,7 +182,9 @@ TEST_F(ControlsTest, EmptyScrollBarsLookDisabledAndStayQuiet) {
     struct Range {
         int lo, hi, page;
     };
-    for (const Range& r : {Range{0, 474, 475}, Range{0, 0, 0}, Range{3, 3, 0}}) {
+    for (const Range& r :
+         {Range{.lo = 0, .hi = 474, .page = 475}, Range{.lo = 0, .hi = 0, .page = 0},
+          Range{.lo = 3, .hi = 3, .page = 0}}) {
         SCOPED_TRACE(r.hi);
         control->SetRange(r.lo, r.page ? r.lo : r.hi);  // control bars have no page
         panel.SetScrollRange(SB_VERT, r.lo, r.hi);

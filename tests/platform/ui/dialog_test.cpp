@@ -91,17 +91,21 @@ TEST_F(DialogTest, ResultCodes) {
         };
     };
     const Case cases[] = {
-        {"row button", clickId(101), 1000},
-        {"cancel button", clickId(2), 2},
-        {"Esc", [](UiTest& t, StartDialog&) { static_cast<DialogTest&>(t).Press1(VK_ESCAPE); }, 2},
-        {"Enter on the focused cancel",
-         [](UiTest& t, StartDialog&) { static_cast<DialogTest&>(t).Press1(VK_RETURN); }, 2},
-        {"close box",
-         [](UiTest& t, StartDialog& d) {
-             const TRect wr = d.GetWindowRect(), c = d.CloseBoxRect();
-             static_cast<DialogTest&>(t).ClickAt({wr.left + c.left + 3, wr.top + c.top + 3});
-         },
-         2},
+        {.how = "row button", .act = clickId(101), .result = 1000},
+        {.how = "cancel button", .act = clickId(2), .result = 2},
+        {.how = "Esc",
+         .act = [](UiTest& t, StartDialog&) { static_cast<DialogTest&>(t).Press1(VK_ESCAPE); },
+         .result = 2},
+        {.how = "Enter on the focused cancel",
+         .act = [](UiTest& t, StartDialog&) { static_cast<DialogTest&>(t).Press1(VK_RETURN); },
+         .result = 2},
+        {.how = "close box",
+         .act =
+             [](UiTest& t, StartDialog& d) {
+                 const TRect wr = d.GetWindowRect(), c = d.CloseBoxRect();
+                 static_cast<DialogTest&>(t).ClickAt({wr.left + c.left + 3, wr.top + c.top + 3});
+             },
+         .result = 2},
     };
     for (const Case& c : cases) {
         StartDialog d(nullptr);
@@ -157,10 +161,13 @@ TEST_F(DialogTest, MessageBoxes) {
         int result;
     };
     const Case cases[] = {
-        {MB_YESNO, 0, IDNO, IDNO},
-        {MB_YESNOCANCEL | MB_ICONINFORMATION, VK_ESCAPE, 0, IDCANCEL},
-        {MB_OK, VK_ESCAPE, 0, IDOK},
-        {MB_YESNO, VK_RETURN, 0, IDYES},
+        {.type = MB_YESNO, .key = 0, .click = IDNO, .result = IDNO},
+        {.type = MB_YESNOCANCEL | MB_ICONINFORMATION,
+         .key = VK_ESCAPE,
+         .click = 0,
+         .result = IDCANCEL},
+        {.type = MB_OK, .key = VK_ESCAPE, .click = 0, .result = IDOK},
+        {.type = MB_YESNO, .key = VK_RETURN, .click = 0, .result = IDYES},
     };
     for (const Case& c : cases) {
         TMessageBoxWindow box(nullptr, "シナリオを保存しますか？\n二行目", "保存確認", c.type);

@@ -298,13 +298,27 @@ TEST_F(FrameTest, WindowsKeptOnTheDesktopWhenTheyOpen) {
         TRect asked, placed;  // in the window's own coordinates
     };
     const Case cases[] = {
-        {false, TRect::FromSize(1000, 760, 100, 50), TRect::FromSize(924, 718, 100, 50)},
-        {false, TRect::FromSize(-40, -5, 100, 50), TRect::FromSize(0, 0, 100, 50)},
-        {false, TRect::FromSize(30, 100, 1100, 50), TRect::FromSize(0, 100, 1100, 50)},
-        {false, TRect::FromSize(-200, 100, 1100, 50), TRect::FromSize(-76, 100, 1100, 50)},
-        {false, TRect::FromSize(10, 300, 100, 900), TRect::FromSize(10, 0, 100, 900)},
-        {true, TRect::FromSize(200, 10, 50, 50), TRect::FromSize(74, 10, 50, 50)},
-        {true, TRect::FromSize(-20, 150, 50, 50), TRect::FromSize(0, 118, 50, 50)},
+        {.child = false,
+         .asked = TRect::FromSize(1000, 760, 100, 50),
+         .placed = TRect::FromSize(924, 718, 100, 50)},
+        {.child = false,
+         .asked = TRect::FromSize(-40, -5, 100, 50),
+         .placed = TRect::FromSize(0, 0, 100, 50)},
+        {.child = false,
+         .asked = TRect::FromSize(30, 100, 1100, 50),
+         .placed = TRect::FromSize(0, 100, 1100, 50)},
+        {.child = false,
+         .asked = TRect::FromSize(-200, 100, 1100, 50),
+         .placed = TRect::FromSize(-76, 100, 1100, 50)},
+        {.child = false,
+         .asked = TRect::FromSize(10, 300, 100, 900),
+         .placed = TRect::FromSize(10, 0, 100, 900)},
+        {.child = true,
+         .asked = TRect::FromSize(200, 10, 50, 50),
+         .placed = TRect::FromSize(74, 10, 50, 50)},
+        {.child = true,
+         .asked = TRect::FromSize(-20, 150, 50, 50),
+         .placed = TRect::FromSize(0, 118, 50, 50)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked.left);

@@ -63,7 +63,8 @@ TEST_F(PaintTest, ShrinkingATopLevelWindowUncoversTheDesktop) {
         TSize to;
         TPoint uncovered, kept;
     };
-    const Case cases[] = {{{0, 0}, {50, 50}, {-1, -1}}, {{40, 40}, {80, 80}, {30, 30}}};
+    const Case cases[] = {{.to = {0, 0}, .uncovered = {50, 50}, .kept = {-1, -1}},
+                          {.to = {40, 40}, .uncovered = {80, 80}, .kept = {30, 30}}};
     for (const Case& c : cases) {
         Plain w(kRed, {0, 0, 100, 100});
         w.Create();
@@ -112,10 +113,12 @@ TEST_F(PaintTest, DirtyAreasStayApart) {
         std::vector<TRect> invalidated, painted;
     };
     const Case cases[] = {
-        {{{0, 0, 10, 10}, {180, 180, 190, 190}}, {{0, 0, 10, 10}, {180, 180, 190, 190}}},
-        {{{0, 0, 10, 10}, {5, 5, 20, 20}}, {{0, 0, 20, 20}}},
+        {.invalidated = {{0, 0, 10, 10}, {180, 180, 190, 190}},
+         .painted = {{0, 0, 10, 10}, {180, 180, 190, 190}}},
+        {.invalidated = {{0, 0, 10, 10}, {5, 5, 20, 20}}, .painted = {{0, 0, 20, 20}}},
         // The third meets neither alone, but the union of the first two.
-        {{{0, 0, 10, 10}, {20, 0, 30, 10}, {15, 5, 16, 6}, {5, 2, 25, 3}}, {{0, 0, 30, 10}}},
+        {.invalidated = {{0, 0, 10, 10}, {20, 0, 30, 10}, {15, 5, 16, 6}, {5, 2, 25, 3}},
+         .painted = {{0, 0, 30, 10}}},
     };
     for (const Case& c : cases) {
         w.painted.clear();

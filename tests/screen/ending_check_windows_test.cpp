@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,23 +10,17 @@
 #include "app/game_screen_fixture.h"
 #include "app/widgets/mc_select_yn.h"
 #include "data/game_records.h"
-#include "data/record_fixture.h"
 #include "platform/ui/window_manager.h"
+#include "rules/ending_records.h"
 #include "screen/ending_win.h"
 #include "screen/message_line.h"
 #include "turn/main_command.h"
 
 namespace {
 
-struct Records : RecordFixture {
-    using RecordFixture::Castle;
-    using RecordFixture::ClearRecords;
-    using RecordFixture::Corps;
-    using RecordFixture::Province;
-};
-
-constexpr uint8_t kPlayer = 0, kRival = 5;
-constexpr uint8_t kCapital = 33;
+using Records = EndingRecords;
+constexpr uint8_t kPlayer = Records::kPlayer, kRival = Records::kRival;
+constexpr uint8_t kCapital = Records::kCapital;
 
 // A running game on the main screen: every ending that shows is noted and closed at once,
 // every question answered with `answer`.
@@ -41,18 +34,7 @@ class EndingCheckTest : public GameScreenTest {
         WritePicture("ENDING/ENDSIRO.BMP", PlainPicture(200, 100, 100));
         WritePicture("ENDING/RAKUJYO.BMP", PlainPicture(300, 200, 110));
         GameScreenTest::SetUp();
-        SysDat.playerHouse = kPlayer;
-        SysDat.year = 1570;
-        SysDat.finalYear = 1600;
-        SysDat.season = 1;
-        Game.gameRunning = 1;
-        Game.turnEnabled = 1;
-        House(kPlayer, 0, "織田  信長  ");
-        // The player's corps stands in a castle of province 10; another house holds province 11.
-        Holding(10, 200, kPlayer, 100);
-        Records::Corps(0, kPlayer, 200, {0});
-        House(kRival, 50, "武田  信玄  ");
-        Holding(11, 300, kRival, 100);
+        Records::Arrange();
         backend->SetPassHook([this] { Answer(); });
         // The sequencer stands at the ending check.
         client->MainCommand.Resume();
@@ -63,24 +45,6 @@ class EndingCheckTest : public GameScreenTest {
     void TearDown() override {
         backend->SetPassHook({});
         GameScreenTest::TearDown();
-    }
-
-    static void House(uint8_t house, uint16_t head, const char* name) {
-        Daim[house].head = head;
-        std::memcpy(Busyo[head].name, name, 12);
-    }
-    static void Holding(uint8_t province, uint16_t castle, uint8_t house, uint16_t kokudaka) {
-        Records::Province(province, castle, castle, kokudaka);
-        Records::Castle(castle, house, 10);
-    }
-    // The house meets every Kampaku condition.
-    static void Eminent(uint8_t house) {
-        Holding(kCapital, 100, house, 20000);
-        Daim[house].prestige = 18;
-        Daim[house].level = 5;
-    }
-    static void AllCastles(uint8_t owner) {
-        for (SiroData& s : Siro) s.owner = owner;
     }
 
     void Answer() {
@@ -108,7 +72,7 @@ class EndingCheckTest : public GameScreenTest {
 };
 
 TEST_F(EndingCheckTest, NothingEndsAnOrdinarySeason) {
-    CheckEndingConditions(client);
+    CheckEndingConditions(client->MainCommand);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(Game.turnEnabled, 1);
     EXPECT_NE(client->MainCommand.Position(), 0);
@@ -118,7 +82,7 @@ TEST_F(EndingCheckTest, OnlyWhileTurnsRun) {
     Gun[0].members[0] = kNoGeneral;
     Daim[kPlayer].corpsList[0] = kNoCorps;
     Game.turnEnabled = 0;
-    CheckEndingConditions(client);
+    CheckEndingConditions(client->MainCommand);
     EXPECT_TRUE(shown.empty());
 }
 
@@ -126,7 +90,7 @@ TEST_F(EndingCheckTest, OnlyWhileTurnsRun) {
 TEST_F(EndingCheckTest, Destruction) {
     Daim[kPlayer].corpsList[0] = kNoCorps;
     ASSERT_TRUE(frame->IsShown());
-    CheckEndingConditions(client);
+    CheckEndingConditions(client->MainCommand);
     EXPECT_EQ(shown, std::vector<int>{EndingDestruction});
     EXPECT_STREQ(Game.messageText, "織田  家は、滅亡しました");
     EXPECT_TRUE(GameOver());
@@ -136,8 +100,8 @@ TEST_F(EndingCheckTest, Destruction) {
 // The unification test still runs after the destruction in the same check.
 TEST_F(EndingCheckTest, DestroyedWhileHoldingEverything) {
     Daim[kPlayer].corpsList[0] = kNoCorps;
-    AllCastles(kPlayer);
-    CheckEndingConditions(client);
+    Records::AllCastles(kPlayer);
+    CheckEndingConditions(client->MainCommand);
     EXPECT_EQ(shown, (std::vector<int>{EndingDestruction, EndingUnification}));
     EXPECT_TRUE(GameOver());
 }
@@ -158,11 +122,11 @@ TEST_F(EndingCheckTest, Unification) {
         SCOPED_TRACE(c.name);
         shown.clear();
         Game.turnEnabled = Game.gameRunning = 1;
-        AllCastles(kPlayer);
+        Records::AllCastles(kPlayer);
         Siro[300].owner = c.otherOwner;
         Daim[kPlayer].treatyHouses[0] = c.treatyKind == 0xFF ? kNoHouse : kRival;
         Daim[kPlayer].treatyKinds[0] = c.treatyKind == 0xFF ? 0 : c.treatyKind;
-        CheckEndingConditions(client);
+        CheckEndingConditions(client->MainCommand);
         EXPECT_EQ(shown, c.unified ? std::vector<int>{EndingUnification} : std::vector<int>{});
         EXPECT_EQ(GameOver(), c.unified);
     }
@@ -183,82 +147,17 @@ TEST_F(EndingCheckTest, TimeLimit) {
         Game.turnEnabled = Game.gameRunning = 1;
         SysDat.season = c.season;
         SysDat.year = c.year;
-        CheckEndingConditions(client);
+        CheckEndingConditions(client->MainCommand);
         EXPECT_EQ(shown, c.ends ? std::vector<int>{EndingTimeLimit} : std::vector<int>{});
         EXPECT_EQ(GameOver(), c.ends);
     }
 }
 
-TEST_F(EndingCheckTest, KampakuConditions) {
-    const struct {
-        const char* name;
-        std::function<void()> change;
-        bool meets;
-    } cases[] = {
-        {"all met", [] {}, true},
-        {"prestige 17", [] { Daim[kPlayer].prestige = 17; }, false},
-        {"level 4", [] { Daim[kPlayer].level = 4; }, false},
-        {"half of the capital province",
-         [] {
-             Kuni[kCapital].lastCastle = 101;
-             Siro[101] = Siro[100];
-             Siro[101].owner = kRival;
-         },
-         false},
-        {"a great castle not built up",
-         [] {
-             Siro[200].levelMax = 30;
-             Siro[200].level = 29;
-         },
-         false},
-        {"a great castle built up",
-         [] {
-             Siro[200].levelMax = 30;
-             Siro[200].level = 30;
-         },
-         true},
-        {"power at the bound", [] { Kuni[kCapital].kokudaka = 11000 - 100; }, false},
-        {"power just over", [] { Kuni[kCapital].kokudaka = 11001 - 100; }, true},
-        {"a rival a third as strong", [] { Kuni[11].kokudaka = 6701; }, false},
-        {"a rival under a third", [] { Kuni[11].kokudaka = 6700; }, true},
-        // The vassal is also one of the other houses, so it must stay under a third.
-        {"a vassal's kokudaka counts",
-         [] {
-             Daim[kPlayer].prestige = 30;
-             Kuni[kCapital].kokudaka = 4900;
-             Kuni[11].kokudaka = 2000;
-             Daim[kPlayer].treatyHouses[0] = kRival;
-             Daim[kPlayer].treatyKinds[0] = 1;
-         },
-         true},
-        {"an ally's does not",
-         [] {
-             Daim[kPlayer].prestige = 30;
-             Kuni[kCapital].kokudaka = 4900;
-             Kuni[11].kokudaka = 2000;
-             Daim[kPlayer].treatyHouses[0] = kRival;
-             Daim[kPlayer].treatyKinds[0] = 0;
-         },
-         false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Records::ClearRecords();
-        House(kPlayer, 0, "織田  信長  ");
-        Holding(10, 200, kPlayer, 100);
-        House(kRival, 50, "武田  信玄  ");
-        Holding(11, 300, kRival, 100);
-        Eminent(kPlayer);
-        c.change();
-        EXPECT_EQ(MeetsKampakuConditions(kPlayer), c.meets);
-    }
-}
-
 // 決定 goes on with the game and the question never comes back; 中止 ends it with the chronicle.
 TEST_F(EndingCheckTest, PlayersKampaku) {
-    Eminent(kPlayer);
+    Records::Eminent(kPlayer);
     answer = 1;
-    CheckEndingConditions(client);
+    CheckEndingConditions(client->MainCommand);
     EXPECT_EQ(shown, std::vector<int>{EndingKampaku});
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Daim[kPlayer].courtTitle, 39);
@@ -267,15 +166,15 @@ TEST_F(EndingCheckTest, PlayersKampaku) {
     EXPECT_TRUE(frame->IsShown());
 
     shown.clear();
-    CheckEndingConditions(client);
+    CheckEndingConditions(client->MainCommand);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(asked, 1);
 }
 
 TEST_F(EndingCheckTest, PlayerStopsAfterKampaku) {
-    Eminent(kPlayer);
+    Records::Eminent(kPlayer);
     answer = 2;
-    CheckEndingConditions(client);
+    CheckEndingConditions(client->MainCommand);
     EXPECT_EQ(shown, (std::vector<int>{EndingKampaku, EndingChronicle}));
     EXPECT_EQ(SysDat.kampakuDone, 1);
     EXPECT_TRUE(GameOver());
@@ -289,9 +188,9 @@ TEST_F(EndingCheckTest, RivalKampaku) {
     } cases[] = {{0, 39}, {20, 39}, {39, 40}, {40, 40}, {0xFF, 0xFF}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.title));
-        Eminent(kRival);
+        Records::Eminent(kRival);
         Daim[kRival].courtTitle = c.title;
-        CheckEndingConditions(client);
+        CheckEndingConditions(client->MainCommand);
         EXPECT_EQ(Daim[kRival].courtTitle, c.after);
         EXPECT_TRUE(shown.empty());
         EXPECT_EQ(Game.turnEnabled, 1);
@@ -313,11 +212,11 @@ TEST_F(EndingCheckTest, TaikoPromotion) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Holding(11, 300, kRival, c.kokudaka);
+        Records::Holding(11, 300, kRival, c.kokudaka);
         Daim[kRival].prestige = 18;
         Daim[kRival].courtTitle = 39;
         Busyo[0].status = c.status;
-        CheckEndingConditions(client);
+        CheckEndingConditions(client->MainCommand);
         EXPECT_EQ(Daim[kRival].courtTitle, c.after);
     }
 }
@@ -330,17 +229,21 @@ TEST_F(EndingCheckTest, CourtMessages) {
         std::function<void()> arrange;
         std::vector<std::string> lines;
     } cases[] = {
-        {"the player's Kampaku", [] { Eminent(kPlayer); }, {"|朝廷から特別な使者が来ました", "|"}},
-        {"a rival's Kampaku", [] { Eminent(kRival); }, {"|武田  信玄  は関白となりました", "|"}},
+        {"the player's Kampaku",
+         [] { Records::Eminent(kPlayer); },
+         {"|朝廷から特別な使者が来ました", "|"}},
+        {"a rival's Kampaku",
+         [] { Records::Eminent(kRival); },
+         {"|武田  信玄  は関白となりました", "|"}},
         {"the player's Taiko",
          [] {
-             Holding(10, 200, kPlayer, 30000);
+             Records::Holding(10, 200, kPlayer, 30000);
              Daim[kPlayer].courtTitle = 39;
          },
          {"|朝廷から特別な使者が来ました", "|織田  信長  は太閤となりました"}},
         {"a rival's Taiko",
          [] {
-             Holding(11, 300, kRival, 30000);
+             Records::Holding(11, 300, kRival, 30000);
              Daim[kRival].courtTitle = 39;
          },
          {"|武田  信玄  は太閤となりました"}},
@@ -348,8 +251,8 @@ TEST_F(EndingCheckTest, CourtMessages) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Daim[kPlayer].courtTitle = Daim[kRival].courtTitle = 0;
-        Holding(10, 200, kPlayer, 100);
-        Holding(11, 300, kRival, 100);
+        Records::Holding(10, 200, kPlayer, 100);
+        Records::Holding(11, 300, kRival, 100);
         Records::Province(kCapital, 100, 100, 100);
         Records::Castle(100, 0xFF, 10);
         SysDat.kampakuDone = 0;
@@ -357,7 +260,7 @@ TEST_F(EndingCheckTest, CourtMessages) {
         std::snprintf(Game.messagePrefix, sizeof Game.messagePrefix, "［作戦：行動］");
         ShowMessage("");
         lines.clear();
-        CheckEndingConditions(client);
+        CheckEndingConditions(client->MainCommand);
         Answer();                    // the line left
         lines.erase(lines.begin());  // the line before
         EXPECT_EQ(lines, c.lines);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+// The command numbers, which index CommandLabelTable and CommandListTable: the menu's and the
+// end-of-phase button's pseudo-commands, then the palettes' commands. Numbers left out are
+// unused.
+enum CommandNumber : uint8_t {
+    CommandLoad = 0,
+    CommandSave = 1,
+    CommandOptions = 2,
+    CommandQuit = 3,
+    CommandStrategicMap = 4,
+    CommandEndPhase = 5,
+    CommandDaimyoInfo = 8,
+    CommandCountryInfo = 9,
+    CommandCorpsList = 10,
+    CommandGeneralList = 11,
+    CommandRecruit = 12,
+    CommandGunPurchase = 13,
+    CommandCorpsFormation = 16,
+    CommandStipendRaise = 17,
+    CommandBanishment = 18,
+    CommandRetirement = 19,
+    CommandMobilizationRaise = 20,
+    CommandMobilizationCut = 21,
+    CommandCastleWorks = 24,
+    CommandProvisionIncrease = 25,
+    CommandFloodControl = 28,
+    CommandFreeMarket = 29,
+    CommandMineDevelopment = 30,
+    CommandDomainMove = 32,
+    CommandReinforcementRequest = 33,
+    CommandEnvoy = 36,
+    CommandSubordination = 37,
+    CommandVassalage = 38,
+    CommandAllianceBreak = 39,
+    CommandPoaching = 40,
+    CommandAgitation = 41,
+    CommandCourtEnvoy = 42,
+    CommandCampaign = 44,
+    CommandGeneralMobilization = 48,
+    CommandSabotage = 52,
+    CommandProvisionBurning = 53,
+    CommandEnemyConfusion = 54,
+    CommandOwnProvinces = 56,
+    CommandAlliedProvinces = 57,
+    CommandVassalProvinces = 58,
+    CommandGunProvinces = 59,
+};
