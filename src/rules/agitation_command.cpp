@@ -1,5 +1,6 @@
 #include "rules/agitation_command.h"
 
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/province_rules.h"
@@ -31,8 +32,8 @@ int AgitationGold() {
 }
 
 void BeginAgitation() {
-    StartTwoStepCommand({41, "［政略：隣国工作］", "軍団一覧(隣国工作)", AgitationGold(),
-                         kAgitationCp, "どの軍団に実行させますか"},
+    StartTwoStepCommand({CommandAgitation, "［政略：隣国工作］", "軍団一覧(隣国工作)",
+                         AgitationGold(), kAgitationCp, "どの軍団に実行させますか"},
                         {.pick = PickAgitationCorps,
                          .unpick = UnpickAgitationCorps,
                          .follow = OpenAgitationProvinceList,

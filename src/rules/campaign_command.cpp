@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "rules/campaign_orders.h"
 #include "rules/command_list_functions.h"
@@ -23,7 +24,7 @@ void AskForTarget(uint16_t corps) {
 }  // namespace
 
 void BeginCampaign() {
-    CommandListFunctions& f = CommandListTable[44];
+    CommandListFunctions& f = CommandListTable[CommandCampaign];
     f.pick = PickCampaignCorps;
     f.unpick = UnpickCampaignCorps;
     f.follow = AskCampaignTarget;

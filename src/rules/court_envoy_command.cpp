@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "data/naming_tables.h"
 #include "rules/command_list_functions.h"
@@ -40,7 +41,7 @@ void Say(const std::string& text) {
 }  // namespace
 
 void BeginCourtEnvoy() {
-    StartTwoStepCommand({42, "［政略：朝廷使者］", "軍団一覧(朝廷使者)",
+    StartTwoStepCommand({CommandCourtEnvoy, "［政略：朝廷使者］", "軍団一覧(朝廷使者)",
                          TributeFor(SysDat.playerHouse), 1, "どの軍団に実行させますか"},
                         {.pick = PickCourtEnvoyCorps,
                          .unpick = UnpickCourtEnvoyCorps,

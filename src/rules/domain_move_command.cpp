@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "data/march_distances.h"
 #include "data/province_rules.h"
@@ -60,13 +61,13 @@ int RefuseCastle(const std::string& text) {
 }  // namespace
 
 void BeginDomainMove() {
-    CommandListTable[32] = {.pick = PickDomainMoveCorps,
-                            .unpick = UnpickDomainMoveCorps,
-                            .mapPick = PickDomainMoveCastle,
-                            .restoreFocus = RestoreDomainMoveFocus,
-                            .reset = ResetDomainMove,
-                            .closing = RedrawDomainMove};
-    Game.commandNumber = 32;
+    CommandListTable[CommandDomainMove] = {.pick = PickDomainMoveCorps,
+                                           .unpick = UnpickDomainMoveCorps,
+                                           .mapPick = PickDomainMoveCastle,
+                                           .restoreFocus = RestoreDomainMoveFocus,
+                                           .reset = ResetDomainMove,
+                                           .closing = RedrawDomainMove};
+    Game.commandNumber = CommandDomainMove;
     SetCommandTitle("［政略：領内移動］");
     const int gold = CostForLevel(MoveCostTable, Daim[SysDat.playerHouse].level);
     Game.cmdTally = Game.cmdTallyStep = int16_t(gold);

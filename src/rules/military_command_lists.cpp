@@ -1,5 +1,6 @@
 #include "rules/military_command_lists.h"
 
+#include "data/command_numbers.h"
 #include "rules/command_list_functions.h"
 #include "rules/military_commands.h"
 
@@ -8,42 +9,42 @@ namespace {
 CommandListFunctions ListFunctions(int command) {
     CommandListFunctions f;
     switch (command) {
-        case 12:
+        case CommandRecruit:
             f.pick = PickRecruitGeneral;
             f.unpick = UnpickRecruitGeneral;
             f.decide = ExecuteRecruit;
             break;
-        case 13:
+        case CommandGunPurchase:
             f.pick = PickGunPurchaseGeneral;
             f.unpick = UnpickGunPurchaseGeneral;
             f.decide = ExecuteGunPurchase;
             break;
-        case 16:
+        case CommandCorpsFormation:
             f.pick = PickCorpsFormationCastle;
             f.unpick = UnpickCorpsFormationCastle;
             f.follow = OpenCorpsFormationPalette;
             break;
-        case 17:
+        case CommandStipendRaise:
             f.pick = PickStipendRaiseGeneral;
             f.unpick = UnpickStipendRaiseGeneral;
             f.follow = RedrawStipendRaise;
             break;
-        case 18:
+        case CommandBanishment:
             f.pick = PickBanishmentGeneral;
             f.unpick = UnpickBanishmentGeneral;
             f.action = ExecuteBanishment;
             break;
-        case 19:
+        case CommandRetirement:
             f.pick = PickRetirementGeneral;
             f.unpick = UnpickRetirementGeneral;
             f.action = ExecuteRetirement;
             break;
-        case 24:
+        case CommandCastleWorks:
             f.pick = PickCastleWorksCastle;
             f.unpick = UnpickCastleWorksCastle;
             f.decide = ExecuteCastleWorks;
             break;
-        case 25:
+        case CommandProvisionIncrease:
             f.pick = PickProvisionIncreaseCastle;
             f.unpick = UnpickProvisionIncreaseCastle;
             f.decide = ExecuteProvisionIncrease;

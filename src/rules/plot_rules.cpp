@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/castle_relations.h"
+#include "data/command_numbers.h"
 #include "data/random.h"
 #include "rules/house_corps.h"
 #include "rules/mission_rules.h"
@@ -84,16 +85,16 @@ std::string PlotCastleRefusal(int command, uint16_t castle, int rowType) {
     if (s.actionFlag) return "謀略済みです";
     if (s.allegiance == kAllegianceAllied) return "この城は同盟大名の城です";
     if (s.allegiance != kAllegianceOther) return "この城は従属大名の城です";
-    if (command == 54 && rowType == 1) return "敵軍団がいません";
+    if (command == CommandEnemyConfusion && rowType == 1) return "敵軍団がいません";
     return {};
 }
 
 PlotOutcome ResolvePlot(int command, uint16_t corps, uint16_t castle, uint8_t house, int gold) {
     PayHouse(house, kPlotCp, gold);
     const int intellect = GetCorpsIntellect(corps);
-    PlotOutcome out = command == 52   ? Sabotage(castle, intellect)
-                      : command == 53 ? ProvisionBurning(castle, intellect)
-                                      : EnemyConfusion(castle, intellect);
+    PlotOutcome out = command == CommandSabotage           ? Sabotage(castle, intellect)
+                      : command == CommandProvisionBurning ? ProvisionBurning(castle, intellect)
+                                                           : EnemyConfusion(castle, intellect);
     GrowCorpsAbilities(corps, MissionIntellect, 50);
     LowerLoyaltyAfterMission(corps, MissionLoyalty);
     Gun[corps].flags |= kCorpsActed;

@@ -1,5 +1,6 @@
 #include "rules/poaching_command.h"
 
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "rules/command_list_marks.h"
 #include "rules/game_view.h"
@@ -22,8 +23,8 @@ uint16_t PickedGeneral(int index) {
 }  // namespace
 
 void BeginPoaching() {
-    StartTwoStepCommand({40, "［政略：武将引抜］", "軍団一覧(武将引抜)", 0, kPoachingCp,
-                         "どの軍団に実行させますか"},
+    StartTwoStepCommand({CommandPoaching, "［政略：武将引抜］", "軍団一覧(武将引抜)", 0,
+                         kPoachingCp, "どの軍団に実行させますか"},
                         {.pick = PickPoachingCorps,
                          .unpick = UnpickPoachingCorps,
                          .follow = OpenPoachingGeneralList,

@@ -2,6 +2,7 @@
 
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "screen/command_list_adapters.h"
 #include "screen/list_rows.h"
@@ -32,24 +33,26 @@ ListPalette* Make(TWindow* parent, const char* title) {
 }
 
 const CommandList kCommandLists[] = {
-    {12, "武将一覧(兵の募集)", kGenerals, Make<Com12ListClient, Com12ListPalette>},
-    {13, "武将一覧(鉄砲購入)", kGenerals, Make<Com13ListClient, Com13ListPalette>},
-    {16, "城一覧(軍団編成)", kCastles, Make<Com16ListClient, Com16ListPalette>},
-    {17, "武将一覧(俸禄加増)", kGenerals, Make<Com17ListClient, Com17ListPalette>},
-    {18, "武将一覧(武将追放)", kGenerals, Make<Com18ListClient, Com18ListPalette>},
-    {19, "武将一覧(武将隠居)", kGenerals, Make<Com19ListClient, Com19ListPalette>},
-    {24, "城一覧(城の普請)", kCastles, Make<Com24ListClient, Com24ListPalette>},
-    {25, "城一覧(兵糧増加)", kCastles, Make<Com25ListClient, Com25ListPalette>},
-    {28, "軍団一覧(治水開墾)", kCorps, Make<Com28ListClient, Com28ListPalette>},
-    {29, "軍団一覧(楽市楽座)", kCorps, Make<Com29ListClient, Com29ListPalette>},
-    {30, "軍団一覧(鉱山開発)", kCorps, Make<Com30ListClient, Com30ListPalette>},
-    {32, "軍団一覧(領内移動)", kCorps, Make<Com32ListClient, Com32ListPalette>},
-    {33, "軍団一覧(援軍要請)", kCorps, Make<Com33ListClient, Com33ListPalette>},
-    {36, "軍団一覧(使者派遣)", kCorps, Make<Com36ListClient, Com36ListPalette>},
-    {37, "軍団一覧(大名従属)", kCorps, Make<Com37ListClient, Com37ListPalette>},
-    {38, "軍団一覧(大名臣従)", kCorps, Make<Com38ListClient, Com38ListPalette>},
-    {39, "軍団一覧(同盟破棄)", kCorps, Make<Com39ListClient, Com39ListPalette>},
-    {44, "作戦行動", kCorps, Make<Com44ListClient, Com44ListPalette>},
+    {CommandRecruit, "武将一覧(兵の募集)", kGenerals, Make<Com12ListClient, Com12ListPalette>},
+    {CommandGunPurchase, "武将一覧(鉄砲購入)", kGenerals, Make<Com13ListClient, Com13ListPalette>},
+    {CommandCorpsFormation, "城一覧(軍団編成)", kCastles, Make<Com16ListClient, Com16ListPalette>},
+    {CommandStipendRaise, "武将一覧(俸禄加増)", kGenerals, Make<Com17ListClient, Com17ListPalette>},
+    {CommandBanishment, "武将一覧(武将追放)", kGenerals, Make<Com18ListClient, Com18ListPalette>},
+    {CommandRetirement, "武将一覧(武将隠居)", kGenerals, Make<Com19ListClient, Com19ListPalette>},
+    {CommandCastleWorks, "城一覧(城の普請)", kCastles, Make<Com24ListClient, Com24ListPalette>},
+    {CommandProvisionIncrease, "城一覧(兵糧増加)", kCastles,
+     Make<Com25ListClient, Com25ListPalette>},
+    {CommandFloodControl, "軍団一覧(治水開墾)", kCorps, Make<Com28ListClient, Com28ListPalette>},
+    {CommandFreeMarket, "軍団一覧(楽市楽座)", kCorps, Make<Com29ListClient, Com29ListPalette>},
+    {CommandMineDevelopment, "軍団一覧(鉱山開発)", kCorps, Make<Com30ListClient, Com30ListPalette>},
+    {CommandDomainMove, "軍団一覧(領内移動)", kCorps, Make<Com32ListClient, Com32ListPalette>},
+    {CommandReinforcementRequest, "軍団一覧(援軍要請)", kCorps,
+     Make<Com33ListClient, Com33ListPalette>},
+    {CommandEnvoy, "軍団一覧(使者派遣)", kCorps, Make<Com36ListClient, Com36ListPalette>},
+    {CommandSubordination, "軍団一覧(大名従属)", kCorps, Make<Com37ListClient, Com37ListPalette>},
+    {CommandVassalage, "軍団一覧(大名臣従)", kCorps, Make<Com38ListClient, Com38ListPalette>},
+    {CommandAllianceBreak, "軍団一覧(同盟破棄)", kCorps, Make<Com39ListClient, Com39ListPalette>},
+    {CommandCampaign, "作戦行動", kCorps, Make<Com44ListClient, Com44ListPalette>},
 };
 
 const CommandList* CommandListOf(int command) {

@@ -2,6 +2,7 @@
 
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "rules/agitation_command.h"
 #include "rules/plot_rules.h"
@@ -37,16 +38,16 @@ int PlotTally() {
 }
 
 const SecondStep kSecondSteps[] = {
-    {40, "武将一覧(武将引抜)", ListKindGenerals,
+    {CommandPoaching, "武将一覧(武将引抜)", ListKindGenerals,
      MakeSecondList<Com40bListClient, Com40bListPalette>, NoTally, 3},
-    {41, "国一覧(隣国工作)", ListKindMapIdle, MakeSecondList<Com41bListClient, Com41bListPalette>,
-     AgitationGold, 2},
-    {52, "城一覧(城の破壊)", ListKindCastles, MakeSecondList<Com52bListClient, Com52bListPalette>,
-     PlotTally, 3},
-    {53, "城一覧(兵糧減少)", ListKindCastles, MakeSecondList<Com53bListClient, Com53bListPalette>,
-     PlotTally, 3},
-    {54, "城一覧(敵の混乱)", ListKindCastles, MakeSecondList<Com54bListClient, Com54bListPalette>,
-     PlotTally, 3},
+    {CommandAgitation, "国一覧(隣国工作)", ListKindMapIdle,
+     MakeSecondList<Com41bListClient, Com41bListPalette>, AgitationGold, 2},
+    {CommandSabotage, "城一覧(城の破壊)", ListKindCastles,
+     MakeSecondList<Com52bListClient, Com52bListPalette>, PlotTally, 3},
+    {CommandProvisionBurning, "城一覧(兵糧減少)", ListKindCastles,
+     MakeSecondList<Com53bListClient, Com53bListPalette>, PlotTally, 3},
+    {CommandEnemyConfusion, "城一覧(敵の混乱)", ListKindCastles,
+     MakeSecondList<Com54bListClient, Com54bListPalette>, PlotTally, 3},
 };
 
 const SecondStep& SecondStepOf(int command) {

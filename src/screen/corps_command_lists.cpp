@@ -2,6 +2,7 @@
 
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "data/command_numbers.h"
 #include "screen/command_list_second_step.h"
 
 namespace {
@@ -17,9 +18,12 @@ ListPalette* Make(TWindow* parent, const char* caption) {
 }
 
 const CorpsCommandList kCorpsCommandLists[] = {
-    {40, Make<Com40ListClient, Com40ListPalette>}, {41, Make<Com41ListClient, Com41ListPalette>},
-    {42, Make<Com42ListClient, Com42ListPalette>}, {52, Make<Com52ListClient, Com52ListPalette>},
-    {53, Make<Com53ListClient, Com53ListPalette>}, {54, Make<Com54ListClient, Com54ListPalette>},
+    {CommandPoaching, Make<Com40ListClient, Com40ListPalette>},
+    {CommandAgitation, Make<Com41ListClient, Com41ListPalette>},
+    {CommandCourtEnvoy, Make<Com42ListClient, Com42ListPalette>},
+    {CommandSabotage, Make<Com52ListClient, Com52ListPalette>},
+    {CommandProvisionBurning, Make<Com53ListClient, Com53ListPalette>},
+    {CommandEnemyConfusion, Make<Com54ListClient, Com54ListPalette>},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/castle_relations.h"
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "data/naming_tables.h"
 #include "data/palette_text.h"
@@ -83,7 +84,7 @@ void RestorePlayerMapColours() {
 }
 
 void BeginCountryInfo() {
-    Game.commandNumber = 9;
+    Game.commandNumber = CommandCountryInfo;
     SetIntelPrefix("［%4s： 国情報 ］");
     ColourProvincesByMode(SysDat.playerHouse, 4);
     countryInfoStartProvince = Display.CurrentProvince;

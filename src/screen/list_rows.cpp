@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
 #include "data/palette_text.h"
@@ -99,8 +100,8 @@ void FormatGeneralRow(int row) {
     const BusyoData& b = Busyo[g];
     const std::string name = GeneralName(g);
     const uint8_t command = Game.commandNumber;
-    const int soldiers = (b.soldiers + (command == 12 ? e->amount : 0)) * 10;
-    const int guns = (b.guns + (command == 13 ? e->amount : 0)) * 10;
+    const int soldiers = (b.soldiers + (command == CommandRecruit ? e->amount : 0)) * 10;
+    const int guns = (b.guns + (command == CommandGunPurchase ? e->amount : 0)) * 10;
     std::string text =
         FormatFieldLine(kRowBytes, "%12s %2d %2d %2d %4d %4d", name.c_str(), b.military / 10,
                         b.intellect / 10, b.politics / 10, soldiers, guns);
@@ -131,8 +132,8 @@ void FormatCastleRow(int row) {
     const SiroData& s = Siro[c];
     const std::string name = CastleName(c);
     const uint8_t command = Game.commandNumber;
-    const int level = s.level + (command == 24 ? e->value : 0);
-    const int provisions = s.provisions + (command == 25 ? e->value : 0);
+    const int level = s.level + (command == CommandCastleWorks ? e->value : 0);
+    const int provisions = s.provisions + (command == CommandProvisionIncrease ? e->value : 0);
     std::string text = FormatFieldLine(kRowBytes, "%6s  %2d/%2d  +%2d %3d%% %3d/%-3d", name.c_str(),
                                        level, s.levelMax, s.terrain, provisions, s.town, s.townMax);
     const std::string tail = FormatFieldLine(
@@ -197,16 +198,16 @@ void FillProvinceRows() {
 void ShowGeneralListFooter() {
     const int tally = Game.cmdTally, cost = Game.cmdCost;
     switch (Game.commandNumber) {
-        case 12:
+        case CommandRecruit:
             Notes(Count(" 費用 %4d", cost / 20), Count("残兵数%4d", tally * 10));
             break;
-        case 13:
+        case CommandGunPurchase:
             Notes(Count(" 費用 %4d", cost), Count("残鉄砲%4d", tally * 10));
             break;
-        case 17:
-        case 18:
-        case 19:
-        case 40:
+        case CommandStipendRaise:
+        case CommandBanishment:
+        case CommandRetirement:
+        case CommandPoaching:
             Notes(Count(" ＣＰ %4d", cost), Count(" 費用 %4d", tally));
             break;
         default:
@@ -215,11 +216,17 @@ void ShowGeneralListFooter() {
 }
 
 void ShowCastleListFooter() {
-    if (CommandIn({16, 24, 25, 52, 53, 54})) PlainCountNotes();
+    if (CommandIn({CommandCorpsFormation, CommandCastleWorks, CommandProvisionIncrease,
+                   CommandSabotage, CommandProvisionBurning, CommandEnemyConfusion}))
+        PlainCountNotes();
 }
 
 void ShowCorpsListFooter() {
-    if (CommandIn({28, 29, 30, 32, 33, 36, 37, 38, 39, 40, 41, 42, 44, 52, 53, 54}))
+    if (CommandIn({CommandFloodControl, CommandFreeMarket, CommandMineDevelopment,
+                   CommandDomainMove, CommandReinforcementRequest, CommandEnvoy,
+                   CommandSubordination, CommandVassalage, CommandAllianceBreak, CommandPoaching,
+                   CommandAgitation, CommandCourtEnvoy, CommandCampaign, CommandSabotage,
+                   CommandProvisionBurning, CommandEnemyConfusion}))
         PlainCountNotes();
 }
 
