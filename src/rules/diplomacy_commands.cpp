@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "data/random.h"
 #include "rules/command_list_functions.h"
@@ -35,7 +36,7 @@ struct HouseCommand {
 const char kEnvoyPrompt[] = "どの大名家に使者を送りますか";
 
 const HouseCommand kHouseCommands[] = {
-    {33,
+    {CommandReinforcementRequest,
      "［政略：援軍要請］",
      kEnvoyPrompt,
      1,
@@ -43,7 +44,7 @@ const HouseCommand kHouseCommands[] = {
       .unpick = UnpickReinforcementRequestCorps,
       .follow = OpenReinforcementRequestHouseList,
       .houseAction = ExecuteReinforcementRequest}},
-    {36,
+    {CommandEnvoy,
      "［政略：使者派遣］",
      kEnvoyPrompt,
      1,
@@ -51,7 +52,7 @@ const HouseCommand kHouseCommands[] = {
       .unpick = UnpickEnvoyCorps,
       .follow = OpenEnvoyHouseList,
       .houseAction = ExecuteEnvoy}},
-    {37,
+    {CommandSubordination,
      "［政略：大名従属］",
      kEnvoyPrompt,
      1,
@@ -59,7 +60,7 @@ const HouseCommand kHouseCommands[] = {
       .unpick = UnpickSubordinationCorps,
       .follow = OpenSubordinationHouseList,
       .houseAction = ExecuteSubordination}},
-    {38,
+    {CommandVassalage,
      "［政略：大名臣従］",
      kEnvoyPrompt,
      1,
@@ -67,7 +68,7 @@ const HouseCommand kHouseCommands[] = {
       .unpick = UnpickVassalageCorps,
       .follow = OpenVassalageHouseList,
       .houseAction = ExecuteVassalage}},
-    {39,
+    {CommandAllianceBreak,
      "［政略：同盟破棄］",
      "どの大名家との同盟を破棄しますか",
      2,
@@ -214,19 +215,19 @@ uint16_t MarkedListCorps() {
 }
 
 void BeginReinforcementRequest() {
-    Begin(33);
+    Begin(CommandReinforcementRequest);
 }
 void BeginEnvoy() {
-    Begin(36);
+    Begin(CommandEnvoy);
 }
 void BeginSubordination() {
-    Begin(37);
+    Begin(CommandSubordination);
 }
 void BeginVassalage() {
-    Begin(38);
+    Begin(CommandVassalage);
 }
 void BeginAllianceBreak() {
-    Begin(39);
+    Begin(CommandAllianceBreak);
 }
 
 int PickReinforcementRequestCorps(int index) {
@@ -261,19 +262,19 @@ int UnpickAllianceBreakCorps(int) {
 }
 
 void OpenReinforcementRequestHouseList() {
-    OpenHouseList(33);
+    OpenHouseList(CommandReinforcementRequest);
 }
 void OpenEnvoyHouseList() {
-    OpenHouseList(36);
+    OpenHouseList(CommandEnvoy);
 }
 void OpenSubordinationHouseList() {
-    OpenHouseList(37);
+    OpenHouseList(CommandSubordination);
 }
 void OpenVassalageHouseList() {
-    OpenHouseList(38);
+    OpenHouseList(CommandVassalage);
 }
 void OpenAllianceBreakHouseList() {
-    OpenHouseList(39);
+    OpenHouseList(CommandAllianceBreak);
 }
 
 int ExecuteReinforcementRequest() {

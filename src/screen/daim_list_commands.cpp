@@ -2,6 +2,7 @@
 
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
+#include "data/command_numbers.h"
 #include "data/records.h"
 #include "rules/command_list_functions.h"
 #include "screen/command_list_factory.h"
@@ -25,17 +26,21 @@ struct HouseList {
 };
 
 const HouseList kHouseLists[] = {
-    {33, "大名一覧(援軍要請)", MakeHouseList<Com33DaimListPalette, Com33DaimListClient>},
-    {36, "大名一覧(使者派遣)", MakeHouseList<Com36DaimListPalette, Com36DaimListClient>},
-    {37, "大名一覧(大名従属)", MakeHouseList<Com37DaimListPalette, Com37DaimListClient>},
-    {38, "大名一覧(大名臣従)", MakeHouseList<Com38DaimListPalette, Com38DaimListClient>},
-    {39, "大名一覧(同盟破棄)", MakeHouseList<Com39DaimListPalette, Com39DaimListClient>},
+    {CommandReinforcementRequest, "大名一覧(援軍要請)",
+     MakeHouseList<Com33DaimListPalette, Com33DaimListClient>},
+    {CommandEnvoy, "大名一覧(使者派遣)", MakeHouseList<Com36DaimListPalette, Com36DaimListClient>},
+    {CommandSubordination, "大名一覧(大名従属)",
+     MakeHouseList<Com37DaimListPalette, Com37DaimListClient>},
+    {CommandVassalage, "大名一覧(大名臣従)",
+     MakeHouseList<Com38DaimListPalette, Com38DaimListClient>},
+    {CommandAllianceBreak, "大名一覧(同盟破棄)",
+     MakeHouseList<Com39DaimListPalette, Com39DaimListClient>},
 };
 
 }  // namespace
 
 void Com08DaimListClient::OnPickHouse(int house) {
-    if (auto buy = CommandListTable[8].houseInfo) buy(house);
+    if (auto buy = CommandListTable[CommandDaimyoInfo].houseInfo) buy(house);
 }
 
 void HouseActionDaimListClient::OnPickHouse(int house) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/command_numbers.h"
 #include "screen/daim_list.h"
 
 // 大名情報: a picked house's information is bought.
@@ -39,23 +40,23 @@ class HouseActionDaimListClient : public DaimListClient {
 };
 class Com33DaimListClient : public HouseActionDaimListClient {
   public:
-    Com33DaimListClient() : HouseActionDaimListClient(33) {}
+    Com33DaimListClient() : HouseActionDaimListClient(CommandReinforcementRequest) {}
 };
 class Com36DaimListClient : public HouseActionDaimListClient {
   public:
-    Com36DaimListClient() : HouseActionDaimListClient(36) {}
+    Com36DaimListClient() : HouseActionDaimListClient(CommandEnvoy) {}
 };
 class Com37DaimListClient : public HouseActionDaimListClient {
   public:
-    Com37DaimListClient() : HouseActionDaimListClient(37) {}
+    Com37DaimListClient() : HouseActionDaimListClient(CommandSubordination) {}
 };
 class Com38DaimListClient : public HouseActionDaimListClient {
   public:
-    Com38DaimListClient() : HouseActionDaimListClient(38) {}
+    Com38DaimListClient() : HouseActionDaimListClient(CommandVassalage) {}
 };
 class Com39DaimListClient : public HouseActionDaimListClient {
   public:
-    Com39DaimListClient() : HouseActionDaimListClient(39) {}
+    Com39DaimListClient() : HouseActionDaimListClient(CommandAllianceBreak) {}
 };
 
 // The per-command palettes add nothing to the daimyo list's.
@@ -64,12 +65,12 @@ class CommandDaimListPalette : public DaimListPalette {
   public:
     using DaimListPalette::DaimListPalette;
 };
-using Com08DaimListPalette = CommandDaimListPalette<8>;
-using Com33DaimListPalette = CommandDaimListPalette<33>;
-using Com36DaimListPalette = CommandDaimListPalette<36>;
-using Com37DaimListPalette = CommandDaimListPalette<37>;
-using Com38DaimListPalette = CommandDaimListPalette<38>;
-using Com39DaimListPalette = CommandDaimListPalette<39>;
+using Com08DaimListPalette = CommandDaimListPalette<CommandDaimyoInfo>;
+using Com33DaimListPalette = CommandDaimListPalette<CommandReinforcementRequest>;
+using Com36DaimListPalette = CommandDaimListPalette<CommandEnvoy>;
+using Com37DaimListPalette = CommandDaimListPalette<CommandSubordination>;
+using Com38DaimListPalette = CommandDaimListPalette<CommandVassalage>;
+using Com39DaimListPalette = CommandDaimListPalette<CommandAllianceBreak>;
 class Com36InfoDaimListPalette : public DaimListPalette {
   public:
     using DaimListPalette::DaimListPalette;

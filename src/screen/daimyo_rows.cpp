@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/castle_relations.h"
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/name_text.h"
@@ -71,14 +72,14 @@ uint8_t RefusalFor(uint8_t player, int h) {
     const bool neighbour = d.scratchMark != 0;
     const bool done = d.diplomacyDone != 0;
     switch (Game.commandNumber) {
-        case 33:
+        case CommandReinforcementRequest:
             if (!neighbour) return ReasonCastleNotAdjacent;
             if (d.overlord != player) return ReasonNotOurSubordinate;
             return done ? ReasonAlreadyNegotiated : 0;
-        case 36:
+        case CommandEnvoy:
             if (costSum(EnvoyCostTable) > gold) return ReasonNoGold;
             return done ? ReasonAlreadyNegotiated : 0;
-        case 37:
+        case CommandSubordination:
             if (!neighbour) return ReasonCastleNotAdjacent;
             if (d.overlord == player) return ReasonSubordinateHouse;
             if (d.overlord != h) return RowSubordinate;
@@ -89,7 +90,7 @@ uint8_t RefusalFor(uint8_t player, int h) {
                 FindAllySlot(player, kNoHouse) == kNotFound)
                 return ReasonEightRelations;
             return 0;
-        case 38:
+        case CommandVassalage:
             if (!neighbour) return ReasonCastleNotAdjacent;
             if (d.overlord != player) return ReasonNotOurSubordinate;
             if (d.kokudaka > me.kokudaka / 3) return ReasonKokudakaTooLow;
@@ -97,7 +98,7 @@ uint8_t RefusalFor(uint8_t player, int h) {
                 return ReasonTooManyCorps;
             if (costSum(VassalageCostTable) > gold) return ReasonNoGold;
             return done ? ReasonAlreadyNegotiated : 0;
-        case 39:
+        case CommandAllianceBreak:
             if (GetAllianceKind(uint8_t(h)) == 0) return ReasonNotAllied;
             if (gold < CostForLevel(AllianceBreakCostTable, me.level)) return ReasonNoGold;
             return done ? ReasonAlreadyNegotiated : 0;
@@ -115,7 +116,8 @@ void PutCell(int h, const std::string& text, uint8_t colour) {
 void BuildDaimyoSelection() {
     const uint8_t player = SysDat.playerHouse;
     const uint8_t command = Game.commandNumber;
-    if (command == 33 || command == 37 || command == 38) {
+    if (command == CommandReinforcementRequest || command == CommandSubordination ||
+        command == CommandVassalage) {
         for (int h = 0; h < kDaimCount; ++h) UpdateDaimyoKokudaka(uint8_t(h));
         MarkNeighbourHouses(player);
     }
