@@ -1,6 +1,7 @@
 // The layers of src/ as their include lines draw them: the platform sees nothing of the game,
 // the records and the sound cues see nothing of the windows, the turn, the rules or the battles,
-// the rules see nothing of the turn, and only the platform sees SDL.
+// the rules reach the windows only through their view, the battles see nothing of the screen,
+// and only the platform sees SDL.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,7 +58,8 @@ const Rule Rules[] = {
     {.from = "platform", .forbidden = GameFolders},
     {.from = "data", .forbidden = {"app", "screen", "turn", "rules", "battle"}},
     {.from = "media", .forbidden = {"app", "screen", "turn", "rules", "battle"}},
-    {.from = "rules", .forbidden = {"turn"}},
+    {.from = "rules", .forbidden = {"app", "screen", "turn"}},
+    {.from = "battle", .forbidden = {"screen"}},
 };
 
 TEST(IncludeLayers, NoEdgeAgainstTheLayers) {
