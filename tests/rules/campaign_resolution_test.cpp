@@ -155,74 +155,85 @@ struct HouseCase {
 
 // Corps 64 marches from castle 1 (distance 2, no mobilisation: cost 8).
 const HouseCase kHouseCases[] = {
-    {"OneCorps", [] { Gun[64].targetCastle = 0; }, {{0, 1}}, 2, kNoCastle, 8},
-    {"TwoCorpsOnOneCastleFightTogether",
-     [] { Gun[64].targetCastle = Gun[67].targetCastle = 0; },
-     {{0, 1}},
-     3,
-     kNoCastle,
-     8},
-    {"FatigueStopsAtOneHundred",
-     [] {
-         Gun[64].targetCastle = 0;
-         Gun[64].fatigue = 98;
-     },
-     {{0, 1}},
-     2,
-     kNoCastle,
-     100},
-    {"OwnCastleDropsTheOrder",
-     [] {
-         Gun[64].targetCastle = 0;
-         Siro[0].owner = 1;  // taken with its corps
-         Daim[2].corpsList[FindDaimyoCorpsSlot(2, 65)] = kNoCorps;
-         Daim[1].corpsList[FindDaimyoCorpsSlot(1, kNoCorps)] = 65;
-     },
-     {},
-     0,
-     kNoCastle,
-     0},
-    {"AlliedCastleDropsTheOrder",
-     [] {
-         Gun[64].targetCastle = 0;
-         Daim[1].treatyHouses[0] = 2;
-         Daim[1].treatyKinds[0] = 0;
-     },
-     {},
-     0,
-     kNoCastle,
-     0},
-    {"VassalsCastleDropsTheOrder",
-     [] {
-         Gun[64].targetCastle = 0;
-         Daim[1].treatyHouses[0] = 2;
-         Daim[1].treatyKinds[0] = 1;
-     },
-     {},
-     0,
-     kNoCastle,
-     0},
-    {"CorpsWithoutCommanderStays",
-     [] {
-         Gun[64].targetCastle = 0;
-         for (uint16_t g : {10, 11}) Busyo[g].corps = kNoCorps;
-         Gun[64].members[0] = Gun[64].members[1] = kNoGeneral;
-         Siro[1].garrison[0] = kNoCorps;
-         Daim[1].head = 12;
-     },
-     {},
-     0,
-     0,
-     0},
-    {"DestroyedHouseDoesNotMarch",
-     [] {
-         Gun[64].targetCastle = 0;
-         Daim[1].head = kNoGeneral;
-     },
-     {},
-     0,
-     0,
-     0},
+    {.name = "OneCorps",
+     .setUp = [] { Gun[64].targetCastle = 0; },
+     .battles = {{0, 1}},
+     .units = 2,
+     .target64 = kNoCastle,
+     .fatigue64 = 8},
+    {.name = "TwoCorpsOnOneCastleFightTogether",
+     .setUp = [] { Gun[64].targetCastle = Gun[67].targetCastle = 0; },
+     .battles = {{0, 1}},
+     .units = 3,
+     .target64 = kNoCastle,
+     .fatigue64 = 8},
+    {.name = "FatigueStopsAtOneHundred",
+     .setUp =
+         [] {
+             Gun[64].targetCastle = 0;
+             Gun[64].fatigue = 98;
+         },
+     .battles = {{0, 1}},
+     .units = 2,
+     .target64 = kNoCastle,
+     .fatigue64 = 100},
+    {.name = "OwnCastleDropsTheOrder",
+     .setUp =
+         [] {
+             Gun[64].targetCastle = 0;
+             Siro[0].owner = 1;  // taken with its corps
+             Daim[2].corpsList[FindDaimyoCorpsSlot(2, 65)] = kNoCorps;
+             Daim[1].corpsList[FindDaimyoCorpsSlot(1, kNoCorps)] = 65;
+         },
+     .battles = {},
+     .units = 0,
+     .target64 = kNoCastle,
+     .fatigue64 = 0},
+    {.name = "AlliedCastleDropsTheOrder",
+     .setUp =
+         [] {
+             Gun[64].targetCastle = 0;
+             Daim[1].treatyHouses[0] = 2;
+             Daim[1].treatyKinds[0] = 0;
+         },
+     .battles = {},
+     .units = 0,
+     .target64 = kNoCastle,
+     .fatigue64 = 0},
+    {.name = "VassalsCastleDropsTheOrder",
+     .setUp =
+         [] {
+             Gun[64].targetCastle = 0;
+             Daim[1].treatyHouses[0] = 2;
+             Daim[1].treatyKinds[0] = 1;
+         },
+     .battles = {},
+     .units = 0,
+     .target64 = kNoCastle,
+     .fatigue64 = 0},
+    {.name = "CorpsWithoutCommanderStays",
+     .setUp =
+         [] {
+             Gun[64].targetCastle = 0;
+             for (uint16_t g : {10, 11}) Busyo[g].corps = kNoCorps;
+             Gun[64].members[0] = Gun[64].members[1] = kNoGeneral;
+             Siro[1].garrison[0] = kNoCorps;
+             Daim[1].head = 12;
+         },
+     .battles = {},
+     .units = 0,
+     .target64 = 0,
+     .fatigue64 = 0},
+    {.name = "DestroyedHouseDoesNotMarch",
+     .setUp =
+         [] {
+             Gun[64].targetCastle = 0;
+             Daim[1].head = kNoGeneral;
+         },
+     .battles = {},
+     .units = 0,
+     .target64 = 0,
+     .fatigue64 = 0},
 };
 
 TEST_F(CampaignTest, HouseOrders) {
@@ -319,14 +330,25 @@ struct IndependentCase {
 
 // Corps 320 and 321 of castle 4 march to castle 0 at a cost of 8; the order is gone afterwards
 // whether they moved or not.
+// clang-format off
 const IndependentCase kIndependentCases[] = {
-    {"SingleMoves", false, 92, 0, false, {{0, kNoHouse}}, 1, 100, 0},
-    {"SingleTooTired", false, 93, 0, false, {}, 0, 93, 0},
-    {"JointMarchesTogether", true, 0, 0, true, {{0, kNoHouse}}, 2, 8, 8},
-    {"JointLeavesTheTiredBehind", true, 0, 93, true, {{0, kNoHouse}}, 1, 8, 93},
-    {"JointAllTired", true, 93, 93, true, {}, 0, 93, 93},
-    {"JointTakesOnlyTheSameOrder", true, 0, 0, false, {{0, kNoHouse}}, 1, 8, 0},
+    {.name = "SingleMoves", .joint = false, .fatigue320 = 92, .fatigue321 = 0, .order321 = false,
+     .battles = {{0, kNoHouse}}, .units = 1, .fatigueAfter320 = 100, .fatigueAfter321 = 0},
+    {.name = "SingleTooTired", .joint = false, .fatigue320 = 93, .fatigue321 = 0, .order321 = false,
+     .battles = {}, .units = 0, .fatigueAfter320 = 93, .fatigueAfter321 = 0},
+    {.name = "JointMarchesTogether", .joint = true, .fatigue320 = 0, .fatigue321 = 0,
+     .order321 = true, .battles = {{0, kNoHouse}}, .units = 2, .fatigueAfter320 = 8,
+     .fatigueAfter321 = 8},
+    {.name = "JointLeavesTheTiredBehind", .joint = true, .fatigue320 = 0, .fatigue321 = 93,
+     .order321 = true, .battles = {{0, kNoHouse}}, .units = 1, .fatigueAfter320 = 8,
+     .fatigueAfter321 = 93},
+    {.name = "JointAllTired", .joint = true, .fatigue320 = 93, .fatigue321 = 93, .order321 = true,
+     .battles = {}, .units = 0, .fatigueAfter320 = 93, .fatigueAfter321 = 93},
+    {.name = "JointTakesOnlyTheSameOrder", .joint = true, .fatigue320 = 0, .fatigue321 = 0,
+     .order321 = false, .battles = {{0, kNoHouse}}, .units = 1, .fatigueAfter320 = 8,
+     .fatigueAfter321 = 0},
 };
+// clang-format on
 
 TEST_F(CampaignTest, IndependentOrders) {
     for (const IndependentCase& c : kIndependentCases) {
@@ -418,44 +440,48 @@ struct ReturnCase {
 // Castle 1 of the borrower links to castles 0 and 2, castle 3 to castle 0 (and to 4 where
 // asked); castles 4 and 5 are not next to the borrower's land.
 const ReturnCase kReturnCases[] = {
-    {"NextToTheBorrower", [] {}, 0},
-    {"TheBorrowersLastCastleDecides",
-     [] {
-         FillCastle0();
-         GiveToLender(2);
-         GiveToLender(4);
-         Records::LinkBoth(3, 4, 2);
-         Siro[2].level = 9;  // strength does not matter next to the borrower
-     },
-     4},
-    {"ACastleWithoutSuchANeighbourDoesNotReset",
-     [] {
-         FillCastle0();
-         GiveToLender(2);
-         GiveToLender(4);
-         Siro[4].level = 9;
-     },
-     2},
-    {"ElseTheLendersStrongestCastle",
-     [] {
-         FillCastle0();
-         GiveToLender(4);
-         GiveToLender(5);
-         Siro[4].level = 1;
-         Siro[4].terrain = 1;
-         Siro[5].terrain = 1;
-     },
-     5},
-    {"TheFirstOfTheStrongest",
-     [] {
-         FillCastle0();
-         GiveToLender(4);
-         GiveToLender(5);
-         Siro[4].level = 2;
-         Siro[4].terrain = 2;
-         Siro[5].terrain = 1;
-     },
-     4},
+    {.name = "NextToTheBorrower", .setUp = [] {}, .castle = 0},
+    {.name = "TheBorrowersLastCastleDecides",
+     .setUp =
+         [] {
+             FillCastle0();
+             GiveToLender(2);
+             GiveToLender(4);
+             Records::LinkBoth(3, 4, 2);
+             Siro[2].level = 9;  // strength does not matter next to the borrower
+         },
+     .castle = 4},
+    {.name = "ACastleWithoutSuchANeighbourDoesNotReset",
+     .setUp =
+         [] {
+             FillCastle0();
+             GiveToLender(2);
+             GiveToLender(4);
+             Siro[4].level = 9;
+         },
+     .castle = 2},
+    {.name = "ElseTheLendersStrongestCastle",
+     .setUp =
+         [] {
+             FillCastle0();
+             GiveToLender(4);
+             GiveToLender(5);
+             Siro[4].level = 1;
+             Siro[4].terrain = 1;
+             Siro[5].terrain = 1;
+         },
+     .castle = 5},
+    {.name = "TheFirstOfTheStrongest",
+     .setUp =
+         [] {
+             FillCastle0();
+             GiveToLender(4);
+             GiveToLender(5);
+             Siro[4].level = 2;
+             Siro[4].terrain = 2;
+             Siro[5].terrain = 1;
+         },
+     .castle = 4},
 };
 
 TEST_F(ReinforcementTest, LentCorpsGoesBack) {
@@ -476,12 +502,17 @@ struct StayCase {
     const char* told;  // the end of the announcement, "" none
 };
 
+// clang-format off
 const StayCase kStayCases[] = {
-    {"LenderWithoutRoom", 2, false, 5, ""},
-    {"LenderWithSixtyFourCorps", 2, true, 5, ""},
-    {"PlayerBorrowerIsTold", 2, false, 1, "軍団は、当家の軍団になりました"},
-    {"PlayerLenderIsNotTold", 2, false, 2, ""},
+    {.name = "LenderWithoutRoom", .lender = 2, .lenderListFull = false, .player = 5, .told = ""},
+    {.name = "LenderWithSixtyFourCorps", .lender = 2, .lenderListFull = true, .player = 5,
+     .told = ""},
+    {.name = "PlayerBorrowerIsTold", .lender = 2, .lenderListFull = false, .player = 1,
+     .told = "軍団は、当家の軍団になりました"},
+    {.name = "PlayerLenderIsNotTold", .lender = 2, .lenderListFull = false, .player = 2,
+     .told = ""},
 };
+// clang-format on
 
 TEST_F(ReinforcementTest, CorpsThatCannotGoBackStays) {
     for (const StayCase& c : kStayCases) {

@@ -115,75 +115,100 @@ TEST_F(CommandAvailabilityTest, MilitaryCommands) {
     EXPECT_STREQ(CommandLabelTable[13], "鉄砲購入 5");
 
     const std::vector<Case> cases = {
-        {"no CP", [] { H().cp = 0; }, {{12, 1}, {13, 1}, {16, 1}, {17, 1}, {18, 1}, {24, 1}}},
-        {"no gold", [] { H().gold = 0; }, {{12, 2}, {13, 2}, {16, 0}}},
-        {"nobody to recruit", [] { Kuni[0].recruitPool = 0; }, {{12, 10}}},
-        {"soldier limit reached",  // 2000 koku at level 3, half mobilised: 5780
-         [] { AllGenerals([](BusyoData& b) { b.soldiers = 1927; }); },
-         {{12, 39}}},
-        {"every general at the cap",
-         [] { AllGenerals([](BusyoData& b) { b.soldiers = 100; }); },
-         {{12, 3}}},
-        {"no own castle in the province (the house's land lies elsewhere)",
-         [] {
-             Siro[0].owner = Siro[1].owner = kRival;
-             Province(3, 3, 3, 2000);
-             Castle(3, kPlayer, 1);
-         },
-         {{12, 3}, {13, 3}, {16, 13}, {17, 14}, {18, 15}, {19, 16}, {24, 56}, {25, 56}}},
-        {"guns level 1", [] { Kuni[0].gunLevel = 1; }, {{13, 11}}},
-        {"CP below the gun price", [] { H().cp = 4; }, {{13, 1}, {12, 0}}},
-        {"gold below the gun price", [] { H().gold = 39; }, {{13, 2}}},
-        {"bought here already: price paid",
-         [] {
-             Kuni[0].gunsBoughtFlag = 1;
-             H().cp = 1;
-             H().gold = 1;
-         },
-         {{13, 0}}},
-        {"no guns in stock", [] { Kuni[0].gunStock = 0; }, {{13, 12}}},
-        {"everyone armed",
-         [] { AllGenerals([](BusyoData& b) { b.guns = b.soldiers; }); },
-         {{13, 3}}},
-        {"one general per castle",
-         [] { Gun[1].members[0] = Gun[1].members[1] = kNoGeneral; },
-         {{16, 13}}},
-        {"stipends at the top",
-         [] { AllGenerals([](BusyoData& b) { b.stipend = 250; }); },
-         {{17, 14}}},
-        {"only family",
-         [] { AllGenerals([](BusyoData& b) { b.status = 1; }); },
-         {{17, 14}, {18, 15}, {19, 16}}},
-        {"all young", [] { AllGenerals([](BusyoData& b) { b.age = 44; }); }, {{19, 16}, {18, 0}}},
-        {"vassal corps do not retire", [] { Gun[0].flags = Gun[1].flags = 0x80; }, {{19, 16}}},
-        {"reform CP", [] { H().cp = 4; }, {{20, 1}, {21, 0}}},
-        {"fully mobilised", [] { H().mobilisation = 100; }, {{20, 18}}},
-        {"no reform step", [] { H().mobilisationStep = 0; }, {{20, 40}, {21, 0}}},
-        {"reformed this turn", [] { H().reformDone = 1; }, {{20, 4}, {21, 4}}},
-        {"cut CP", [] { H().cp = 1; }, {{21, 1}}},
-        {"nothing to cut", [] { H().mobilisation = 0; }, {{21, 19}}},
-        {"castles at their maximum", [] { Siro[0].level = Siro[1].level = 5; }, {{24, 20}}},
-        {"castles worked this turn",
-         [] { Siro[0].actionCount = Siro[1].actionCount = 1; },
-         {{24, 20}, {25, 0}}},
-        {"works cost level + terrain + 10", [] { H().gold = 10; }, {{24, 21}}},
-        {"cheapest castle decides",
-         [] {
-             Siro[0].level = 4;
-             H().gold = 11;
-         },
-         {{24, 0}}},
-        {"provisions cost (level + terrain) x (house level + 1)", [] { H().gold = 3; }, {{25, 23}}},
-        {"stores full", [] { Siro[0].provisions = Siro[1].provisions = 100; }, {{25, 22}}},
-        {"stores filled this turn",
-         [] { Siro[0].actionFlag = Siro[1].actionFlag = 1; },
-         {{25, 22}}},
-        {"no garrison",
-         [] { Siro[0].garrison[0] = Siro[0].garrison[1] = kNoCorps; },
-         {{24, 56}, {25, 56}}},
-        {"province out of range",
-         [] { Display.CurrentProvince = 0xFF; },
-         {{12, 10}, {13, 11}, {16, 13}}},
+        {.what = "no CP",
+         .change = [] { H().cp = 0; },
+         .expect = {{12, 1}, {13, 1}, {16, 1}, {17, 1}, {18, 1}, {24, 1}}},
+        {.what = "no gold", .change = [] { H().gold = 0; }, .expect = {{12, 2}, {13, 2}, {16, 0}}},
+        {.what = "nobody to recruit",
+         .change = [] { Kuni[0].recruitPool = 0; },
+         .expect = {{12, 10}}},
+        {.what = "soldier limit reached",  // 2000 koku at level 3, half mobilised: 5780
+         .change = [] { AllGenerals([](BusyoData& b) { b.soldiers = 1927; }); },
+         .expect = {{12, 39}}},
+        {.what = "every general at the cap",
+         .change = [] { AllGenerals([](BusyoData& b) { b.soldiers = 100; }); },
+         .expect = {{12, 3}}},
+        {.what = "no own castle in the province (the house's land lies elsewhere)",
+         .change =
+             [] {
+                 Siro[0].owner = Siro[1].owner = kRival;
+                 Province(3, 3, 3, 2000);
+                 Castle(3, kPlayer, 1);
+             },
+         .expect = {{12, 3}, {13, 3}, {16, 13}, {17, 14}, {18, 15}, {19, 16}, {24, 56}, {25, 56}}},
+        {.what = "guns level 1", .change = [] { Kuni[0].gunLevel = 1; }, .expect = {{13, 11}}},
+        {.what = "CP below the gun price",
+         .change = [] { H().cp = 4; },
+         .expect = {{13, 1}, {12, 0}}},
+        {.what = "gold below the gun price", .change = [] { H().gold = 39; }, .expect = {{13, 2}}},
+        {.what = "bought here already: price paid",
+         .change =
+             [] {
+                 Kuni[0].gunsBoughtFlag = 1;
+                 H().cp = 1;
+                 H().gold = 1;
+             },
+         .expect = {{13, 0}}},
+        {.what = "no guns in stock", .change = [] { Kuni[0].gunStock = 0; }, .expect = {{13, 12}}},
+        {.what = "everyone armed",
+         .change = [] { AllGenerals([](BusyoData& b) { b.guns = b.soldiers; }); },
+         .expect = {{13, 3}}},
+        {.what = "one general per castle",
+         .change = [] { Gun[1].members[0] = Gun[1].members[1] = kNoGeneral; },
+         .expect = {{16, 13}}},
+        {.what = "stipends at the top",
+         .change = [] { AllGenerals([](BusyoData& b) { b.stipend = 250; }); },
+         .expect = {{17, 14}}},
+        {.what = "only family",
+         .change = [] { AllGenerals([](BusyoData& b) { b.status = 1; }); },
+         .expect = {{17, 14}, {18, 15}, {19, 16}}},
+        {.what = "all young",
+         .change = [] { AllGenerals([](BusyoData& b) { b.age = 44; }); },
+         .expect = {{19, 16}, {18, 0}}},
+        {.what = "vassal corps do not retire",
+         .change = [] { Gun[0].flags = Gun[1].flags = 0x80; },
+         .expect = {{19, 16}}},
+        {.what = "reform CP", .change = [] { H().cp = 4; }, .expect = {{20, 1}, {21, 0}}},
+        {.what = "fully mobilised", .change = [] { H().mobilisation = 100; }, .expect = {{20, 18}}},
+        {.what = "no reform step",
+         .change = [] { H().mobilisationStep = 0; },
+         .expect = {{20, 40}, {21, 0}}},
+        {.what = "reformed this turn",
+         .change = [] { H().reformDone = 1; },
+         .expect = {{20, 4}, {21, 4}}},
+        {.what = "cut CP", .change = [] { H().cp = 1; }, .expect = {{21, 1}}},
+        {.what = "nothing to cut", .change = [] { H().mobilisation = 0; }, .expect = {{21, 19}}},
+        {.what = "castles at their maximum",
+         .change = [] { Siro[0].level = Siro[1].level = 5; },
+         .expect = {{24, 20}}},
+        {.what = "castles worked this turn",
+         .change = [] { Siro[0].actionCount = Siro[1].actionCount = 1; },
+         .expect = {{24, 20}, {25, 0}}},
+        {.what = "works cost level + terrain + 10",
+         .change = [] { H().gold = 10; },
+         .expect = {{24, 21}}},
+        {.what = "cheapest castle decides",
+         .change =
+             [] {
+                 Siro[0].level = 4;
+                 H().gold = 11;
+             },
+         .expect = {{24, 0}}},
+        {.what = "provisions cost (level + terrain) x (house level + 1)",
+         .change = [] { H().gold = 3; },
+         .expect = {{25, 23}}},
+        {.what = "stores full",
+         .change = [] { Siro[0].provisions = Siro[1].provisions = 100; },
+         .expect = {{25, 22}}},
+        {.what = "stores filled this turn",
+         .change = [] { Siro[0].actionFlag = Siro[1].actionFlag = 1; },
+         .expect = {{25, 22}}},
+        {.what = "no garrison",
+         .change = [] { Siro[0].garrison[0] = Siro[0].garrison[1] = kNoCorps; },
+         .expect = {{24, 56}, {25, 56}}},
+        {.what = "province out of range",
+         .change = [] { Display.CurrentProvince = 0xFF; },
+         .expect = {{12, 10}, {13, 11}, {16, 13}}},
     };
     RunCases(cases, EvaluateMilitaryCommands);
 }
@@ -194,92 +219,132 @@ TEST_F(CommandAvailabilityTest, PoliticalCommands) {
         EXPECT_EQ(Game.CommandAvailability[command], 0) << command;
 
     const std::vector<Case> cases = {
-        {"flood works CP", [] { H().cp = 1; }, {{28, 1}, {29, 0}, {39, 1}, {41, 1}}},
-        {"flood works gold", [] { H().gold = 49; }, {{28, 2}}},
-        {"flood works done", [] { Kuni[0].floodWorkDone = 1; }, {{28, 4}}},
-        {"kokudaka at its maximum", [] { Kuni[0].kokudakaMax = 2000; }, {{28, 24}}},
-        {"half the province", [] { Siro[1].owner = kRival; }, {{28, 32}, {30, 32}, {41, 32}}},
-        {"every corps acted",
-         [] { Gun[0].flags = Gun[1].flags = 1; },
-         {{28, 5}, {29, 38}, {30, 5}, {32, 5}, {36, 5}, {40, 5}}},
-        {"towns full", [] { Siro[0].townMax = 40; }, {{29, 38}}},
-        {"town works cost (town - 5 x politics) / 3",  // politics 5: (40 - 25) / 3 = 5
-         [] { H().gold = 4; },
-         {{29, 25}}},
-        {"able governors work for 1 gold",
-         [] {
-             AllGenerals([](BusyoData& b) { b.politics = 100; });
-             H().gold = 1;
-         },
-         {{29, 0}}},
-        {"no mine", [] { Kuni[0].mineMax = 0; }, {{30, 26}}},
-        {"mine at its maximum", [] { Kuni[0].mine = 5; }, {{30, 27}}},
-        {"mine works done", [] { Kuni[0].mineWorkDone = 1; }, {{30, 4}}},
-        {"move costs by level", [] { H().gold = 4; }, {{32, 2}}},
-        {"nowhere to move", [] { Siro[1].owner = kNoHouse; }, {{32, 28}}},
-        {"subordinate negotiated",
-         [] { Daim[kSubordinate].diplomacyDone = 1; },
-         {{33, 29}, {38, 29}}},
-        {"level 1", [] { H().level = 1; }, {{33, 6}, {37, 6}, {38, 6}, {40, 6}, {41, 6}, {42, 6}}},
-        {"corps list full",
-         [] {
-             for (uint16_t& c : H().corpsList) c = 10;
-         },
-         {{33, 31}, {40, 31}}},
-        {"head's castle full", [] { Siro[0].garrison[2] = 2; }, {{33, 45}, {40, 5}}},
-        {"only the head's corps fresh", [] { Gun[1].flags = 1; }, {{33, 5}, {36, 5}, {28, 0}}},
-        {"every house negotiated",
-         [] { Daim[kRival].diplomacyDone = Daim[kSubordinate].diplomacyDone = 1; },
-         {{36, 46}, {37, 46}, {39, 46}}},
-        {"envoy: own level's fee and the cheapest house's",  // 50 + 20
-         [] { H().gold = 69; },
-         {{36, 2}}},
-        {"envoy fee paid", [] { H().gold = 70; }, {{36, 0}}},
-        {"subordination fee",  // 100 + 40
-         [] { H().gold = 139; },
-         {{37, 2}}},
-        {"a subordinate house", [] { H().overlord = kRival; }, {{37, 44}, {38, 44}, {39, 0}}},
-        {"vassalage needs 1000 koku", [] { H().kokudaka = 999; }, {{38, 33}}},
-        {"vassalage level", [] { H().level = 2; }, {{38, 6}}},
-        {"vassalage fee",  // 100 + 40
-         [] { H().gold = 139; },
-         {{38, 2}}},
-        {"only an overlord to break with",
-         [] {
-             H().overlord = kRival;
-             H().treatyHouses[0] = kNoHouse;
-         },
-         {{39, 0}, {33, 29}}},
-        {"nothing to break", [] { H().treatyHouses[0] = kNoHouse; }, {{39, 46}}},
-        {"break fee", [] { H().gold = 49; }, {{39, 2}}},
-        {"poaching CP", [] { H().cp = 2; }, {{40, 1}, {41, 0}}},
-        {"no foreign garrison near", [] { Siro[2].garrison[0] = kNoCorps; }, {{40, 30}}},
-        {"independents can be poached",
-         [] {
-             Siro[2].garrison[0] = kNoCorps;
-             Castle(1, kNoHouse);
-             Corps(320, kNoHouse, 1, {6});
-         },
-         {{40, 0}}},
-        {"agitation fee (level + 1)^2 x 10", [] { H().gold = 159; }, {{41, 2}}},
-        {"court envoy gold: prestige^2 x 10", [] { H().gold = 89; }, {{42, 2}}},
-        {"court envoy kokudaka: (prestige + 1)^2 x 10", [] { H().kokudaka = 159; }, {{42, 33}}},
-        {"top prestige without a title", [] { H().prestige = 25; }, {{42, 53}}},
-        {"top prestige, low title, no capital",
-         [] {
-             H().prestige = 25;
-             H().courtTitle = 30;
-             H().kokudaka = 7000;
-         },
-         {{42, 55}}},
-        {"top prestige, low title, the capital held",
-         [] {
-             H().prestige = 25;
-             H().courtTitle = 30;
-             H().kokudaka = 7000;
-             Kuni[33].ruler = kPlayer;
-         },
-         {{42, 0}}},
+        {.what = "flood works CP",
+         .change = [] { H().cp = 1; },
+         .expect = {{28, 1}, {29, 0}, {39, 1}, {41, 1}}},
+        {.what = "flood works gold", .change = [] { H().gold = 49; }, .expect = {{28, 2}}},
+        {.what = "flood works done",
+         .change = [] { Kuni[0].floodWorkDone = 1; },
+         .expect = {{28, 4}}},
+        {.what = "kokudaka at its maximum",
+         .change = [] { Kuni[0].kokudakaMax = 2000; },
+         .expect = {{28, 24}}},
+        {.what = "half the province",
+         .change = [] { Siro[1].owner = kRival; },
+         .expect = {{28, 32}, {30, 32}, {41, 32}}},
+        {.what = "every corps acted",
+         .change = [] { Gun[0].flags = Gun[1].flags = 1; },
+         .expect = {{28, 5}, {29, 38}, {30, 5}, {32, 5}, {36, 5}, {40, 5}}},
+        {.what = "towns full", .change = [] { Siro[0].townMax = 40; }, .expect = {{29, 38}}},
+        {.what = "town works cost (town - 5 x politics) / 3",  // politics 5: (40 - 25) / 3 = 5
+         .change = [] { H().gold = 4; },
+         .expect = {{29, 25}}},
+        {.what = "able governors work for 1 gold",
+         .change =
+             [] {
+                 AllGenerals([](BusyoData& b) { b.politics = 100; });
+                 H().gold = 1;
+             },
+         .expect = {{29, 0}}},
+        {.what = "no mine", .change = [] { Kuni[0].mineMax = 0; }, .expect = {{30, 26}}},
+        {.what = "mine at its maximum", .change = [] { Kuni[0].mine = 5; }, .expect = {{30, 27}}},
+        {.what = "mine works done",
+         .change = [] { Kuni[0].mineWorkDone = 1; },
+         .expect = {{30, 4}}},
+        {.what = "move costs by level", .change = [] { H().gold = 4; }, .expect = {{32, 2}}},
+        {.what = "nowhere to move",
+         .change = [] { Siro[1].owner = kNoHouse; },
+         .expect = {{32, 28}}},
+        {.what = "subordinate negotiated",
+         .change = [] { Daim[kSubordinate].diplomacyDone = 1; },
+         .expect = {{33, 29}, {38, 29}}},
+        {.what = "level 1",
+         .change = [] { H().level = 1; },
+         .expect = {{33, 6}, {37, 6}, {38, 6}, {40, 6}, {41, 6}, {42, 6}}},
+        {.what = "corps list full",
+         .change =
+             [] {
+                 for (uint16_t& c : H().corpsList) c = 10;
+             },
+         .expect = {{33, 31}, {40, 31}}},
+        {.what = "head's castle full",
+         .change = [] { Siro[0].garrison[2] = 2; },
+         .expect = {{33, 45}, {40, 5}}},
+        {.what = "only the head's corps fresh",
+         .change = [] { Gun[1].flags = 1; },
+         .expect = {{33, 5}, {36, 5}, {28, 0}}},
+        {.what = "every house negotiated",
+         .change = [] { Daim[kRival].diplomacyDone = Daim[kSubordinate].diplomacyDone = 1; },
+         .expect = {{36, 46}, {37, 46}, {39, 46}}},
+        {.what = "envoy: own level's fee and the cheapest house's",  // 50 + 20
+         .change = [] { H().gold = 69; },
+         .expect = {{36, 2}}},
+        {.what = "envoy fee paid", .change = [] { H().gold = 70; }, .expect = {{36, 0}}},
+        {.what = "subordination fee",  // 100 + 40
+         .change = [] { H().gold = 139; },
+         .expect = {{37, 2}}},
+        {.what = "a subordinate house",
+         .change = [] { H().overlord = kRival; },
+         .expect = {{37, 44}, {38, 44}, {39, 0}}},
+        {.what = "vassalage needs 1000 koku",
+         .change = [] { H().kokudaka = 999; },
+         .expect = {{38, 33}}},
+        {.what = "vassalage level", .change = [] { H().level = 2; }, .expect = {{38, 6}}},
+        {.what = "vassalage fee",  // 100 + 40
+         .change = [] { H().gold = 139; },
+         .expect = {{38, 2}}},
+        {.what = "only an overlord to break with",
+         .change =
+             [] {
+                 H().overlord = kRival;
+                 H().treatyHouses[0] = kNoHouse;
+             },
+         .expect = {{39, 0}, {33, 29}}},
+        {.what = "nothing to break",
+         .change = [] { H().treatyHouses[0] = kNoHouse; },
+         .expect = {{39, 46}}},
+        {.what = "break fee", .change = [] { H().gold = 49; }, .expect = {{39, 2}}},
+        {.what = "poaching CP", .change = [] { H().cp = 2; }, .expect = {{40, 1}, {41, 0}}},
+        {.what = "no foreign garrison near",
+         .change = [] { Siro[2].garrison[0] = kNoCorps; },
+         .expect = {{40, 30}}},
+        {.what = "independents can be poached",
+         .change =
+             [] {
+                 Siro[2].garrison[0] = kNoCorps;
+                 Castle(1, kNoHouse);
+                 Corps(320, kNoHouse, 1, {6});
+             },
+         .expect = {{40, 0}}},
+        {.what = "agitation fee (level + 1)^2 x 10",
+         .change = [] { H().gold = 159; },
+         .expect = {{41, 2}}},
+        {.what = "court envoy gold: prestige^2 x 10",
+         .change = [] { H().gold = 89; },
+         .expect = {{42, 2}}},
+        {.what = "court envoy kokudaka: (prestige + 1)^2 x 10",
+         .change = [] { H().kokudaka = 159; },
+         .expect = {{42, 33}}},
+        {.what = "top prestige without a title",
+         .change = [] { H().prestige = 25; },
+         .expect = {{42, 53}}},
+        {.what = "top prestige, low title, no capital",
+         .change =
+             [] {
+                 H().prestige = 25;
+                 H().courtTitle = 30;
+                 H().kokudaka = 7000;
+             },
+         .expect = {{42, 55}}},
+        {.what = "top prestige, low title, the capital held",
+         .change =
+             [] {
+                 H().prestige = 25;
+                 H().courtTitle = 30;
+                 H().kokudaka = 7000;
+                 Kuni[33].ruler = kPlayer;
+             },
+         .expect = {{42, 0}}},
     };
     RunCases(cases, EvaluatePoliticalCommands);
 }
@@ -291,40 +356,55 @@ TEST_F(CommandAvailabilityTest, OperationCommands) {
     EXPECT_STREQ(CommandLabelTable[48], " 総動員  3");
 
     const std::vector<Case> cases = {
-        {"every corps acted",
-         [] { Gun[0].flags = Gun[1].flags = 1; },
-         {{44, 37}, {52, 35}, {54, 35}}},
-        {"autumn", [] { SysDat.season = 2; }, {{48, 34}}},
-        {"mobilisation CP (117 - 50) / 18", [] { H().cp = 2; }, {{48, 1}, {52, 1}}},
-        {"mobilised this season", [] { H().fullMobilised = 1; }, {{48, 4}}},
-        {"plot gold level x 20 + 20", [] { H().gold = 79; }, {{52, 2}, {53, 2}, {54, 2}}},
-        {"no garrison",
-         [] { Siro[0].garrison[0] = Siro[0].garrison[1] = kNoCorps; },
-         {{52, 36}, {53, 36}, {54, 36}, {44, 37}}},
-        {"target plotted this turn",
-         [] { Siro[2].actionFlag = 1; },
-         {{52, 35}, {53, 35}, {54, 35}}},
-        {"target allied", [] { Siro[2].allegiance = kAllegianceAllied; }, {{52, 35}}},
-        {"confusion needs a garrisoned target",
-         [] { Siro[2].garrison[0] = kNoCorps; },
-         {{52, 0}, {53, 0}, {54, 35}}},
+        {.what = "every corps acted",
+         .change = [] { Gun[0].flags = Gun[1].flags = 1; },
+         .expect = {{44, 37}, {52, 35}, {54, 35}}},
+        {.what = "autumn", .change = [] { SysDat.season = 2; }, .expect = {{48, 34}}},
+        {.what = "mobilisation CP (117 - 50) / 18",
+         .change = [] { H().cp = 2; },
+         .expect = {{48, 1}, {52, 1}}},
+        {.what = "mobilised this season",
+         .change = [] { H().fullMobilised = 1; },
+         .expect = {{48, 4}}},
+        {.what = "plot gold level x 20 + 20",
+         .change = [] { H().gold = 79; },
+         .expect = {{52, 2}, {53, 2}, {54, 2}}},
+        {.what = "no garrison",
+         .change = [] { Siro[0].garrison[0] = Siro[0].garrison[1] = kNoCorps; },
+         .expect = {{52, 36}, {53, 36}, {54, 36}, {44, 37}}},
+        {.what = "target plotted this turn",
+         .change = [] { Siro[2].actionFlag = 1; },
+         .expect = {{52, 35}, {53, 35}, {54, 35}}},
+        {.what = "target allied",
+         .change = [] { Siro[2].allegiance = kAllegianceAllied; },
+         .expect = {{52, 35}}},
+        {.what = "confusion needs a garrisoned target",
+         .change = [] { Siro[2].garrison[0] = kNoCorps; },
+         .expect = {{52, 0}, {53, 0}, {54, 35}}},
     };
     RunCases(cases, EvaluateOperationCommands);
 }
 
 // The CP digit of commands 13 and 48 follows the province's guns and the mobilisation.
 TEST_F(CommandAvailabilityTest, LabelDigits) {
+    // clang-format off
     const struct {
         uint8_t gunLevel, mobilisation, fullMobilised;
         const char *gunLabel, *mobilisationLabel;
         int gunCode, mobilisationCode;
     } kCases[] = {
-        {0, 0, 0, "鉄砲購入 -", " 総動員  6", 11, 0},
-        {1, 50, 0, "鉄砲購入 -", " 総動員  3", 11, 0},
-        {2, 99, 0, "鉄砲購入 8", " 総動員  1", 0, 0},
-        {12, 100, 0, "鉄砲購入 3", " 総動員  -", 0, 18},
-        {12, 100, 1, "鉄砲購入 3", " 総動員  -", 0, 4},
+        {.gunLevel = 0, .mobilisation = 0, .fullMobilised = 0, .gunLabel = "鉄砲購入 -",
+         .mobilisationLabel = " 総動員  6", .gunCode = 11, .mobilisationCode = 0},
+        {.gunLevel = 1, .mobilisation = 50, .fullMobilised = 0, .gunLabel = "鉄砲購入 -",
+         .mobilisationLabel = " 総動員  3", .gunCode = 11, .mobilisationCode = 0},
+        {.gunLevel = 2, .mobilisation = 99, .fullMobilised = 0, .gunLabel = "鉄砲購入 8",
+         .mobilisationLabel = " 総動員  1", .gunCode = 0, .mobilisationCode = 0},
+        {.gunLevel = 12, .mobilisation = 100, .fullMobilised = 0, .gunLabel = "鉄砲購入 3",
+         .mobilisationLabel = " 総動員  -", .gunCode = 0, .mobilisationCode = 18},
+        {.gunLevel = 12, .mobilisation = 100, .fullMobilised = 1, .gunLabel = "鉄砲購入 3",
+         .mobilisationLabel = " 総動員  -", .gunCode = 0, .mobilisationCode = 4},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(int(c.gunLevel));
         Kuni[0].gunLevel = c.gunLevel;

@@ -87,13 +87,20 @@ TEST_F(ComputerOperations, AttackDecisionByGunsAndPersonality) {
         uint8_t personality;
         bool attacks;
     } cases[] = {
-        {{101, 0}, {100, 0}, 0, true},    {{100, 0}, {100, 0}, 0, false},
-        {{121, 0}, {100, 0}, 1, true},    {{120, 0}, {100, 0}, 1, false},
-        {{141, 0}, {100, 0}, 2, true},    {{140, 0}, {100, 0}, 2, false},
-        {{149, 0}, {100, 10}, 0, false},  // defenders' guns: defence x 1.5
-        {{151, 0}, {100, 10}, 0, true},   {{90, 22}, {100, 0}, 0, true},  // + half the guns
-        {{100, 40}, {110, 10}, 0, true},                                  // x 1.25
-        {{100, 10}, {100, 20}, 0, false}, {{100, 7}, {100, 7}, 0, false},
+        {.attack = {101, 0}, .defence = {100, 0}, .personality = 0, .attacks = true},
+        {.attack = {100, 0}, .defence = {100, 0}, .personality = 0, .attacks = false},
+        {.attack = {121, 0}, .defence = {100, 0}, .personality = 1, .attacks = true},
+        {.attack = {120, 0}, .defence = {100, 0}, .personality = 1, .attacks = false},
+        {.attack = {141, 0}, .defence = {100, 0}, .personality = 2, .attacks = true},
+        {.attack = {140, 0}, .defence = {100, 0}, .personality = 2, .attacks = false},
+        // defenders' guns: defence x 1.5
+        {.attack = {149, 0}, .defence = {100, 10}, .personality = 0, .attacks = false},
+        // + half the guns
+        {.attack = {151, 0}, .defence = {100, 10}, .personality = 0, .attacks = true},
+        {.attack = {90, 22}, .defence = {100, 0}, .personality = 0, .attacks = true},
+        {.attack = {100, 40}, .defence = {110, 10}, .personality = 0, .attacks = true},  // x 1.25
+        {.attack = {100, 10}, .defence = {100, 20}, .personality = 0, .attacks = false},
+        {.attack = {100, 7}, .defence = {100, 7}, .personality = 0, .attacks = false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DecideAttack(c.attack, c.defence, c.personality), c.attacks)
@@ -106,7 +113,11 @@ TEST_F(ComputerOperations, AutumnAndWinterCountEverySoldier) {
     struct Case {
         uint8_t season, full;
         int rate;
-    } cases[] = {{0, 0, 40}, {1, 0, 40}, {2, 0, 100}, {3, 0, 100}, {0, 1, 100}};
+    } cases[] = {{.season = 0, .full = 0, .rate = 40},
+                 {.season = 1, .full = 0, .rate = 40},
+                 {.season = 2, .full = 0, .rate = 100},
+                 {.season = 3, .full = 0, .rate = 100},
+                 {.season = 0, .full = 1, .rate = 100}};
     for (const Case& c : cases) {
         SysDat.season = c.season;
         Daim[1].fullMobilised = c.full;

@@ -194,8 +194,10 @@ TEST_F(ComputerPoliticsTest, BrokenAlliancesByRelation) {
         uint16_t allyKokudaka;
         bool broken;
     };
-    for (const Case c :
-         {Case{30, 5000, true}, Case{60, 1, false}, Case{50, 5000, false}, Case{50, 1, true}}) {
+    for (const Case c : {Case{.relation = 30, .allyKokudaka = 5000, .broken = true},
+                         Case{.relation = 60, .allyKokudaka = 1, .broken = false},
+                         Case{.relation = 50, .allyKokudaka = 5000, .broken = false},
+                         Case{.relation = 50, .allyKokudaka = 1, .broken = true}}) {
         ClearRecords();
         SetUp();
         Kuni[1].kokudaka = c.allyKokudaka;
@@ -235,7 +237,11 @@ TEST_F(ComputerPoliticsTest, EnvoysSpendCpAndGoldAndRaiseRelations) {
 // gain = (P + head 政 / 10 + prestige) x 10 / (RandomUpTo(30) + 30), kept within 1-20.
 TEST_F(ComputerPoliticsTest, EnvoyRelationGainBetweenItsLimits) {
     EnvoyCorps();
-    const struct { uint8_t headPolitics, prestige; } cases[] = {{100, 5}, {200, 20}, {0, 0}};
+    const struct {
+        uint8_t headPolitics, prestige;
+    } cases[] = {{.headPolitics = 100, .prestige = 5},
+                 {.headPolitics = 200, .prestige = 20},
+                 {.headPolitics = 0, .prestige = 0}};
     for (const auto& c : cases) {
         Busyo[0].politics = c.headPolitics;
         H().prestige = c.prestige;

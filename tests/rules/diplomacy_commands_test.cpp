@@ -182,17 +182,22 @@ TEST_F(DiplomacyCommands, AllianceOfferAfterTheEnvoy) {
 
 // Each command's outcome through its lists, answered 決定.
 TEST_F(DiplomacyCommands, OutcomesByCommand) {
+    // clang-format off
     const struct {
         int command;
         const char* caption;  // of the house list
         const char* text;
         int gold, cp;
     } kCases[] = {
-        {33, "大名一覧(援軍要請)", "  北条  家は、  北条  綱成  軍団を援軍として送りました", 0, 1},
-        {37, "大名一覧(大名従属)", "  北条  家は、当家に従属しました", 40, 1},
-        {38, "大名一覧(大名臣従)", "  北条  家は、臣従しました", 40, 1},
-        {39, "大名一覧(同盟破棄)", nullptr, 10, 2},
+        {.command = 33, .caption = "大名一覧(援軍要請)",
+         .text = "  北条  家は、  北条  綱成  軍団を援軍として送りました", .gold = 0, .cp = 1},
+        {.command = 37, .caption = "大名一覧(大名従属)", .text = "  北条  家は、当家に従属しました",
+         .gold = 40, .cp = 1},
+        {.command = 38, .caption = "大名一覧(大名臣従)", .text = "  北条  家は、臣従しました",
+         .gold = 40, .cp = 1},
+        {.command = 39, .caption = "大名一覧(同盟破棄)", .text = nullptr, .gold = 10, .cp = 2},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         Relate(0, 1, 90);
         if (c.command == 33 || c.command == 38) {
@@ -255,7 +260,9 @@ TEST_F(DiplomacyCommands, EnvoyPicksRefused) {
         int row;
         bool acted;
         const char* text;
-    } kCases[] = {{0, false, "当主のいる軍団です"}, {1, true, "行動済みです"}, {1, false, ""}};
+    } kCases[] = {{.row = 0, .acted = false, .text = "当主のいる軍団です"},
+                  {.row = 1, .acted = true, .text = "行動済みです"},
+                  {.row = 1, .acted = false, .text = ""}};
     for (int command : {33, 36, 37, 38, 39, 42}) {
         for (const auto& c : kCases) {
             Game.commandNumber = uint8_t(command);

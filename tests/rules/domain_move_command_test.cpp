@@ -90,11 +90,16 @@ TEST_F(DomainMoveTest, DestinationRefusals) {
         std::function<void()> setup;
         const char* text;
     } kCases[] = {
-        {3, [] {}, "犬山城は、我家の城ではありません"},
-        {0, [] {}, "岐阜城は、移動元です"},
-        {1, [] { Siro[1].marchScratch = kMarchTyphoonClosed; }, "台風のため海路が不通です"},
-        {2, [] {}, "清洲城までの移動はできません"},  // 10 with fatigue 90
-        {4, [] { Siro[4].marchScratch = 1; }, "城には、すでに３軍団います"},
+        {.castle = 3, .setup = [] {}, .text = "犬山城は、我家の城ではありません"},
+        {.castle = 0, .setup = [] {}, .text = "岐阜城は、移動元です"},
+        {.castle = 1,
+         .setup = [] { Siro[1].marchScratch = kMarchTyphoonClosed; },
+         .text = "台風のため海路が不通です"},
+        // 10 with fatigue 90
+        {.castle = 2, .setup = [] {}, .text = "清洲城までの移動はできません"},
+        {.castle = 4,
+         .setup = [] { Siro[4].marchScratch = 1; },
+         .text = "城には、すでに３軍団います"},
     };
     std::strcpy(Siro[4].name, "");
     for (const auto& c : kCases) {
@@ -140,9 +145,9 @@ TEST_F(DomainMoveTest, CorpsRefusals) {
         std::function<void()> setup;
         const char* text;
     } kCases[] = {
-        {[] { Gun[2].flags = kCorpsActed; }, "行動済みです"},
-        {[] { Daim[0].cp = 0; }, "ＣＰが、足りません"},
-        {[] { Daim[0].gold = 0; }, "残金が、足りません"},
+        {.setup = [] { Gun[2].flags = kCorpsActed; }, .text = "行動済みです"},
+        {.setup = [] { Daim[0].cp = 0; }, .text = "ＣＰが、足りません"},
+        {.setup = [] { Daim[0].gold = 0; }, .text = "残金が、足りません"},
     };
     for (const auto& c : kCases) {
         Gun[2].flags = 0;

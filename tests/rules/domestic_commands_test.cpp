@@ -99,14 +99,34 @@ TEST_F(DomesticCommandTest, CorpsPickRefusals) {
         std::function<void()> setup;
         const char* text;  // empty: refused without a message
     } kCases[] = {
-        {28, "acted", [] { Gun[0].flags |= kCorpsActed; }, "行動済みです"},
-        {30, "acted", [] { Gun[0].flags |= kCorpsActed; }, "行動済みです"},
-        {29, "acted", [] { Gun[0].flags |= kCorpsActed; }, "行動済みです"},
-        {29, "gold", [] { Daim[0].gold = 0; }, "残金が、足りません"},
-        {29, "done", [] { Siro[0].actionCount = 1; }, "岐阜城の楽市楽座は、実行済みです"},
-        {29, "no town", [] { Siro[0].town = Siro[0].townMax = 0; },
-         "岐阜城には、城下町がありません"},
-        {29, "full", [] { Siro[0].town = 100; }, "岐阜城の町規模は、すでに最大です"},
+        {.command = 28,
+         .what = "acted",
+         .setup = [] { Gun[0].flags |= kCorpsActed; },
+         .text = "行動済みです"},
+        {.command = 30,
+         .what = "acted",
+         .setup = [] { Gun[0].flags |= kCorpsActed; },
+         .text = "行動済みです"},
+        {.command = 29,
+         .what = "acted",
+         .setup = [] { Gun[0].flags |= kCorpsActed; },
+         .text = "行動済みです"},
+        {.command = 29,
+         .what = "gold",
+         .setup = [] { Daim[0].gold = 0; },
+         .text = "残金が、足りません"},
+        {.command = 29,
+         .what = "done",
+         .setup = [] { Siro[0].actionCount = 1; },
+         .text = "岐阜城の楽市楽座は、実行済みです"},
+        {.command = 29,
+         .what = "no town",
+         .setup = [] { Siro[0].town = Siro[0].townMax = 0; },
+         .text = "岐阜城には、城下町がありません"},
+        {.command = 29,
+         .what = "full",
+         .setup = [] { Siro[0].town = 100; },
+         .text = "岐阜城の町規模は、すでに最大です"},
     };
     for (const auto& c : kCases) {
         Gun[0].flags = 0;
@@ -135,7 +155,12 @@ TEST_F(DomesticCommandTest, CorpsPickRefusals) {
 // The market cost is (town - 5 x P) / 3 above 5 x P, else 1; the pick adds it and 1 CP.
 TEST_F(DomesticCommandTest, MarketReformCostsByTownAndPolitics) {
     for (uint16_t g : {10, 11}) Busyo[g].politics = 200;  // P 20
-    const struct { int town, cost; } kCases[] = {{80, 1}, {100, 1}, {103, 1}, {130, 10}};
+    const struct {
+        int town, cost;
+    } kCases[] = {{.town = 80, .cost = 1},
+                  {.town = 100, .cost = 1},
+                  {.town = 103, .cost = 1},
+                  {.town = 130, .cost = 10}};
     for (const auto& c : kCases) {
         Siro[0].town = uint8_t(c.town);
         Siro[0].townMax = 200;
@@ -167,7 +192,11 @@ TEST_F(DomesticCommandTest, MarketReformRaisesTheTownOnce) {
 TEST_F(DomesticCommandTest, MineDevelopmentGainFromPolitics) {
     const struct {
         int mine, mineMax, room;
-    } kCases[] = {{10, 100, 50}, {50, 100, 50}, {51, 100, 49}, {80, 200, 50}, {150, 200, 25}};
+    } kCases[] = {{.mine = 10, .mineMax = 100, .room = 50},
+                  {.mine = 50, .mineMax = 100, .room = 50},
+                  {.mine = 51, .mineMax = 100, .room = 49},
+                  {.mine = 80, .mineMax = 200, .room = 50},
+                  {.mine = 150, .mineMax = 200, .room = 25}};
     for (const auto& c : kCases)
         for (uint32_t s = 1; s <= 5; ++s) {
             const uint32_t seed = s * 2654435761u;
@@ -195,7 +224,11 @@ TEST_F(DomesticCommandTest, MineDevelopment) {
     for (uint16_t g : {10, 11}) Busyo[g].politics = 0;  // P 0: only the minimum gain
     const struct {
         int mine, mineMax, after;
-    } kCases[] = {{10, 100, 11}, {99, 100, 100}, {100, 100, 100}, {0, 0, 0}, {5, 0, 5}};
+    } kCases[] = {{.mine = 10, .mineMax = 100, .after = 11},
+                  {.mine = 99, .mineMax = 100, .after = 100},
+                  {.mine = 100, .mineMax = 100, .after = 100},
+                  {.mine = 0, .mineMax = 0, .after = 0},
+                  {.mine = 5, .mineMax = 0, .after = 5}};
     for (const auto& c : kCases) {
         Gun[0].flags = 0;
         Kuni[0].mine = uint8_t(c.mine);

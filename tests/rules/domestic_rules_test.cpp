@@ -37,7 +37,10 @@ TEST_F(DomesticRules, FloodControlGainBelowItsCap) {
     const struct {
         uint16_t kokudaka, kokudakaMax;
         int room;
-    } cases[] = {{300, 400, 25}, {201, 400, 49}, {200, 400, 50}, {100, 400, 50}};
+    } cases[] = {{.kokudaka = 300, .kokudakaMax = 400, .room = 25},
+                 {.kokudaka = 201, .kokudakaMax = 400, .room = 49},
+                 {.kokudaka = 200, .kokudakaMax = 400, .room = 50},
+                 {.kokudaka = 100, .kokudakaMax = 400, .room = 50}};
     for (const auto& c : cases) {
         for (uint32_t s = 1; s <= 10; ++s) {
             const uint32_t seed = s * 2654435761u;
@@ -75,16 +78,24 @@ TEST_F(DomesticRules, GeneralMobilisationByShare) {
     Province(1, 1, 2);
     Castle(1, 1);
     Castle(2, 2);  // house 1 holds half of province 1
+    // clang-format off
     struct Case {
         uint8_t mobilisation, level;
         int cost;
         uint8_t rate, sentiment;
         uint8_t wholeRate, wholeSentiment, partRate, partSentiment;
     } cases[] = {
-        {0, 5, 6, 50, 50, 10, 48, 30, 49},   // fall 40, half 20
-        {99, 3, 1, 50, 50, 50, 48, 50, 49},  // fall 0
-        {0, 0, 6, 20, 2, 1, 1, 10, 1},       // at or below the fall: 1
+        // fall 40, half 20
+        {.mobilisation = 0, .level = 5, .cost = 6, .rate = 50, .sentiment = 50, .wholeRate = 10,
+         .wholeSentiment = 48, .partRate = 30, .partSentiment = 49},
+        // fall 0
+        {.mobilisation = 99, .level = 3, .cost = 1, .rate = 50, .sentiment = 50, .wholeRate = 50,
+         .wholeSentiment = 48, .partRate = 50, .partSentiment = 49},
+        // at or below the fall: 1
+        {.mobilisation = 0, .level = 0, .cost = 6, .rate = 20, .sentiment = 2, .wholeRate = 1,
+         .wholeSentiment = 1, .partRate = 10, .partSentiment = 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Daim[1].mobilisation = c.mobilisation;
         Daim[1].level = c.level;

@@ -40,51 +40,64 @@ TEST_F(EndingCheck, KampakuConditions) {
         std::function<void()> change;
         bool meets;
     } cases[] = {
-        {"all met", [] {}, true},
-        {"prestige 17", [] { Daim[kPlayer].prestige = 17; }, false},
-        {"level 4", [] { Daim[kPlayer].level = 4; }, false},
-        {"half of the capital province",
-         [] {
-             Kuni[kCapital].lastCastle = 101;
-             Siro[101] = Siro[100];
-             Siro[101].owner = kRival;
-         },
-         false},
-        {"a great castle not built up",
-         [] {
-             Siro[200].levelMax = 30;
-             Siro[200].level = 29;
-         },
-         false},
-        {"a great castle built up",
-         [] {
-             Siro[200].levelMax = 30;
-             Siro[200].level = 30;
-         },
-         true},
-        {"power at the bound", [] { Kuni[kCapital].kokudaka = 11000 - 100; }, false},
-        {"power just over", [] { Kuni[kCapital].kokudaka = 11001 - 100; }, true},
-        {"a rival a third as strong", [] { Kuni[11].kokudaka = 6701; }, false},
-        {"a rival under a third", [] { Kuni[11].kokudaka = 6700; }, true},
+        {.name = "all met", .change = [] {}, .meets = true},
+        {.name = "prestige 17", .change = [] { Daim[kPlayer].prestige = 17; }, .meets = false},
+        {.name = "level 4", .change = [] { Daim[kPlayer].level = 4; }, .meets = false},
+        {.name = "half of the capital province",
+         .change =
+             [] {
+                 Kuni[kCapital].lastCastle = 101;
+                 Siro[101] = Siro[100];
+                 Siro[101].owner = kRival;
+             },
+         .meets = false},
+        {.name = "a great castle not built up",
+         .change =
+             [] {
+                 Siro[200].levelMax = 30;
+                 Siro[200].level = 29;
+             },
+         .meets = false},
+        {.name = "a great castle built up",
+         .change =
+             [] {
+                 Siro[200].levelMax = 30;
+                 Siro[200].level = 30;
+             },
+         .meets = true},
+        {.name = "power at the bound",
+         .change = [] { Kuni[kCapital].kokudaka = 11000 - 100; },
+         .meets = false},
+        {.name = "power just over",
+         .change = [] { Kuni[kCapital].kokudaka = 11001 - 100; },
+         .meets = true},
+        {.name = "a rival a third as strong",
+         .change = [] { Kuni[11].kokudaka = 6701; },
+         .meets = false},
+        {.name = "a rival under a third",
+         .change = [] { Kuni[11].kokudaka = 6700; },
+         .meets = true},
         // The vassal is also one of the other houses, so it must stay under a third.
-        {"a vassal's kokudaka counts",
-         [] {
-             Daim[kPlayer].prestige = 30;
-             Kuni[kCapital].kokudaka = 4900;
-             Kuni[11].kokudaka = 2000;
-             Daim[kPlayer].treatyHouses[0] = kRival;
-             Daim[kPlayer].treatyKinds[0] = 1;
-         },
-         true},
-        {"an ally's does not",
-         [] {
-             Daim[kPlayer].prestige = 30;
-             Kuni[kCapital].kokudaka = 4900;
-             Kuni[11].kokudaka = 2000;
-             Daim[kPlayer].treatyHouses[0] = kRival;
-             Daim[kPlayer].treatyKinds[0] = 0;
-         },
-         false},
+        {.name = "a vassal's kokudaka counts",
+         .change =
+             [] {
+                 Daim[kPlayer].prestige = 30;
+                 Kuni[kCapital].kokudaka = 4900;
+                 Kuni[11].kokudaka = 2000;
+                 Daim[kPlayer].treatyHouses[0] = kRival;
+                 Daim[kPlayer].treatyKinds[0] = 1;
+             },
+         .meets = true},
+        {.name = "an ally's does not",
+         .change =
+             [] {
+                 Daim[kPlayer].prestige = 30;
+                 Kuni[kCapital].kokudaka = 4900;
+                 Kuni[11].kokudaka = 2000;
+                 Daim[kPlayer].treatyHouses[0] = kRival;
+                 Daim[kPlayer].treatyKinds[0] = 0;
+             },
+         .meets = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,64 +138,90 @@ TEST_F(EndingCheck, WhatEachEndingAndAppointmentAsksOfTheScreen) {
         bool ends;
         uint8_t holdAfter;  // the map's recolouring hold, 2 before
     } cases[] = {
-        {"an ordinary season", [] {}, 0, {}, false, 2},
-        {"destruction",
-         [] { Daim[kPlayer].corpsList[0] = kNoCorps; },
-         0,
-         {"close windows", "ending 2", "hold 2"},
-         true,
-         0},
-        {"destroyed while holding everything",
-         [] {
-             Daim[kPlayer].corpsList[0] = kNoCorps;
-             AllCastles(kPlayer);
-         },
-         0,
-         Lines{"close windows", "ending 2", "hold 2"} + Envoy() +
-             Lines{"close windows", "ending 1", "hold 0"},
-         true, 0},
-        {"unification", [] { AllCastles(kPlayer); }, 0,
-         Envoy() + Lines{"close windows", "ending 1", "hold 2"}, true, 2},
-        {"the time limit",
-         [] {
-             SysDat.season = 3;
-             SysDat.year = 1599;
-         },
-         0,
-         {"close windows", "ending 3", "hold 2"},
-         true,
-         0},
-        {"the player's Kampaku, going on", [] { Eminent(kPlayer); }, 0,
-         Envoy() + Lines{"ask continue after kampaku"}, false, 2},
-        {"the player's Kampaku, stopping: the chronicle runs unheld", [] { Eminent(kPlayer); }, 1,
-         Envoy() + Lines{"ask continue after kampaku", "close windows", "ending 4", "hold 0"}, true,
-         2},
-        {"a rival's Kampaku",
-         [] {
-             Eminent(kRival);
-             Daim[kRival].courtTitle = 0;
-         },
-         0,
-         {"colour 5 1", "message 武田  信玄  は関白となりました", "effect 12", "wait 5000",
-          "message ", "colour 5 3"},
-         false,
-         2},
-        {"the player's Taiko",
-         [] {
-             Holding(10, 200, kPlayer, 30000);
-             Daim[kPlayer].courtTitle = 39;
-         },
-         0, Envoy() + Lines{"message 織田  信長  は太閤となりました", "wait 5000", "refresh house"},
-         false, 2},
-        {"a rival's Taiko",
-         [] {
-             Holding(11, 300, kRival, 30000);
-             Daim[kRival].courtTitle = 39;
-         },
-         0,
-         {"message 武田  信玄  は太閤となりました", "wait 5000", "refresh house"},
-         false,
-         2},
+        {.name = "an ordinary season",
+         .arrange = [] {},
+         .declined = 0,
+         .asked = {},
+         .ends = false,
+         .holdAfter = 2},
+        {.name = "destruction",
+         .arrange = [] { Daim[kPlayer].corpsList[0] = kNoCorps; },
+         .declined = 0,
+         .asked = {"close windows", "ending 2", "hold 2"},
+         .ends = true,
+         .holdAfter = 0},
+        {.name = "destroyed while holding everything",
+         .arrange =
+             [] {
+                 Daim[kPlayer].corpsList[0] = kNoCorps;
+                 AllCastles(kPlayer);
+             },
+         .declined = 0,
+         .asked = Lines{"close windows", "ending 2", "hold 2"} + Envoy() +
+                  Lines{"close windows", "ending 1", "hold 0"},
+         .ends = true,
+         .holdAfter = 0},
+        {.name = "unification",
+         .arrange = [] { AllCastles(kPlayer); },
+         .declined = 0,
+         .asked = Envoy() + Lines{"close windows", "ending 1", "hold 2"},
+         .ends = true,
+         .holdAfter = 2},
+        {.name = "the time limit",
+         .arrange =
+             [] {
+                 SysDat.season = 3;
+                 SysDat.year = 1599;
+             },
+         .declined = 0,
+         .asked = {"close windows", "ending 3", "hold 2"},
+         .ends = true,
+         .holdAfter = 0},
+        {.name = "the player's Kampaku, going on",
+         .arrange = [] { Eminent(kPlayer); },
+         .declined = 0,
+         .asked = Envoy() + Lines{"ask continue after kampaku"},
+         .ends = false,
+         .holdAfter = 2},
+        {.name = "the player's Kampaku, stopping: the chronicle runs unheld",
+         .arrange = [] { Eminent(kPlayer); },
+         .declined = 1,
+         .asked =
+             Envoy() + Lines{"ask continue after kampaku", "close windows", "ending 4", "hold 0"},
+         .ends = true,
+         .holdAfter = 2},
+        {.name = "a rival's Kampaku",
+         .arrange =
+             [] {
+                 Eminent(kRival);
+                 Daim[kRival].courtTitle = 0;
+             },
+         .declined = 0,
+         .asked = {"colour 5 1", "message 武田  信玄  は関白となりました", "effect 12", "wait 5000",
+                   "message ", "colour 5 3"},
+         .ends = false,
+         .holdAfter = 2},
+        {.name = "the player's Taiko",
+         .arrange =
+             [] {
+                 Holding(10, 200, kPlayer, 30000);
+                 Daim[kPlayer].courtTitle = 39;
+             },
+         .declined = 0,
+         .asked = Envoy() +
+                  Lines{"message 織田  信長  は太閤となりました", "wait 5000", "refresh house"},
+         .ends = false,
+         .holdAfter = 2},
+        {.name = "a rival's Taiko",
+         .arrange =
+             [] {
+                 Holding(11, 300, kRival, 30000);
+                 Daim[kRival].courtTitle = 39;
+             },
+         .declined = 0,
+         .asked = {"message 武田  信玄  は太閤となりました", "wait 5000", "refresh house"},
+         .ends = false,
+         .holdAfter = 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

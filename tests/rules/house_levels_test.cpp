@@ -11,20 +11,20 @@ TEST(NextHouseLevel, Transitions) {
         HouseStanding s;
         uint8_t to;
     } cases[] = {
-        {0, {10, false, 49, 1, 0}, 0},
-        {0, {10, false, 50, 1, 0}, 1},
-        {0, {10, false, 30, 2, 0}, 2},   // shares in two provinces
-        {1, {10, false, 100, 1, 0}, 2},  // all of one province
-        {2, {10, false, 0, 0, 0}, 2},    // levels 1 and 2 never fall
-        {1, {1000, false, 10, 1, 0}, 3},
-        {3, {999, false, 10, 1, 0}, 3},  // 3 keeps its level below 1000
-        {4, {999, true, 10, 1, 0}, 3},
-        {3, {5000, true, 10, 1, 0}, 4},
-        {3, {5000, false, 10, 1, 0}, 3},
-        {5, {12000, false, 100, 9, 100}, 3},  // no longer the largest
-        {4, {10000, true, 100, 9, 80}, 5},
-        {4, {10000, true, 100, 9, 79}, 4},
-        {5, {9999, true, 100, 9, 100}, 4},
+        {.from = 0, .s = {10, false, 49, 1, 0}, .to = 0},
+        {.from = 0, .s = {10, false, 50, 1, 0}, .to = 1},
+        {.from = 0, .s = {10, false, 30, 2, 0}, .to = 2},   // shares in two provinces
+        {.from = 1, .s = {10, false, 100, 1, 0}, .to = 2},  // all of one province
+        {.from = 2, .s = {10, false, 0, 0, 0}, .to = 2},    // levels 1 and 2 never fall
+        {.from = 1, .s = {1000, false, 10, 1, 0}, .to = 3},
+        {.from = 3, .s = {999, false, 10, 1, 0}, .to = 3},  // 3 keeps its level below 1000
+        {.from = 4, .s = {999, true, 10, 1, 0}, .to = 3},
+        {.from = 3, .s = {5000, true, 10, 1, 0}, .to = 4},
+        {.from = 3, .s = {5000, false, 10, 1, 0}, .to = 3},
+        {.from = 5, .s = {12000, false, 100, 9, 100}, .to = 3},  // no longer the largest
+        {.from = 4, .s = {10000, true, 100, 9, 80}, .to = 5},
+        {.from = 4, .s = {10000, true, 100, 9, 79}, .to = 4},
+        {.from = 5, .s = {9999, true, 100, 9, 100}, .to = 4},
     };
     for (const auto& c : cases)
         EXPECT_EQ(NextHouseLevel(c.from, c.s), c.to)

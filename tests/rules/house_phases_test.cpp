@@ -24,9 +24,9 @@ TEST_F(HousePhaseTest, PlayerEndsEachPhaseIntoItsSlot) {
     const struct {
         uint32_t poll;
         const char* slot;
-    } kPhases[] = {{At(StepMilitary, PlayerTurnPoll), "DP2"},
-                   {At(StepPolitical, PlayerTurnPoll), "DP3"},
-                   {At(StepOperations, PlayerTurnPoll), "DP4"}};
+    } kPhases[] = {{.poll = At(StepMilitary, PlayerTurnPoll), .slot = "DP2"},
+                   {.poll = At(StepPolitical, PlayerTurnPoll), .slot = "DP3"},
+                   {.poll = At(StepOperations, PlayerTurnPoll), .slot = "DP4"}};
     for (const auto& phase : kPhases) {
         ASSERT_TRUE(RunUntil(phase.poll)) << std::hex << phase.poll;
         EXPECT_EQ(Game.currentHouse, kPlayer);
@@ -83,7 +83,9 @@ TEST_F(HousePhaseTest, PhasesSkipWithoutTurnsOrTheCounterBefore) {
     const struct {
         uint32_t phase;
         uint8_t turnEnabled, counter;
-    } kCases[] = {{StepMilitary, 0, 1}, {StepPolitical, 1, 1}, {StepOperations, 1, 4}};
+    } kCases[] = {{.phase = StepMilitary, .turnEnabled = 0, .counter = 1},
+                  {.phase = StepPolitical, .turnEnabled = 1, .counter = 1},
+                  {.phase = StepOperations, .turnEnabled = 1, .counter = 4}};
     for (const auto& c : kCases) {
         Game.turnEnabled = c.turnEnabled;
         SysDat.phase = c.counter;
@@ -117,8 +119,13 @@ TEST_F(HousePhaseTest, GameStageRisesWithTheLargestHouseAndNeverFalls) {
         uint8_t stageBefore;
         uint16_t largest;
         uint8_t stageAfter;
-    } kCases[] = {{0, 999, 0},  {0, 1000, 1}, {0, 5000, 2}, {1, 4999, 1},
-                  {1, 5000, 2}, {2, 10, 2},   {1, 10, 1}};
+    } kCases[] = {{.stageBefore = 0, .largest = 999, .stageAfter = 0},
+                  {.stageBefore = 0, .largest = 1000, .stageAfter = 1},
+                  {.stageBefore = 0, .largest = 5000, .stageAfter = 2},
+                  {.stageBefore = 1, .largest = 4999, .stageAfter = 1},
+                  {.stageBefore = 1, .largest = 5000, .stageAfter = 2},
+                  {.stageBefore = 2, .largest = 10, .stageAfter = 2},
+                  {.stageBefore = 1, .largest = 10, .stageAfter = 1}};
     for (const auto& c : kCases) {
         SysDat.gameStage = c.stageBefore;
         Kuni[0].kokudaka = c.largest;

@@ -16,8 +16,13 @@ TEST_F(HouseRelations, RelationsStayWithinOneToHundredOnBothSides) {
         bool raise;
         int result;
     } cases[] = {
-        {5, 10, false, 1},   {10, 10, false, 1}, {50, 10, false, 40}, {11, 10, false, 1},
-        {95, 20, true, 100}, {40, 5, true, 45},  {100, 1, true, 100},
+        {.current = 5, .amount = 10, .raise = false, .result = 1},
+        {.current = 10, .amount = 10, .raise = false, .result = 1},
+        {.current = 50, .amount = 10, .raise = false, .result = 40},
+        {.current = 11, .amount = 10, .raise = false, .result = 1},
+        {.current = 95, .amount = 20, .raise = true, .result = 100},
+        {.current = 40, .amount = 5, .raise = true, .result = 45},
+        {.current = 100, .amount = 1, .raise = true, .result = 100},
     };
     for (const Case& c : cases) {
         Daim[2].relations[7] = uint8_t(c.current);
@@ -36,8 +41,11 @@ TEST_F(HouseRelations, LargestHouseFactorByLivingHouses) {
     struct Case {
         uint16_t kokudaka;
         int factor;
-    } cases[] = {{0, 5},    {1000, 5}, {1001, 4},  {3000, 4}, {3001, 3},
-                 {5000, 3}, {5001, 2}, {10000, 2}, {10001, 1}};
+    } cases[] = {{.kokudaka = 0, .factor = 5},    {.kokudaka = 1000, .factor = 5},
+                 {.kokudaka = 1001, .factor = 4}, {.kokudaka = 3000, .factor = 4},
+                 {.kokudaka = 3001, .factor = 3}, {.kokudaka = 5000, .factor = 3},
+                 {.kokudaka = 5001, .factor = 2}, {.kokudaka = 10000, .factor = 2},
+                 {.kokudaka = 10001, .factor = 1}};
     Daim[1].head = 10;
     for (const Case& c : cases) {
         Daim[1].kokudaka = c.kokudaka;

@@ -48,53 +48,65 @@ TEST_F(HouseSuccession, TheHeirIsFamilyFirstThenTheBestRetainerThenAVassal) {
         uint16_t heir;
         bool vassalBitLeft;  // on corps 67
     } cases[] = {
-        {"a serving head stays", [] {}, 1, true},
-        {"the family's first serving member",
-         [] {
-             HeadGone();
-             Daim[3].family[1] = 2;
-             Daim[3].family[2] = 3;
-             Corps(65, 3, 0, {3, 2});
-         },
-         2, true},
-        {"a family member outside the house's corps is passed over",
-         [] {
-             HeadGone();
-             Daim[3].family[1] = 2;
-             Corps(330, kNoHouse, 0, {2});
-             Corps(66, 3, 0, {5});
-         },
-         5, true},
-        {"the best retainer of a corps that is no vassal's",
-         [] {
-             HeadGone();
-             Corps(66, 3, 0, {5, 6});
-             Corps(67, 3, 0, {7});
-             Gun[67].flags = 0x80;
-             Abilities(6, 30, 30, 40);  // rates 3 + 6 + 12
-             Abilities(7, 90, 90, 90);
-         },
-         6, true},
-        {"among equals the first",
-         [] {
-             HeadGone();
-             Corps(66, 3, 0, {5, 6});
-         },
-         5, true},
-        {"a vassal corps only when no other",
-         [] {
-             HeadGone();
-             Corps(67, 3, 0, {7});
-             Gun[67].flags = 0x81;
-         },
-         7, false},
-        {"a head who became a retainer is replaced",
-         [] {
-             Busyo[1].status = 0;
-             Daim[3].family[0] = 2;
-             Corps(65, 3, 0, {2});
-         },
-         2, true},
+        {.name = "a serving head stays", .arrange = [] {}, .heir = 1, .vassalBitLeft = true},
+        {.name = "the family's first serving member",
+         .arrange =
+             [] {
+                 HeadGone();
+                 Daim[3].family[1] = 2;
+                 Daim[3].family[2] = 3;
+                 Corps(65, 3, 0, {3, 2});
+             },
+         .heir = 2,
+         .vassalBitLeft = true},
+        {.name = "a family member outside the house's corps is passed over",
+         .arrange =
+             [] {
+                 HeadGone();
+                 Daim[3].family[1] = 2;
+                 Corps(330, kNoHouse, 0, {2});
+                 Corps(66, 3, 0, {5});
+             },
+         .heir = 5,
+         .vassalBitLeft = true},
+        {.name = "the best retainer of a corps that is no vassal's",
+         .arrange =
+             [] {
+                 HeadGone();
+                 Corps(66, 3, 0, {5, 6});
+                 Corps(67, 3, 0, {7});
+                 Gun[67].flags = 0x80;
+                 Abilities(6, 30, 30, 40);  // rates 3 + 6 + 12
+                 Abilities(7, 90, 90, 90);
+             },
+         .heir = 6,
+         .vassalBitLeft = true},
+        {.name = "among equals the first",
+         .arrange =
+             [] {
+                 HeadGone();
+                 Corps(66, 3, 0, {5, 6});
+             },
+         .heir = 5,
+         .vassalBitLeft = true},
+        {.name = "a vassal corps only when no other",
+         .arrange =
+             [] {
+                 HeadGone();
+                 Corps(67, 3, 0, {7});
+                 Gun[67].flags = 0x81;
+             },
+         .heir = 7,
+         .vassalBitLeft = false},
+        {.name = "a head who became a retainer is replaced",
+         .arrange =
+             [] {
+                 Busyo[1].status = 0;
+                 Daim[3].family[0] = 2;
+                 Corps(65, 3, 0, {2});
+             },
+         .heir = 2,
+         .vassalBitLeft = true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,17 +121,23 @@ TEST_F(HouseSuccession, TheHeirIsFamilyFirstThenTheBestRetainerThenAVassal) {
 }
 
 TEST_F(HouseSuccession, TheNewHeadMovesLoyaltyRelationsPrestigeAndTitle) {
+    // clang-format off
     struct {
         bool family;
         uint8_t age, title;
         uint8_t loyalty, relation, prestige, titleAfter;
     } cases[] = {
         // gain 5 + 6 + 14, less 30; relations + 14 - 11; prestige - 1.
-        {true, 30, 10, 95, 53, 9, 10},
+        {.family = true, .age = 30, .title = 10, .loyalty = 95, .relation = 53, .prestige = 9,
+         .titleAfter = 10},
         // less 30 + 20 + 5 x 2; relations + 14 - 13; prestige - 2; the title is lost.
-        {false, 18, 10, 65, 51, 8, 0xFF},
-        {false, 30, 39, 75, 53, 8, 39},  // 関白 and above stay
+        {.family = false, .age = 18, .title = 10, .loyalty = 65, .relation = 51, .prestige = 8,
+         .titleAfter = 0xFF},
+        // 関白 and above stay
+        {.family = false, .age = 30, .title = 39, .loyalty = 75, .relation = 53, .prestige = 8,
+         .titleAfter = 39},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Reset();
         HeadGone();

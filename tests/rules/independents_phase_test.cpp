@@ -47,7 +47,11 @@ TEST_F(Independents, WhoMayActBySeasonAndDifficulty) {
     struct Case {
         uint8_t season, difficulty;
         int least, most;  // provinces of 68 that may act
-    } cases[] = {{2, 0, 68, 68}, {3, 0, 68, 68}, {0, 0, 0, 0}, {1, 2, 68, 68}, {0, 1, 20, 48}};
+    } cases[] = {{.season = 2, .difficulty = 0, .least = 68, .most = 68},
+                 {.season = 3, .difficulty = 0, .least = 68, .most = 68},
+                 {.season = 0, .difficulty = 0, .least = 0, .most = 0},
+                 {.season = 1, .difficulty = 2, .least = 68, .most = 68},
+                 {.season = 0, .difficulty = 1, .least = 20, .most = 48}};
     for (const Case& c : cases) {
         SysDat.season = c.season;
         SysDat.difficulty = c.difficulty;
@@ -225,7 +229,10 @@ TEST_F(Independents, JointForceTurnsBackOnlyAtTheTop) {
     struct Case {
         uint16_t defenders;
         int least, most;  // attacks in 20 tries
-    } cases[] = {{250, 20, 20}, {296, 20, 20}, {298, 1, 19}, {300, 0, 0}};
+    } cases[] = {{.defenders = 250, .least = 20, .most = 20},
+                 {.defenders = 296, .least = 20, .most = 20},
+                 {.defenders = 298, .least = 1, .most = 19},
+                 {.defenders = 300, .least = 0, .most = 0}};
     for (const Case& c : cases) {
         int attacks = 0;
         for (uint32_t seed = 0; seed < 20'000; seed += 1000) {

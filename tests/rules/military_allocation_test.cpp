@@ -12,15 +12,22 @@ struct RecruitCase {
 };
 
 TEST_F(MilitaryCommandTest, RecruitPickRefusals) {
+    // clang-format off
     const RecruitCase cases[] = {
-        {"accepted below both limits", 490, 500, 5, 0, 100, nullptr},
-        {"no recruits left", 50, 500, 0, 0, 100, "募集兵が、いません"},
-        {"no gold for the next twentieth", 50, 500, 5, 0, 0, "残金が、足りません"},
-        {"at the most a general leads", 500, 600, 5, 0, 100, "兵数が、最大です"},
-        {"at the year's cap", 100, 100, 5, 0, 100,
-         "現在の年度では、これ以上配分することはできません"},
-        {"other columns shown", 50, 500, 5, 1, 100, ""},
+        {.what = "accepted below both limits", .soldiers = 490, .cap = 500, .tally = 5,
+         .altColumns = 0, .gold = 100, .refusal = nullptr},
+        {.what = "no recruits left", .soldiers = 50, .cap = 500, .tally = 0, .altColumns = 0,
+         .gold = 100, .refusal = "募集兵が、いません"},
+        {.what = "no gold for the next twentieth", .soldiers = 50, .cap = 500, .tally = 5,
+         .altColumns = 0, .gold = 0, .refusal = "残金が、足りません"},
+        {.what = "at the most a general leads", .soldiers = 500, .cap = 600, .tally = 5,
+         .altColumns = 0, .gold = 100, .refusal = "兵数が、最大です"},
+        {.what = "at the year's cap", .soldiers = 100, .cap = 100, .tally = 5, .altColumns = 0,
+         .gold = 100, .refusal = "現在の年度では、これ以上配分することはできません"},
+        {.what = "other columns shown", .soldiers = 50, .cap = 500, .tally = 5, .altColumns = 1,
+         .gold = 100, .refusal = ""},
     };
+    // clang-format on
     for (const RecruitCase& c : cases) {
         BuildFor(12);
         Game.cmdTally = int16_t(c.tally);
@@ -46,7 +53,7 @@ TEST_F(MilitaryCommandTest, RecruitGoldIsTheCostInTwentiethsAndMoraleBlends) {
     const struct {
         int picks;
         uint32_t gold;
-    } cases[] = {{1, 1}, {20, 1}, {21, 2}};
+    } cases[] = {{.picks = 1, .gold = 1}, {.picks = 20, .gold = 1}, {.picks = 21, .gold = 2}};
     for (const auto& c : cases) {
         Daim[0].gold = 100;
         Busyo[12].soldiers = 50;
@@ -186,7 +193,9 @@ TEST_F(MilitaryCommandTest, CastleWorksRefusals) {
         uint32_t gold;
         uint8_t cp;
         const char* refusal;
-    } cases[] = {{14, 5, "残金が、足りません"}, {100, 0, "ＣＰが、足りません"}, {15, 1, nullptr}};
+    } cases[] = {{.gold = 14, .cp = 5, .refusal = "残金が、足りません"},
+                 {.gold = 100, .cp = 0, .refusal = "ＣＰが、足りません"},
+                 {.gold = 15, .cp = 1, .refusal = nullptr}};
     for (const auto& c : cases) {
         Siro[0] = SiroData{};
         Siro[0].owner = 0;

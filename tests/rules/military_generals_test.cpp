@@ -56,14 +56,14 @@ TEST_F(MilitaryCommandTest, BanishmentAndRetirementRefusals) {
         uint8_t cp;
         const char* refusal;
     } cases[] = {
-        {18, 11, 0, "ＣＰが、足りません"},
-        {18, 12, 5, "臣従武将は、追放できません"},
-        {18, 10, 5, "当主・世継武将は、追放できません"},
-        {18, 13, 5, nullptr},
-        {19, 11, 0, "ＣＰが、足りません"},
-        {19, 12, 5, "臣従武将は、隠居できません"},
-        {19, 10, 5, "当主・世継武将は、隠居できません"},
-        {19, 13, 5, "隠居可能な武将は、４５歳以上です"},
+        {.command = 18, .general = 11, .cp = 0, .refusal = "ＣＰが、足りません"},
+        {.command = 18, .general = 12, .cp = 5, .refusal = "臣従武将は、追放できません"},
+        {.command = 18, .general = 10, .cp = 5, .refusal = "当主・世継武将は、追放できません"},
+        {.command = 18, .general = 13, .cp = 5, .refusal = nullptr},
+        {.command = 19, .general = 11, .cp = 0, .refusal = "ＣＰが、足りません"},
+        {.command = 19, .general = 12, .cp = 5, .refusal = "臣従武将は、隠居できません"},
+        {.command = 19, .general = 10, .cp = 5, .refusal = "当主・世継武将は、隠居できません"},
+        {.command = 19, .general = 13, .cp = 5, .refusal = "隠居可能な武将は、４５歳以上です"},
     };
     for (const auto& c : cases) {
         BuildFor(c.command);
@@ -198,16 +198,20 @@ TEST_F(MilitaryCommandTest, RetirementWithAndWithoutHeir) {
 }
 
 TEST_F(MilitaryCommandTest, ReformsAskActAndLeave) {
+    // clang-format off
     const struct {
         int command;
         bool yes;
         uint8_t mobilisation, cp, reformDone;
         const char* text;
     } cases[] = {
-        {20, true, 100, 15, 1, "動員率が、100％に上がりました"},
-        {20, false, 95, 20, 0, ""},
-        {21, true, 85, 18, 1, "動員率が、 85％に下がりました"},
+        {.command = 20, .yes = true, .mobilisation = 100, .cp = 15, .reformDone = 1,
+         .text = "動員率が、100％に上がりました"},
+        {.command = 20, .yes = false, .mobilisation = 95, .cp = 20, .reformDone = 0, .text = ""},
+        {.command = 21, .yes = true, .mobilisation = 85, .cp = 18, .reformDone = 1,
+         .text = "動員率が、 85％に下がりました"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Daim[0].mobilisation = 95;
         Daim[0].mobilisationStep = 10;

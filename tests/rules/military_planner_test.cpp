@@ -32,16 +32,31 @@ struct StanceCase {
 };
 
 TEST_F(MilitaryPlannerTest, StanceFollowsSeasonStageAndLimits) {
+    // clang-format off
     const StanceCase cases[] = {
-        {0, 1, 0, 10, kStanceRest},      // far below both limits
-        {0, 0, 0, 10, kStanceMobilise},  // game stage 0 never rests
-        {2, 0, 0, 10, kStanceSteady},    // autumn
-        {1, 1, 0, 50, kStanceMobilise},  // not far below the generals' capacity
-        {1, 1, 80, 50, kStanceSteady},   // mobilised already
-        {0, 1, 0, 95, kStanceMobilise},  // near the capacity in spring
-        {0, 1, 80, 95, kStanceSteady},   // ... with mobilisation above 79
-        {3, 1, 0, 95, kStanceSteady},    // ... in winter
+        // far below both limits
+        {.season = 0, .stage = 1, .mobilisation = 0, .soldiersEach = 10, .expected = kStanceRest},
+        // game stage 0 never rests
+        {.season = 0, .stage = 0, .mobilisation = 0, .soldiersEach = 10,
+         .expected = kStanceMobilise},
+        // autumn
+        {.season = 2, .stage = 0, .mobilisation = 0, .soldiersEach = 10, .expected = kStanceSteady},
+        // not far below the generals' capacity
+        {.season = 1, .stage = 1, .mobilisation = 0, .soldiersEach = 50,
+         .expected = kStanceMobilise},
+        // mobilised already
+        {.season = 1, .stage = 1, .mobilisation = 80, .soldiersEach = 50,
+         .expected = kStanceSteady},
+        // near the capacity in spring
+        {.season = 0, .stage = 1, .mobilisation = 0, .soldiersEach = 95,
+         .expected = kStanceMobilise},
+        // ... with mobilisation above 79
+        {.season = 0, .stage = 1, .mobilisation = 80, .soldiersEach = 95,
+         .expected = kStanceSteady},
+        // ... in winter
+        {.season = 3, .stage = 1, .mobilisation = 0, .soldiersEach = 95, .expected = kStanceSteady},
     };
+    // clang-format on
     for (const StanceCase& c : cases) {
         SysDat.season = c.season;
         SysDat.gameStage = c.stage;
@@ -67,10 +82,12 @@ TEST_F(MilitaryPlannerTest, MobilisationReserveNeedsDifficultyAndSettledLand) {
     Province(0, 0, 1, 100);
     Castle(1, kRival, 19);
     const MobilisationCase cases[] = {
-        {0, 100, 1000, 0},  // never at 初級
-        {1, 60, 0, 6},      // 79 % with harvest 60 is not unsettled
-        {1, 40, 0, 0},      // unsettled and poor
-        {1, 40, 800, 6},    // unsettled but rich enough: gold >= 79 x 1 x 2
+        {.difficulty = 0, .harvest = 100, .gold = 1000, .expectedPool = 0},  // never at 初級
+        // 79 % with harvest 60 is not unsettled
+        {.difficulty = 1, .harvest = 60, .gold = 0, .expectedPool = 6},
+        {.difficulty = 1, .harvest = 40, .gold = 0, .expectedPool = 0},  // unsettled and poor
+        // unsettled but rich enough: gold >= 79 x 1 x 2
+        {.difficulty = 1, .harvest = 40, .gold = 800, .expectedPool = 6},
     };
     for (const MobilisationCase& c : cases) {
         SysDat.difficulty = c.difficulty;
@@ -165,8 +182,10 @@ TEST_F(MilitaryPlannerTest, RecruitingStopsWithoutPoolCpOrRoom) {
         uint16_t soldiersEach;
         const char* why;
     };
-    for (const Case c : {Case{0, 5, 10, "no pool"}, Case{100, 0, 10, "no cp"},
-                         Case{100, 5, 200, "above the soldier limit"}}) {
+    for (const Case c :
+         {Case{.sentiment = 0, .cp = 5, .soldiersEach = 10, .why = "no pool"},
+          Case{.sentiment = 100, .cp = 0, .soldiersEach = 10, .why = "no cp"},
+          Case{.sentiment = 100, .cp = 5, .soldiersEach = 200, .why = "above the soldier limit"}}) {
         Kuni[0].sentiment = c.sentiment;
         H().cp = c.cp;
         for (uint16_t g = 0; g < 4; ++g) Busyo[g].soldiers = c.soldiersEach;
@@ -208,7 +227,9 @@ TEST_F(MilitaryPlannerTest, GunPurchaseGates) {
         uint32_t gold;
         bool buys;
     };
-    for (const Case c : {Case{5, 61, true}, Case{4, 61, false}, Case{5, 60, false}}) {
+    for (const Case c :
+         {Case{.cp = 5, .gold = 61, .buys = true}, Case{.cp = 4, .gold = 61, .buys = false},
+          Case{.cp = 5, .gold = 60, .buys = false}}) {
         Busyo[0].guns = 0;
         H().cp = c.cp;
         H().gold = c.gold;
@@ -279,7 +300,10 @@ TEST_F(MilitaryPlannerTest, MobilisationRaiseByYearAndSize) {
     struct Case {
         uint8_t mobilisation, pool, expected;
     };
-    for (const Case c : {Case{50, 5, 60}, Case{51, 5, 51}, Case{50, 4, 50}, Case{95, 9, 100}}) {
+    for (const Case c : {Case{.mobilisation = 50, .pool = 5, .expected = 60},
+                         Case{.mobilisation = 51, .pool = 5, .expected = 51},
+                         Case{.mobilisation = 50, .pool = 4, .expected = 50},
+                         Case{.mobilisation = 95, .pool = 9, .expected = 100}}) {
         H().mobilisation = c.mobilisation;
         H().aiCpPools[kCpMilitary] = c.pool;
         if (c.mobilisation == 95) SysDat.year = 1630;  // 130 x 500 / 600 = 108

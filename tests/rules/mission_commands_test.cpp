@@ -150,7 +150,9 @@ TEST_F(MissionCommandTest, PoachingRefusals) {
     const struct {
         uint16_t corps;
         const char* text;
-    } kCorps[] = {{2, "行動済みです"}, {0, "当主のいる軍団です"}, {4, "城に３軍団います"}};
+    } kCorps[] = {{.corps = 2, .text = "行動済みです"},
+                  {.corps = 0, .text = "当主のいる軍団です"},
+                  {.corps = 4, .text = "城に３軍団います"}};
     Siro[1].garrison[2] = 4;  // castle 1: corps 1, 3 and 4
     for (const auto& c : kCorps) {
         EXPECT_EQ(PickPoachingCorps(IndexOf(c.corps)), 1) << c.corps;
@@ -163,10 +165,10 @@ TEST_F(MissionCommandTest, PoachingRefusals) {
     const struct {
         uint16_t general;
         const char* text;
-    } kGenerals[] = {{20, "当主・世継は引抜けません"},
-                     {21, "特殊な独立勢力は引抜けません"},
-                     {22, "特殊な独立勢力は引抜けません"},
-                     {23, "援軍は引抜けません"}};
+    } kGenerals[] = {{.general = 20, .text = "当主・世継は引抜けません"},
+                     {.general = 21, .text = "特殊な独立勢力は引抜けません"},
+                     {.general = 22, .text = "特殊な独立勢力は引抜けません"},
+                     {.general = 23, .text = "援軍は引抜けません"}};
     for (const auto& c : kGenerals) {
         EXPECT_EQ(PickPoachingGeneral(IndexOf(c.general)), 1) << c.general;
         EXPECT_TRUE(Refused(c.text)) << c.general << ": " << MessageText;
@@ -270,9 +272,9 @@ TEST_F(MissionCommandTest, AgitationRefusals) {
     const struct {
         int province;
         const char* text;
-    } kCases[] = {{0, "この国には工作できません"},
-                  {2, "この国には工作できません"},
-                  {3, "住民感情３０以下の国には工作できません"}};
+    } kCases[] = {{.province = 0, .text = "この国には工作できません"},
+                  {.province = 2, .text = "この国には工作できません"},
+                  {.province = 3, .text = "住民感情３０以下の国には工作できません"}};
     for (const auto& c : kCases) {
         const int i = IndexOf(c.province);
         ASSERT_GE(i, 0) << c.province;

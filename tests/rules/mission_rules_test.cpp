@@ -140,7 +140,9 @@ TEST_F(MissionRules, AgitationKeepsSentimentAtThirtyOrMore) {
     struct Case {
         uint8_t sentiment;
         bool low;
-    } cases[] = {{100, false}, {29, true}, {5, true}};
+    } cases[] = {{.sentiment = 100, .low = false},
+                 {.sentiment = 29, .low = true},
+                 {.sentiment = 5, .low = true}};
     for (const Case& c : cases) {
         Kuni[0].sentiment = c.sentiment;
         ApplyAgitation(64, 0);

@@ -132,9 +132,9 @@ TEST_F(OperationCommands, CampaignOrderFromListToMap) {
         int answer;
         std::string message;
     } kRefused[] = {
-        {lo, 1, Name(lo) + "城は、我家の城です"},
-        {ally, 1, Name(ally) + "城は、同盟大名の城です"},
-        {hi, 2, ""},  // declined: asked again
+        {.castle = lo, .answer = 1, .message = Name(lo) + "城は、我家の城です"},
+        {.castle = ally, .answer = 1, .message = Name(ally) + "城は、同盟大名の城です"},
+        {.castle = hi, .answer = 2, .message = ""},  // declined: asked again
     };
     for (const auto& r : kRefused) {
         SCOPED_TRACE(r.castle);

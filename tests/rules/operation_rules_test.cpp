@@ -48,30 +48,92 @@ TEST_F(OperationRules, CampaignTargets) {
         std::string refusal;
         int march;
     } kCases[] = {
-        {"own castle", 0, 0, [] {}, "Shiro0城は、我家の城です", 0},
-        {"own linked castle", 5, 0, [] {}, "Shiro5城は、我家の城です", 0},
-        {"not linked", 6, 0, [] {}, "Shiro6城は、隣接している城ではありません", 0},
-        {"ally", 2, 0, [] {}, "Shiro2城は、同盟大名の城です", 0},
-        {"same camp", 3, 0, [] {}, "Shiro3城は、臣従大名の城です", 0},
-        {"typhoon from an island", 4, 0,
-         [] {
-             SysDat.weatherFlags = kWeatherTyphoon;
-             Siro[0].islandFlag = 1;
-         },
-         "台風の為、海上を通る事ができません", 0},
-        {"typhoon from the mainland", 4, 0, [] { SysDat.weatherFlags = kWeatherTyphoon; }, "", 20},
-        {"typhoon keeps land links open", 1, 0,
-         [] {
-             SysDat.weatherFlags = kWeatherTyphoon;
-             Siro[0].islandFlag = 1;
-         },
-         "", 30},
-        {"three orders already", 1, 0, [] { Siro[1].actionCount = 3; },
-         "Shiro1城は、すでに３軍団の目標です", 0},
-        {"two orders", 1, 0, [] { Siro[1].actionCount = 2; }, "", 10},
-        {"fatigue 90 over land", 1, 90, [] {}, "", 10},
-        {"fatigue 90 over the sea", 4, 90, [] {}, "疲労が多すぎます（行軍疲労 20）", 20},
-        {"fatigue 91 over land", 1, 91, [] {}, "疲労が多すぎます（行軍疲労 10）", 10},
+        {.name = "own castle",
+         .target = 0,
+         .fatigue = 0,
+         .setUp = [] {},
+         .refusal = "Shiro0城は、我家の城です",
+         .march = 0},
+        {.name = "own linked castle",
+         .target = 5,
+         .fatigue = 0,
+         .setUp = [] {},
+         .refusal = "Shiro5城は、我家の城です",
+         .march = 0},
+        {.name = "not linked",
+         .target = 6,
+         .fatigue = 0,
+         .setUp = [] {},
+         .refusal = "Shiro6城は、隣接している城ではありません",
+         .march = 0},
+        {.name = "ally",
+         .target = 2,
+         .fatigue = 0,
+         .setUp = [] {},
+         .refusal = "Shiro2城は、同盟大名の城です",
+         .march = 0},
+        {.name = "same camp",
+         .target = 3,
+         .fatigue = 0,
+         .setUp = [] {},
+         .refusal = "Shiro3城は、臣従大名の城です",
+         .march = 0},
+        {.name = "typhoon from an island",
+         .target = 4,
+         .fatigue = 0,
+         .setUp =
+             [] {
+                 SysDat.weatherFlags = kWeatherTyphoon;
+                 Siro[0].islandFlag = 1;
+             },
+         .refusal = "台風の為、海上を通る事ができません",
+         .march = 0},
+        {.name = "typhoon from the mainland",
+         .target = 4,
+         .fatigue = 0,
+         .setUp = [] { SysDat.weatherFlags = kWeatherTyphoon; },
+         .refusal = "",
+         .march = 20},
+        {.name = "typhoon keeps land links open",
+         .target = 1,
+         .fatigue = 0,
+         .setUp =
+             [] {
+                 SysDat.weatherFlags = kWeatherTyphoon;
+                 Siro[0].islandFlag = 1;
+             },
+         .refusal = "",
+         .march = 30},
+        {.name = "three orders already",
+         .target = 1,
+         .fatigue = 0,
+         .setUp = [] { Siro[1].actionCount = 3; },
+         .refusal = "Shiro1城は、すでに３軍団の目標です",
+         .march = 0},
+        {.name = "two orders",
+         .target = 1,
+         .fatigue = 0,
+         .setUp = [] { Siro[1].actionCount = 2; },
+         .refusal = "",
+         .march = 10},
+        {.name = "fatigue 90 over land",
+         .target = 1,
+         .fatigue = 90,
+         .setUp = [] {},
+         .refusal = "",
+         .march = 10},
+        {.name = "fatigue 90 over the sea",
+         .target = 4,
+         .fatigue = 90,
+         .setUp = [] {},
+         .refusal = "疲労が多すぎます（行軍疲労 20）",
+         .march = 20},
+        {.name = "fatigue 91 over land",
+         .target = 1,
+         .fatigue = 91,
+         .setUp = [] {},
+         .refusal = "疲労が多すぎます（行軍疲労 10）",
+         .march = 10},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -100,6 +162,7 @@ TEST_F(OperationRules, CampaignCorps) {
     Daim[0].level = 5;
     EXPECT_EQ(CampaignOrderCost(0, 0), 37);
 
+    // clang-format off
     const struct {
         const char* name;
         uint8_t flags;
@@ -107,12 +170,17 @@ TEST_F(OperationRules, CampaignCorps) {
         int pending, rowType;
         std::string refusal;
     } kCases[] = {
-        {"free", 0, 15, 0, 0, ""},
-        {"acted", kCorpsActed, 0, 0, 1, "行動済みです"},
-        {"short of gold", 0, 14, 0, 1, "残金が、足りません"},
-        {"short with a pending tally", 0, 20, 10, 0, "残金が、足りません"},
-        {"no attackable castle", 0, 15, 0, 1, "攻撃可能な城に隣接していません"},
+        {.name = "free", .flags = 0, .gold = 15, .pending = 0, .rowType = 0, .refusal = ""},
+        {.name = "acted", .flags = kCorpsActed, .gold = 0, .pending = 0, .rowType = 1,
+         .refusal = "行動済みです"},
+        {.name = "short of gold", .flags = 0, .gold = 14, .pending = 0, .rowType = 1,
+         .refusal = "残金が、足りません"},
+        {.name = "short with a pending tally", .flags = 0, .gold = 20, .pending = 10, .rowType = 0,
+         .refusal = "残金が、足りません"},
+        {.name = "no attackable castle", .flags = 0, .gold = 15, .pending = 0, .rowType = 1,
+         .refusal = "攻撃可能な城に隣接していません"},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         Gun[0].flags = c.flags;
@@ -137,9 +205,9 @@ TEST_F(OperationRules, PaymentsStopAtNothing) {
         const char* name;
         void (*act)();
     } kCases[] = {
-        {"campaign order", [] { RecordCampaignOrder(0, 1, 0, 15); }},
-        {"plot", [] { ResolvePlot(52, 0, 1, 0, 60); }},
-        {"general mobilisation", [] { ApplyGeneralMobilisation(0); }},
+        {.name = "campaign order", .act = [] { RecordCampaignOrder(0, 1, 0, 15); }},
+        {.name = "plot", .act = [] { ResolvePlot(52, 0, 1, 0, 60); }},
+        {.name = "general mobilisation", .act = [] { ApplyGeneralMobilisation(0); }},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -158,6 +226,7 @@ TEST_F(OperationRules, PlotRefusals) {
     Gun[0].flags = kCorpsActed;
     EXPECT_EQ(PlotCorpsRefusal(0, 2), "行動済みです");
 
+    // clang-format off
     const struct {
         int command;
         uint16_t castle;
@@ -165,15 +234,19 @@ TEST_F(OperationRules, PlotRefusals) {
         int rowType;
         std::string refusal;
     } kCases[] = {
-        {52, 1, 0, 0, ""},
-        {52, 1, 1, 1, "謀略済みです"},
-        {53, 2, 0, 1, "この城は同盟大名の城です"},
-        {53, 3, 0, 1, "この城は従属大名の城です"},
-        {52, 5, 0, 1, "この城は従属大名の城です"},
-        {54, 1, 0, 1, "敵軍団がいません"},
-        {52, 1, 0, 1, ""},
-        {54, 1, 0, 0, ""},
+        {.command = 52, .castle = 1, .actionFlag = 0, .rowType = 0, .refusal = ""},
+        {.command = 52, .castle = 1, .actionFlag = 1, .rowType = 1, .refusal = "謀略済みです"},
+        {.command = 53, .castle = 2, .actionFlag = 0, .rowType = 1,
+         .refusal = "この城は同盟大名の城です"},
+        {.command = 53, .castle = 3, .actionFlag = 0, .rowType = 1,
+         .refusal = "この城は従属大名の城です"},
+        {.command = 52, .castle = 5, .actionFlag = 0, .rowType = 1,
+         .refusal = "この城は従属大名の城です"},
+        {.command = 54, .castle = 1, .actionFlag = 0, .rowType = 1, .refusal = "敵軍団がいません"},
+        {.command = 52, .castle = 1, .actionFlag = 0, .rowType = 1, .refusal = ""},
+        {.command = 54, .castle = 1, .actionFlag = 0, .rowType = 0, .refusal = ""},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.command) + " on " + std::to_string(c.castle));
         Siro[c.castle].actionFlag = c.actionFlag;

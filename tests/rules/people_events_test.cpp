@@ -70,17 +70,28 @@ class PeopleEvents : public RecordFixture {
 };
 
 TEST_F(PeopleEvents, AgeingInSpringOnly) {
+    // clang-format off
     struct {
         uint8_t age, status, debutYear;
         bool serving;
         uint8_t expectedAge;
         bool gone;
     } cases[] = {
-        {40, 0, 0, true, 41, false},  {40, 2, 0, true, 40, false},  // monto generals keep their age
-        {40, 9, 0, true, 40, false},  {40, 0, 61, false, 40, false},  // not yet due
-        {99, 0, 0, false, 100, true},  // unseen and 100: gone for good
-        {99, 0, 0, true, 100, false},  // serving: stays
+        // monto generals keep their age
+        {.age = 40, .status = 0, .debutYear = 0, .serving = true, .expectedAge = 41, .gone = false},
+        {.age = 40, .status = 2, .debutYear = 0, .serving = true, .expectedAge = 40, .gone = false},
+        // not yet due
+        {.age = 40, .status = 9, .debutYear = 0, .serving = true, .expectedAge = 40, .gone = false},
+        {.age = 40, .status = 0, .debutYear = 61, .serving = false, .expectedAge = 40,
+         .gone = false},
+        // unseen and 100: gone for good
+        {.age = 99, .status = 0, .debutYear = 0, .serving = false, .expectedAge = 100,
+         .gone = true},
+        // serving: stays
+        {.age = 99, .status = 0, .debutYear = 0, .serving = true, .expectedAge = 100,
+         .gone = false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ClearRecords();
         SysDat.year = 1560;
@@ -106,10 +117,15 @@ TEST_F(PeopleEvents, IllnessAndDeclineByAge) {
         int abilityLoss;  // per season
         bool alwaysDies, neverDies;
     } cases[] = {
-        {60, 60, 0, false, true},                            // at his lifespan: no chance yet
-        {51, 80, 1, false, true},                            // odd age over 50
-        {52, 80, 0, false, true}, {53, 55, 2, false, true},  // within 3 years of his lifespan
-        {50, 52, 0, false, true}, {100, 120, 0, true, false},
+        // at his lifespan: no chance yet
+        {.age = 60, .lifespan = 60, .abilityLoss = 0, .alwaysDies = false, .neverDies = true},
+        // odd age over 50
+        {.age = 51, .lifespan = 80, .abilityLoss = 1, .alwaysDies = false, .neverDies = true},
+        // within 3 years of his lifespan
+        {.age = 52, .lifespan = 80, .abilityLoss = 0, .alwaysDies = false, .neverDies = true},
+        {.age = 53, .lifespan = 55, .abilityLoss = 2, .alwaysDies = false, .neverDies = true},
+        {.age = 50, .lifespan = 52, .abilityLoss = 0, .alwaysDies = false, .neverDies = true},
+        {.age = 100, .lifespan = 120, .abilityLoss = 0, .alwaysDies = true, .neverDies = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.age));
@@ -261,9 +277,10 @@ TEST_F(PeopleEvents, ThePlayerIsAskedAndARefusedGeneralLeavesOrComesBack) {
         uint8_t age;
         bool joins, leaves;
     } cases[] = {
-        {true, 30, true, false},
-        {false, 60, false, true},  // at his lifespan: leaves for good
-        {false, 30, false, false},
+        {.accepts = true, .age = 30, .joins = true, .leaves = false},
+        // at his lifespan: leaves for good
+        {.accepts = false, .age = 60, .joins = false, .leaves = true},
+        {.accepts = false, .age = 30, .joins = false, .leaves = false},
     };
     for (const auto& c : cases) {
         Reset();
@@ -310,10 +327,14 @@ TEST_F(PeopleEvents, AComputerHouseTakesWhomItCanPayOrWhoIsOutstanding) {
         uint8_t best, others;
         bool takes;
     } cases[] = {
-        {100, 10, 10, true},                      // room for two generals, one serves
-        {50, 100, 50, true},                      // room for one and a half, a strong man
-        {50, 99, 51, false}, {0, 150, 50, true},  // outstanding
-        {0, 149, 51, false},
+        // room for two generals, one serves
+        {.kokudaka = 100, .best = 10, .others = 10, .takes = true},
+        // room for one and a half, a strong man
+        {.kokudaka = 50, .best = 100, .others = 50, .takes = true},
+        // outstanding
+        {.kokudaka = 50, .best = 99, .others = 51, .takes = false},
+        {.kokudaka = 0, .best = 150, .others = 50, .takes = true},
+        {.kokudaka = 0, .best = 149, .others = 51, .takes = false},
     };
     for (const auto& c : cases) {
         Reset();

@@ -72,8 +72,10 @@ TEST_F(PlayerDiplomacy, AllianceJudgeAndPower) {
     const struct {
         uint16_t player, judge;
         int power;
-    } kCases[] = {{1000, 3000, 20}, {1000, 0, 20},    {1000, 1000, 10},
-                  {1500, 1000, 12}, {3000, 1000, 20}, {9000, 1000, 20}};
+    } kCases[] = {
+        {.player = 1000, .judge = 3000, .power = 20}, {.player = 1000, .judge = 0, .power = 20},
+        {.player = 1000, .judge = 1000, .power = 10}, {.player = 1500, .judge = 1000, .power = 12},
+        {.player = 3000, .judge = 1000, .power = 20}, {.player = 9000, .judge = 1000, .power = 20}};
     for (const auto& c : kCases) {
         Kuni[0].kokudaka = c.player;
         Kuni[1].kokudaka = c.judge;
@@ -120,8 +122,12 @@ TEST_F(PlayerDiplomacy, SubordinationAndVassalageNeedTheRelation) {
         bool ally, vassalage;
         uint8_t relation;
         bool succeeds;
-    } kCases[] = {{true, false, 61, true},   {true, false, 60, false}, {false, false, 81, true},
-                  {false, false, 80, false}, {false, true, 61, true},  {false, true, 60, false}};
+    } kCases[] = {{.ally = true, .vassalage = false, .relation = 61, .succeeds = true},
+                  {.ally = true, .vassalage = false, .relation = 60, .succeeds = false},
+                  {.ally = false, .vassalage = false, .relation = 81, .succeeds = true},
+                  {.ally = false, .vassalage = false, .relation = 80, .succeeds = false},
+                  {.ally = false, .vassalage = true, .relation = 61, .succeeds = true},
+                  {.ally = false, .vassalage = true, .relation = 60, .succeeds = false}};
     for (const auto& c : kCases) {
         Daim[0].treatyHouses[0] = c.ally ? 2 : kNoHouse;
         Daim[0].treatyKinds[0] = 0;
@@ -150,10 +156,17 @@ TEST_F(PlayerDiplomacy, VassalageCostsEveryOtherHouse) {
 }
 
 TEST_F(PlayerDiplomacy, BreakingATreatyCostsByTheRelation) {
+    // clang-format off
     const struct {
         uint8_t relation;
         int prestigeLossMin, prestigeLossMax, loyaltyLossMin, loyaltyLossMax;
-    } kCases[] = {{30, 0, 0, 0, 0}, {31, 0, 0, 0, 0}, {90, 1, 3, 3, 6}};
+    } kCases[] = {{.relation = 30, .prestigeLossMin = 0, .prestigeLossMax = 0, .loyaltyLossMin = 0,
+                   .loyaltyLossMax = 0},
+                  {.relation = 31, .prestigeLossMin = 0, .prestigeLossMax = 0, .loyaltyLossMin = 0,
+                   .loyaltyLossMax = 0},
+                  {.relation = 90, .prestigeLossMin = 1, .prestigeLossMax = 3, .loyaltyLossMin = 3,
+                   .loyaltyLossMax = 6}};
+    // clang-format on
     for (const auto& c : kCases) {
         SetUp();
         Daim[0].prestige = 10;
@@ -216,9 +229,14 @@ TEST_F(PlayerDiplomacy, CourtTitles) {
         bool rulesCapital;
         int lowest, highest;
     } kCases[] = {
-        {9, 0, false, 1, 4},   {7, 20, false, 0, 0},    {8, 0xFF, false, 0, 0},
-        {25, 0, true, 38, 38}, {25, 21, false, 21, 21}, {12, 39, false, 39, 39},
-        {8, 40, true, 40, 40}, {15, 0, false, 25, 28},
+        {.prestige = 9, .old = 0, .rulesCapital = false, .lowest = 1, .highest = 4},
+        {.prestige = 7, .old = 20, .rulesCapital = false, .lowest = 0, .highest = 0},
+        {.prestige = 8, .old = 0xFF, .rulesCapital = false, .lowest = 0, .highest = 0},
+        {.prestige = 25, .old = 0, .rulesCapital = true, .lowest = 38, .highest = 38},
+        {.prestige = 25, .old = 21, .rulesCapital = false, .lowest = 21, .highest = 21},
+        {.prestige = 12, .old = 39, .rulesCapital = false, .lowest = 39, .highest = 39},
+        {.prestige = 8, .old = 40, .rulesCapital = true, .lowest = 40, .highest = 40},
+        {.prestige = 15, .old = 0, .rulesCapital = false, .lowest = 25, .highest = 28},
     };
     for (const auto& c : kCases) {
         Daim[0].courtTitle = c.old;

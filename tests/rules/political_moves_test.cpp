@@ -53,11 +53,12 @@ TEST_F(PoliticalMovesTest, ToTheGunProvince) {
         uint16_t guns;
         bool moves;
     };
-    for (const Case c : {Case{6, false, true, 0, true},
-                         {2, false, true, 0, false},
-                         {6, true, true, 0, false},
-                         {6, false, false, 0, false},
-                         {6, false, true, 10, false}}) {
+    for (const Case c :
+         {Case{.gunLevel = 6, .target = false, .fit = true, .guns = 0, .moves = true},
+          {.gunLevel = 2, .target = false, .fit = true, .guns = 0, .moves = false},
+          {.gunLevel = 6, .target = true, .fit = true, .guns = 0, .moves = false},
+          {.gunLevel = 6, .target = false, .fit = false, .guns = 0, .moves = false},
+          {.gunLevel = 6, .target = false, .fit = true, .guns = 10, .moves = false}}) {
         SCOPED_TRACE(c.gunLevel * 1000 + c.target * 100 + c.fit * 10 + (c.guns > 0));
         MoveCorpsBetweenCastles(kMover, Gun[kMover].castle, 0);
         Gun[kMover].fatigue = 0;
@@ -91,11 +92,12 @@ TEST_F(PoliticalMovesTest, TowardTheMainTarget) {
         uint16_t to;
         bool acted;
     };
-    for (const Case c : {Case{30, false, true, 5, true},
-                         {60, false, true, 1, true},
-                         {60, true, true, 0, false},
-                         {60, true, false, 0, true},
-                         {20, false, true, 0, false}}) {
+    for (const Case c :
+         {Case{.link = 30, .front = false, .zeroFront = true, .to = 5, .acted = true},
+          {.link = 60, .front = false, .zeroFront = true, .to = 1, .acted = true},
+          {.link = 60, .front = true, .zeroFront = true, .to = 0, .acted = false},
+          {.link = 60, .front = true, .zeroFront = false, .to = 0, .acted = true},
+          {.link = 20, .front = false, .zeroFront = true, .to = 0, .acted = false}}) {
         SCOPED_TRACE(c.link * 100 + c.front * 10 + c.zeroFront);
         for (uint16_t k : {0, 1, 2, 5})
             std::fill(std::begin(Siro[k].links), std::end(Siro[k].links), kNoLink);
@@ -129,7 +131,7 @@ TEST_F(PoliticalMovesTest, ByStrength) {
         bool strongerIn3;
         uint16_t to;
     };
-    for (const Case c : {Case{false, 5}, {true, 8}}) {
+    for (const Case c : {Case{.strongerIn3 = false, .to = 5}, {.strongerIn3 = true, .to = 8}}) {
         SCOPED_TRACE(c.strongerIn3);
         MoveCorpsBetweenCastles(kMover, Gun[kMover].castle, 0);
         Gun[kMover].flags = kCorpsCommitted;

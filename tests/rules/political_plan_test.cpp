@@ -117,8 +117,12 @@ TEST_F(PoliticalPlanTest, TheNumberOfTargetsFollowsKokudakaAndPersonality) {
         uint8_t personality;
         int targets;
     };
-    for (const Case c :
-         {Case{700, 0, 1}, {0, 0, 1}, {1500, 2, 2}, {3999, 1, 4}, {4000, 1, 5}, {9000, 0, 5}}) {
+    for (const Case c : {Case{.kokudaka = 700, .personality = 0, .targets = 1},
+                         {.kokudaka = 0, .personality = 0, .targets = 1},
+                         {.kokudaka = 1500, .personality = 2, .targets = 2},
+                         {.kokudaka = 3999, .personality = 1, .targets = 4},
+                         {.kokudaka = 4000, .personality = 1, .targets = 5},
+                         {.kokudaka = 9000, .personality = 0, .targets = 5}}) {
         SCOPED_TRACE(c.kokudaka * 10 + c.personality);
         H().personality = c.personality;
         H().kokudaka = c.kokudaka;
@@ -138,7 +142,10 @@ TEST_F(PoliticalPlanTest, EligibilityFromTheHouseLevelAndItsBase) {
         uint8_t sentiment;
         bool target;
     };
-    for (const Case c : {Case{0, 10, true}, {1, 10, true}, {2, 10, false}, {2, 50, true}}) {
+    for (const Case c : {Case{.level = 0, .sentiment = 10, .target = true},
+                         {.level = 1, .sentiment = 10, .target = true},
+                         {.level = 2, .sentiment = 10, .target = false},
+                         {.level = 2, .sentiment = 50, .target = true}}) {
         SCOPED_TRACE(c.level * 1000 + c.sentiment);
         H().level = c.level;
         Kuni[0].sentiment = c.sentiment;
@@ -194,7 +201,10 @@ TEST_F(PoliticalPlanTest, NoTargetProvokesTheWeakestNeighbour) {
         uint16_t rivalKokudaka;
         int relation;
     };
-    for (const Case c : {Case{0, 1, 50, 40}, {0, 1, 500, 45}, {2, 0, 50, 47}, {2, 0, 500, 50}}) {
+    for (const Case c : {Case{.personality = 0, .stage = 1, .rivalKokudaka = 50, .relation = 40},
+                         {.personality = 0, .stage = 1, .rivalKokudaka = 500, .relation = 45},
+                         {.personality = 2, .stage = 0, .rivalKokudaka = 50, .relation = 47},
+                         {.personality = 2, .stage = 0, .rivalKokudaka = 500, .relation = 50}}) {
         SCOPED_TRACE(c.personality * 100 + c.stage * 10 + (c.rivalKokudaka > 100));
         Daim[kHouse].relations[kRival] = Daim[kRival].relations[kHouse] = 50;
         H().aiDiplomacyHouses[3] = kRival;
@@ -226,11 +236,14 @@ TEST_F(PoliticalPlanTest, CorpsFitForCampaigns) {
     uint16_t g = 30;
     uint16_t corps = 70;
     const Case cases[] = {
-        {6, 1, 10, 7, true},          // lent
-        {6, 1, 100, kNoHouse, true},  // every general at the cap
-        {5, 2, 85, kNoHouse, true},   // nearly full, in a target province
-        {6, 2, 85, kNoHouse, false},  // the same elsewhere
-        {5, 4, 60, kNoHouse, false},
+        {.castle = 6, .members = 1, .soldiers = 10, .lentBy = 7, .fit = true},  // lent
+        // every general at the cap
+        {.castle = 6, .members = 1, .soldiers = 100, .lentBy = kNoHouse, .fit = true},
+        // nearly full, in a target province
+        {.castle = 5, .members = 2, .soldiers = 85, .lentBy = kNoHouse, .fit = true},
+        // the same elsewhere
+        {.castle = 6, .members = 2, .soldiers = 85, .lentBy = kNoHouse, .fit = false},
+        {.castle = 5, .members = 4, .soldiers = 60, .lentBy = kNoHouse, .fit = false},
     };
     for (const Case& c : cases) {
         for (int m = 0; m < c.members; ++m) {
@@ -277,14 +290,18 @@ TEST_F(PoliticalPlanTest, ReinforcementsNearAndBehindTheFrontFirst) {
         int picked;  // index, -1 none
     };
     const Case cases[] = {
-        {{{20, false, 50}, {10, true, 90}}, 0, 0},  // the front keeps its corps
-        {{{40, false, 50}, {10, true, 90}}, 0, 1},  // farther: fronts too, the strongest
-        {{{60, false, 50}}, 0, 0},
-        {{{60, false, 50}}, 20, -1},
-        {{{75, false, 90}}, 0, -1},
-        {{{25, false, 50}, {35, false, 90}}, 0, 0},  // the weaker one near
-        {{{25, false, 50}, {35, false, 90}}, 5, 0},  // 30 still counts as near
-        {{{25, false, 50}, {35, false, 90}}, 6, 1},
+        // the front keeps its corps
+        {.corps = {{20, false, 50}, {10, true, 90}}, .extra = 0, .picked = 0},
+        // farther: fronts too, the strongest
+        {.corps = {{40, false, 50}, {10, true, 90}}, .extra = 0, .picked = 1},
+        {.corps = {{60, false, 50}}, .extra = 0, .picked = 0},
+        {.corps = {{60, false, 50}}, .extra = 20, .picked = -1},
+        {.corps = {{75, false, 90}}, .extra = 0, .picked = -1},
+        // the weaker one near
+        {.corps = {{25, false, 50}, {35, false, 90}}, .extra = 0, .picked = 0},
+        // 30 still counts as near
+        {.corps = {{25, false, 50}, {35, false, 90}}, .extra = 5, .picked = 0},
+        {.corps = {{25, false, 50}, {35, false, 90}}, .extra = 6, .picked = 1},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
@@ -351,15 +368,15 @@ TEST_F(PoliticalPlanTest, TheAttackDecisionByModeAndPersonality) {
         uint16_t rivalSoldiers;
         bool sent;
     };
-    for (const Case c : {Case{0, 0, 40, true},
-                         {0, 0, 60, false},
-                         {0, 1, 45, false},
-                         {0, 1, 40, true},
-                         {0, 2, 35, true},
-                         {0, 2, 40, false},
-                         {1, 0, 75, true},
-                         {1, 2, 90, false},
-                         {2, 2, 200, true}}) {
+    for (const Case c : {Case{.mode = 0, .personality = 0, .rivalSoldiers = 40, .sent = true},
+                         {.mode = 0, .personality = 0, .rivalSoldiers = 60, .sent = false},
+                         {.mode = 0, .personality = 1, .rivalSoldiers = 45, .sent = false},
+                         {.mode = 0, .personality = 1, .rivalSoldiers = 40, .sent = true},
+                         {.mode = 0, .personality = 2, .rivalSoldiers = 35, .sent = true},
+                         {.mode = 0, .personality = 2, .rivalSoldiers = 40, .sent = false},
+                         {.mode = 1, .personality = 0, .rivalSoldiers = 75, .sent = true},
+                         {.mode = 1, .personality = 2, .rivalSoldiers = 90, .sent = false},
+                         {.mode = 2, .personality = 2, .rivalSoldiers = 200, .sent = true}}) {
         SCOPED_TRACE(c.mode * 1000 + c.personality * 100 + c.rivalSoldiers);
         Gun[kCorps].targetCastle = kNoCastle;
         Soldiers(kRivalCorps, c.rivalSoldiers);

@@ -89,10 +89,11 @@ TEST(EventDamage, ScalesWithinOneAndTheMaxima) {
         int percent;
         uint16_t expected;
     } cases[] = {
-        {500, 1000, 90, 450},
-        {1, 1000, 50, 1},      // kept at least 1
-        {900, 800, 100, 800},  // a value above its maximum comes down to it
-        {0, 1000, 100, 1},
+        {.kokudaka = 500, .kokudakaMax = 1000, .percent = 90, .expected = 450},
+        {.kokudaka = 1, .kokudakaMax = 1000, .percent = 50, .expected = 1},  // kept at least 1
+        // a value above its maximum comes down to it
+        {.kokudaka = 900, .kokudakaMax = 800, .percent = 100, .expected = 800},
+        {.kokudaka = 0, .kokudakaMax = 1000, .percent = 100, .expected = 1},
     };
     for (const auto& c : cases) {
         Kuni[0].kokudaka = c.kokudaka;
@@ -134,74 +135,119 @@ struct BlockCase {
 // the map neutral and the season music back.
 TEST_F(RandomEvents, EachBlockShowsItsPictureAndDoesItsDamage) {
     const BlockCase cases[] = {
-        {"earthquake", RunEarthquake, 0, MusicBadNews, true,
-         [](int p) { return Kuni[p].mine < 50; },
-         [](int p) {
-             EXPECT_TRUE(In(Kuni[p].kokudaka, 350, 500));
-             EXPECT_TRUE(In(Kuni[p].mine, 30, 45));
-             EXPECT_TRUE(In(Siro[p].level, 35, 50));
-             EXPECT_TRUE(In(Siro[p].provisions, 30, 45));
-         }},
-        {"heavy rain", [] { RunHeavyRain(); }, 1, MusicBadNews, true,
-         [](int p) { return Kuni[p].harvestRate < 100; },
-         [](int p) {
-             EXPECT_TRUE(In(Kuni[p].kokudaka, 450, 500));
-             EXPECT_TRUE(In(Kuni[p].harvestRate, 85, 95));
-             EXPECT_TRUE(In(Siro[p].provisions, 35, 45));
-             EXPECT_EQ(Kuni[p].mine, 50);
-             EXPECT_TRUE(SysDat.weatherFlags & 1);
-         }},
-        {"drought", RunDrought, 2, MusicBadNews, true,
-         [](int p) { return Kuni[p].harvestRate < 100; },
-         [](int p) {
-             EXPECT_TRUE(In(Kuni[p].harvestRate, 70, 90));
-             EXPECT_TRUE(In(Siro[p].town, 47, 50));
-             EXPECT_TRUE(In(Gun[320 + p].fatigue, 5, 10));
-             EXPECT_TRUE(SysDat.weatherFlags & 1);
-         }},
-        {"typhoon", RunTyphoon, 3, MusicBadNews, true,
-         [](int p) { return Kuni[p].harvestRate < 100; },
-         [](int p) {
-             EXPECT_TRUE(std::set<int>({1, 2, 5, 8, 9}).count(Kuni[p].region));
-             EXPECT_TRUE(In(Siro[p].town, 40, 45));
-             EXPECT_EQ(Siro[p].islandFlag, 1);
-             EXPECT_TRUE(SysDat.weatherFlags & 2);
-         }},
-        {"heavy snow", RunHeavySnow, 4, MusicBadNews, true,
-         [](int p) { return Siro[p].islandFlag == 1; },
-         [](int p) {
-             EXPECT_TRUE(Kuni[p].region == 0 || Kuni[p].region == 4);
-             EXPECT_EQ(Kuni[p].harvestRate, 100);
-         }},
-        {"bad harvest", [] { RunBadHarvest(); }, 5, MusicBadNews, true,
-         [](int p) { return Kuni[p].harvestRate < 100; },
-         [](int p) {
-             EXPECT_TRUE(In(Kuni[p].harvestRate, 60, 80));
-             EXPECT_EQ(Kuni[p].famineRisk, 1);
-         }},
-        {"good harvest", RunGoodHarvest, 6, MusicGoodNews, true,
-         [](int p) { return Kuni[p].harvestRate > 100; },
-         [](int p) {
-             EXPECT_TRUE(In(Kuni[p].harvestRate, 120, 140));
-             EXPECT_TRUE(In(Siro[p].provisions, 51, 70));
-         }},
-        {"famine", RunFamine, 7, MusicBadNews, false,
-         [](int p) { return Kuni[p].harvestRate < 100; },
-         [](int p) {
-             EXPECT_LT(p, 10);  // only where the risk was
-             EXPECT_TRUE(In(Kuni[p].kokudaka, 400, 450));
-             EXPECT_TRUE(In(Kuni[p].sentiment, 30, 50));
-             EXPECT_TRUE(In(Kuni[p].harvestRate, 80, 90));
-             EXPECT_TRUE(In(Siro[p].town, 30, 40));
-         }},
-        {"epidemic", RunEpidemic, 8, MusicBadNews, false,
-         [](int p) { return Kuni[p].harvestRate < 100; },
-         [](int p) {
-             EXPECT_TRUE(In(Kuni[p].kokudaka, 300, 400));
-             EXPECT_TRUE(In(Siro[p].town, 25, 35));
-             EXPECT_TRUE(In(Busyo[p].soldiers, 70, 90));
-             EXPECT_TRUE(In(Busyo[p].lifespan, 55, 60));
-         }},
+        {.name = "earthquake",
+         .run = RunEarthquake,
+         .picture = 0,
+         .cue = MusicBadNews,
+         .regional = true,
+         .touched = [](int p) { return Kuni[p].mine < 50; },
+         .check =
+             [](int p) {
+                 EXPECT_TRUE(In(Kuni[p].kokudaka, 350, 500));
+                 EXPECT_TRUE(In(Kuni[p].mine, 30, 45));
+                 EXPECT_TRUE(In(Siro[p].level, 35, 50));
+                 EXPECT_TRUE(In(Siro[p].provisions, 30, 45));
+             }},
+        {.name = "heavy rain",
+         .run = [] { RunHeavyRain(); },
+         .picture = 1,
+         .cue = MusicBadNews,
+         .regional = true,
+         .touched = [](int p) { return Kuni[p].harvestRate < 100; },
+         .check =
+             [](int p) {
+                 EXPECT_TRUE(In(Kuni[p].kokudaka, 450, 500));
+                 EXPECT_TRUE(In(Kuni[p].harvestRate, 85, 95));
+                 EXPECT_TRUE(In(Siro[p].provisions, 35, 45));
+                 EXPECT_EQ(Kuni[p].mine, 50);
+                 EXPECT_TRUE(SysDat.weatherFlags & 1);
+             }},
+        {.name = "drought",
+         .run = RunDrought,
+         .picture = 2,
+         .cue = MusicBadNews,
+         .regional = true,
+         .touched = [](int p) { return Kuni[p].harvestRate < 100; },
+         .check =
+             [](int p) {
+                 EXPECT_TRUE(In(Kuni[p].harvestRate, 70, 90));
+                 EXPECT_TRUE(In(Siro[p].town, 47, 50));
+                 EXPECT_TRUE(In(Gun[320 + p].fatigue, 5, 10));
+                 EXPECT_TRUE(SysDat.weatherFlags & 1);
+             }},
+        {.name = "typhoon",
+         .run = RunTyphoon,
+         .picture = 3,
+         .cue = MusicBadNews,
+         .regional = true,
+         .touched = [](int p) { return Kuni[p].harvestRate < 100; },
+         .check =
+             [](int p) {
+                 EXPECT_TRUE(std::set<int>({1, 2, 5, 8, 9}).count(Kuni[p].region));
+                 EXPECT_TRUE(In(Siro[p].town, 40, 45));
+                 EXPECT_EQ(Siro[p].islandFlag, 1);
+                 EXPECT_TRUE(SysDat.weatherFlags & 2);
+             }},
+        {.name = "heavy snow",
+         .run = RunHeavySnow,
+         .picture = 4,
+         .cue = MusicBadNews,
+         .regional = true,
+         .touched = [](int p) { return Siro[p].islandFlag == 1; },
+         .check =
+             [](int p) {
+                 EXPECT_TRUE(Kuni[p].region == 0 || Kuni[p].region == 4);
+                 EXPECT_EQ(Kuni[p].harvestRate, 100);
+             }},
+        {.name = "bad harvest",
+         .run = [] { RunBadHarvest(); },
+         .picture = 5,
+         .cue = MusicBadNews,
+         .regional = true,
+         .touched = [](int p) { return Kuni[p].harvestRate < 100; },
+         .check =
+             [](int p) {
+                 EXPECT_TRUE(In(Kuni[p].harvestRate, 60, 80));
+                 EXPECT_EQ(Kuni[p].famineRisk, 1);
+             }},
+        {.name = "good harvest",
+         .run = RunGoodHarvest,
+         .picture = 6,
+         .cue = MusicGoodNews,
+         .regional = true,
+         .touched = [](int p) { return Kuni[p].harvestRate > 100; },
+         .check =
+             [](int p) {
+                 EXPECT_TRUE(In(Kuni[p].harvestRate, 120, 140));
+                 EXPECT_TRUE(In(Siro[p].provisions, 51, 70));
+             }},
+        {.name = "famine",
+         .run = RunFamine,
+         .picture = 7,
+         .cue = MusicBadNews,
+         .regional = false,
+         .touched = [](int p) { return Kuni[p].harvestRate < 100; },
+         .check =
+             [](int p) {
+                 EXPECT_LT(p, 10);  // only where the risk was
+                 EXPECT_TRUE(In(Kuni[p].kokudaka, 400, 450));
+                 EXPECT_TRUE(In(Kuni[p].sentiment, 30, 50));
+                 EXPECT_TRUE(In(Kuni[p].harvestRate, 80, 90));
+                 EXPECT_TRUE(In(Siro[p].town, 30, 40));
+             }},
+        {.name = "epidemic",
+         .run = RunEpidemic,
+         .picture = 8,
+         .cue = MusicBadNews,
+         .regional = false,
+         .touched = [](int p) { return Kuni[p].harvestRate < 100; },
+         .check =
+             [](int p) {
+                 EXPECT_TRUE(In(Kuni[p].kokudaka, 300, 400));
+                 EXPECT_TRUE(In(Siro[p].town, 25, 35));
+                 EXPECT_TRUE(In(Busyo[p].soldiers, 70, 90));
+                 EXPECT_TRUE(In(Busyo[p].lifespan, 55, 60));
+             }},
     };
     for (const BlockCase& c : cases) {
         SCOPED_TRACE(c.name);

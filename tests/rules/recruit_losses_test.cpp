@@ -17,11 +17,19 @@ TEST_F(RecruitLossesTest, SentimentAndKokudakaFallWithThePool) {
         int minLoss, maxLoss;  // of sentiment
         uint16_t kokudakaAfter;
     };
+    // clang-format off
     const Case cases[] = {
-        {100, 50, 100, 10, 20, 90},  // (20..40) x 100 / 10 x 50 / 1000
-        {100, 5, 400, 4, 4, 60},     // the loss reaches the sentiment: 1 is left
-        {0, 50, 30, 0, 0, 0},        // no kokudaka to weigh the loss by
+        // (20..40) x 100 / 10 x 50 / 1000
+        {.kokudaka = 100, .sentiment = 50, .pool = 100, .minLoss = 10, .maxLoss = 20,
+         .kokudakaAfter = 90},
+        // the loss reaches the sentiment: 1 is left
+        {.kokudaka = 100, .sentiment = 5, .pool = 400, .minLoss = 4, .maxLoss = 4,
+         .kokudakaAfter = 60},
+        // no kokudaka to weigh the loss by
+        {.kokudaka = 0, .sentiment = 50, .pool = 30, .minLoss = 0, .maxLoss = 0,
+         .kokudakaAfter = 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SeedRandom(3);
         Kuni[0].kokudaka = c.kokudaka;

@@ -51,8 +51,9 @@ TEST_F(SeasonCalendar, EraChangesOnItsDateWithEraYearOne) {
 TEST(SoldierCap, RisesFrom1541Until1620) {
     const struct {
         uint16_t year, cap;
-    } cases[] = {{1500, 100}, {1540, 100}, {1541, 105}, {1600, 400},
-                 {1619, 495}, {1620, 500}, {1700, 500}};
+    } cases[] = {{.year = 1500, .cap = 100}, {.year = 1540, .cap = 100}, {.year = 1541, .cap = 105},
+                 {.year = 1600, .cap = 400}, {.year = 1619, .cap = 495}, {.year = 1620, .cap = 500},
+                 {.year = 1700, .cap = 500}};
     for (const auto& c : cases) EXPECT_EQ(SoldierCapForYear(c.year), c.cap) << c.year;
 }
 

@@ -30,7 +30,9 @@ TEST_F(SeasonEconomy, IncomeByDifficulty) {
     const struct {
         uint8_t difficulty;
         uint32_t player, other;
-    } cases[] = {{0, 144, 96}, {1, 120, 120}, {2, 96, 144}};
+    } cases[] = {{.difficulty = 0, .player = 144, .other = 96},
+                 {.difficulty = 1, .player = 120, .other = 120},
+                 {.difficulty = 2, .player = 96, .other = 144}};
     for (const auto& c : cases) {
         SysDat.difficulty = c.difficulty;
         Daim[1].gold = Daim[2].gold = 0;

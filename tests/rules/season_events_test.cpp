@@ -149,297 +149,397 @@ TEST_F(SeasonEvents, EachBlockDoesItsEffect) {
         return [this, picture] { return shown.count(picture) > 0; };
     };
     const EventCase cases[] = {
-        {"peasant uprising with a local leader",
-         [] {
-             Kuni[0].sentiment = 0;
-             Kuni[0].independentFlag = 1;
-             Busyo[300].debutProvince = 0;
-             Busyo[300].debutHouse = kNoHouse;
-             Busyo[300].debutYear = 50;
-             Busyo[300].guns = 400;
-         },
-         RunPeasantUprisings, 9, MusicBadNews, [] { return Busyo[300].corps != kNoCorps; },
-         [] {
-             const uint16_t n = Busyo[300].corps;
-             ASSERT_TRUE(Independent(n));
-             EXPECT_EQ(Gun[n].castle, 1);  // the castle of house 1 without garrison
-             EXPECT_EQ(Siro[1].owner, kNoHouse);
-             EXPECT_EQ(Siro[1].independentId, n - kIndependentCorpsFirst);
-             EXPECT_TRUE(In(Siro[1].level, 21, 25));
-             EXPECT_EQ(Busyo[300].soldiers, 100);  // a third of the kokudaka
-             EXPECT_EQ(Busyo[300].guns, 100);      // only limited by the soldiers
-             EXPECT_EQ(Busyo[300].stipend, 0);
-             EXPECT_TRUE(In(Kuni[0].sentiment, 1, 10));
-         }},
-        {"Ikko-ikki at full strength",
-         [] {
-             SysDat.year = 1566;
-             Castle(30, kLord, 20);
-             Castle(31, kLord, 20);
-             Corps(69, kLord, 30, {109});
-             Kuni[15].sentiment = 0;
-             Kuni[15].gunLevel = 3;
-             SysDat.ikkoLeader = 404;
-             for (uint16_t g = 400; g < 404; ++g) {
-                 std::memcpy(Busyo[g].name, " 一向一揆   ", 12);
-                 Busyo[g].status = 2;
-             }
-         },
-         RunIkkoIkki, 10, MusicBadNews, [] { return Siro[31].owner == kNoHouse; },
-         [] {
-             const uint16_t n = Busyo[404].corps;
-             ASSERT_TRUE(Independent(n));
-             EXPECT_EQ(Gun[n].members[0], 404);
-             EXPECT_EQ(Gun[n].members[1], 400);
-             EXPECT_EQ(Gun[n].members[3], 402);  // strength 4 in 1566: four members
-             EXPECT_EQ(Busyo[403].corps, kNoCorps);
-             EXPECT_EQ(Busyo[400].guns, 2);  // gun level 3 - 1
-             EXPECT_EQ(Siro[31].provisions, 100);
-             EXPECT_EQ(Siro[31].independentId, n - kIndependentCorpsFirst);
-             EXPECT_TRUE(In(Kuni[15].harvestRate, 70, 90));
-             EXPECT_TRUE(In(Busyo[109].soldiers, 80, 90));
-         }},
-        {"mine found", [] {}, RunMineFound, 11, MusicGoodNews, shownPicture(11),
-         [] {
-             int found = 0;
-             for (const KuniData& k : Kuni) {
-                 if (k.mineMax == 100) continue;
-                 ++found;
-                 EXPECT_EQ(k.mineMax, 110);
-                 EXPECT_EQ(k.mine, 60);
-             }
-             EXPECT_TRUE(In(found, 1, 3));
-         }},
-        {"foreign ship", [] { SysDat.year = 1600; }, RunForeignShip, 12, MusicGoodNews,
-         shownPicture(12),
-         [] {
-             const std::set<int> ports = {61, 60, 63, 67, 18, 37, 39, 52, 53, 58, 59,
-                                          64, 65, 66, 7,  11, 12, 13, 14, 15, 16};
-             for (int p = 0; p < kKuniCount; ++p) {
-                 if (Kuni[p].gunLevel == 1) continue;
-                 EXPECT_TRUE(ports.count(p)) << p;
-                 EXPECT_EQ(Siro[2 * p].town, 51);
-                 EXPECT_TRUE(In(Siro[2 * p].townMax, 101, 105));
-             }
-             EXPECT_TRUE(In(Busyo[0].guns, 10, 15));  // province 10 is no port
-         }},
-        {"castle building",
-         [] {
-             Siro[9].levelMax = 1;
-             Siro[9].level = 1;
-             Daim[kPlayer].head = kNoGeneral;  // only house 1 lives
-         },
-         RunCastleBuilding, 13, MusicGoodNews, shownPicture(13),
-         [] {
-             EXPECT_EQ(Siro[0].level, 21);
-             EXPECT_TRUE(In(Siro[0].levelMax, 41, 43));
-             EXPECT_EQ(Siro[9].levelMax, 1);
-             EXPECT_EQ(Siro[20].level, 20);
-             Daim[kPlayer].head = kPlayerHead;
-         }},
-        {"court envoy",
-         [] {
-             Daim[kLord].courtTitle = 20;
-             Daim[kThird].head = kThirdHead;  // a head in no corps gets no envoy
-         },
-         RunCourtEnvoy, 14, MusicGoodNews, shownPicture(14),
-         [] {
-             for (uint8_t h : {kPlayer, kLord}) {
-                 EXPECT_EQ(uint32_t(Daim[h].gold), 750u);
-                 EXPECT_EQ(Daim[h].prestige, 6);
-                 EXPECT_EQ(Daim[h].courtTitle, 0);  // any title below prestige 9
-             }
-             EXPECT_EQ(Daim[kPlayer].relations[kLord], 52);  // + 1 from each envoy
-             EXPECT_EQ(Daim[kLord].relations[kThird], 51);
-             EXPECT_EQ(uint32_t(Daim[kThird].gold), 1000u);
-             Daim[kThird].head = kNoGeneral;
-         }},
-        {"shogun's refuge",
-         [] {
-             SysDat.year = 1565;
-             SysDat.shogunHouse = kThird;
-             SysDat.shogun = 500;
-             for (int i = 0; i < 3; ++i) SysDat.shogunRetainers[i] = uint16_t(501 + i);
-             for (uint16_t g = 500; g < 504; ++g) Busyo[g].debutYear = 60;
-         },
-         RunShogunRefuge, 15, MusicGoodNews, shownPicture(15),
-         [] {
-             const uint16_t s = Busyo[500].corps, r = Busyo[501].corps;
-             ASSERT_TRUE(In(s, 64, 319));
-             ASSERT_TRUE(In(r, 64, 319));
-             EXPECT_EQ(Gun[s].flags, 0x80);
-             EXPECT_EQ(Gun[r].flags, 0);
-             EXPECT_EQ(Gun[r].members[2], 503);
-             EXPECT_EQ(Gun[s].castle, 0);  // beside the largest house's head
-             EXPECT_EQ(Siro[0].garrison[2], r);
-             EXPECT_NE(FindDaimyoCorpsSlot(kLord, s), kNotFound);
-             for (uint16_t g = 500; g < 504; ++g) EXPECT_EQ(Busyo[g].debutYear, 50);
-             EXPECT_EQ(uint32_t(Daim[kLord].gold), 500u);
-             EXPECT_EQ(Daim[kLord].prestige, 7);
-             EXPECT_EQ(Daim[kPlayer].relations[kLord], 55);
-         }},
-        {"mutiny of a corps",
-         [] {
-             Daim[kLord].level = 0;
-             Busyo[101].loyalty = 0;
-             Busyo[101].guns = 0;
-             Kuni[1].independentFlag = 1;
-         },
-         RunMutiny, 16, MusicBadNews, [] { return Independent(Busyo[101].corps); },
-         [] {
-             const uint16_t n = Busyo[101].corps;
-             EXPECT_EQ(Gun[n].castle, 3);
-             EXPECT_EQ(Siro[3].owner, kNoHouse);
-             EXPECT_EQ(Siro[2].garrison[0], kNoCorps);
-             EXPECT_EQ(FindDaimyoCorpsSlot(kLord, 65), kNotFound);
-             EXPECT_EQ(Busyo[101].guns, 3);  // (1560 - 1546) / 5 + 1
-             EXPECT_EQ(Gun[65].members[0], kNoGeneral);
-         }},
-        {"mutiny of a member",
-         [] {
-             Daim[kLord].level = 0;
-             Busyo[102].loyalty = 200;
-             Gun[66].members[1] = 105;
-             Busyo[105].corps = 66;
-             Busyo[105].loyalty = 0;
-             Kuni[2].independentFlag = 1;
-         },
-         RunMutiny, 16, MusicBadNews, [] { return Independent(Busyo[105].corps); },
-         [] {
-             EXPECT_EQ(Gun[66].members[0], 102);
-             EXPECT_EQ(Gun[66].members[1], kNoGeneral);
-             EXPECT_EQ(Gun[Busyo[105].corps].castle, 5);
-             EXPECT_EQ(Siro[5].owner, kNoHouse);
-         }},
-        {"physician", [] {}, RunPhysicianVisit, 17, MusicGoodNews, shownPicture(17),
-         [] {
-             int taught = 0;
-             for (const BusyoData& b : Busyo) {
-                 if (b.lifespan == 70) continue;
-                 ++taught;
-                 EXPECT_TRUE(In(b.lifespan, 72, 77));
-             }
-             EXPECT_EQ(taught, 1);
-         }},
-        {"defection in its own castle",
-         [] {
-             Daim[kLord].level = 0;
-             Gun[65].flags = 0x80;
-             Busyo[101].loyalty = 0;
-         },
-         RunDefection, 18, MusicBadNews, shownPicture(18),
-         [] {
-             EXPECT_TRUE(Independent(Busyo[101].corps));
-             EXPECT_EQ(Gun[Busyo[101].corps].flags, 0);
-             EXPECT_EQ(Siro[2].owner, kNoHouse);
-             EXPECT_EQ(Siro[2].level, 25);
-             EXPECT_EQ(Siro[2].provisions, 100);
-             EXPECT_EQ(Kuni[1].independentFlag, 1);
-         }},
-        {"defection beside a family corps",
-         [] {
-             Daim[kLord].level = 0;
-             Gun[65].flags = 0x80;
-             Busyo[101].loyalty = 0;
-             Corps(70, kLord, 2, {106});
-             Busyo[106].status = 1;
-             Corps(71, kLord, 3, {107});
-         },
-         RunDefection, 18, MusicBadNews, shownPicture(18),
-         [] {
-             const uint16_t n = Busyo[101].corps;
-             EXPECT_TRUE(Independent(n));
-             EXPECT_EQ(Gun[n].castle, 3);
-             EXPECT_TRUE(Independent(Busyo[107].corps));
-             EXPECT_EQ(Siro[3].owner, kNoHouse);
-             EXPECT_EQ(Busyo[106].corps, 70);
-             EXPECT_EQ(Siro[2].owner, kLord);
-             EXPECT_EQ(Siro[2].garrison[0], 70);
-         }},
-        {"independence",
-         [] {
-             Daim[kThird].head = kThirdHead;
-             Corps(72, kThird, 40, {kThirdHead});
-             Castle(40, kThird);
-             Daim[kThird].overlord = kLord;
-             Daim[kThird].kokudaka = 2000;
-             Daim[kLord].treatyHouses[0] = kThird;
-             Daim[kLord].treatyKinds[0] = 1;
-             Daim[kPlayer].overlord = kLord;  // the player's house never breaks away here
-         },
-         RunIndependence, 19, MusicBadNews, shownPicture(19),
-         [] {
-             EXPECT_EQ(Daim[kThird].overlord, kThird);
-             EXPECT_EQ(Daim[kLord].treatyHouses[0], 0xFF);
-             EXPECT_TRUE(In(Daim[kThird].relations[kLord], 40, 45));
-             EXPECT_EQ(Daim[kLord].relations[kThird], Daim[kThird].relations[kLord]);
-             EXPECT_TRUE(In(Daim[kThird].relations[kPlayer], 45, 50));
-             EXPECT_EQ(Daim[kPlayer].overlord, kLord);
-         }},
-        {"restoration",
-         [] {
-             RestorationWaits();
-             Kuni[1].ruler = kLord;
-         },
-         RunRestoration, 20, MusicBadNews, [] { return Daim[kThird].head == 210; },
-         [] {
-             const uint16_t n = Busyo[210].corps;
-             ASSERT_TRUE(In(n, 64, 319));
-             EXPECT_EQ(Gun[n].castle, 3);
-             EXPECT_EQ(Siro[3].owner, kThird);
-             EXPECT_EQ(Siro[3].level, 25);
-             EXPECT_EQ(Siro[3].provisions, 100);
-             EXPECT_EQ(Siro[2].owner, kLord);  // a garrisoned neighbour stays
-             EXPECT_EQ(Busyo[210].soldiers, 100);
-             EXPECT_EQ(Busyo[210].guns, 3);
-             EXPECT_NE(FindDaimyoCorpsSlot(kThird, n), kNotFound);
-         }},
-        {"house trouble",
-         [] {
-             Busyo[kLordHead].age = 60;
-             Busyo[kLordHead].military = Busyo[kLordHead].intellect = 10;
-             Daim[kLord].family[1] = 108;
-             Busyo[108].status = 1;
-             Busyo[108].politics = 90;
-             Corps(73, kLord, 6, {108});
-         },
-         RunHouseTrouble, 21, MusicBadNews, [] { return Daim[kLord].head == 108; },
-         [] {
-             EXPECT_EQ(Daim[kLord].family[0], 108);
-             EXPECT_EQ(Daim[kLord].family[1], kLordHead);
-             EXPECT_EQ(Busyo[kLordHead].status, 1);
-             EXPECT_TRUE(In(Busyo[kLordHead].age, 18, 38));  // a new family member
-             EXPECT_TRUE(In(Busyo[101].loyalty, 70, 79));
-             EXPECT_EQ(Busyo[108].loyalty, 80);
-             EXPECT_TRUE(In(Daim[kLord].relations[kPlayer], 45, 49));
-         }},
-        {"sword master", [] {}, RunSwordMasterVisit, 22, MusicGoodNews, shownPicture(22),
-         [] {
-             for (const BusyoData& b : Busyo)
-                 EXPECT_TRUE(b.military == 50 || In(b.military, 51, 55));
-         }},
-        {"military lecture", [] {}, RunMilitaryLecture, 23, MusicGoodNews, shownPicture(23),
-         [] {
-             for (const BusyoData& b : Busyo)
-                 EXPECT_TRUE(b.intellect == 50 || In(b.intellect, 51, 55));
-         }},
-        {"books", [] {}, RunBooksArrive, 24, MusicGoodNews, shownPicture(24),
-         [] {
-             for (const BusyoData& b : Busyo)
-                 EXPECT_TRUE(b.politics == 50 || In(b.politics, 51, 55));
-         }},
-        {"mine exhausted",
-         [] {
-             for (KuniData& k : Kuni) k.mineMax = k.mine = 15;
-         },
-         RunMineExhausted, 25, MusicBadNews, shownPicture(25),
-         [] {
-             for (const KuniData& k : Kuni) {
-                 if (k.mineMax == 15) continue;
-                 EXPECT_EQ(k.mineMax, 5);  // less by at least 10
-                 EXPECT_EQ(k.mine, 5);
-             }
-         }},
+        {.name = "peasant uprising with a local leader",
+         .setup =
+             [] {
+                 Kuni[0].sentiment = 0;
+                 Kuni[0].independentFlag = 1;
+                 Busyo[300].debutProvince = 0;
+                 Busyo[300].debutHouse = kNoHouse;
+                 Busyo[300].debutYear = 50;
+                 Busyo[300].guns = 400;
+             },
+         .run = RunPeasantUprisings,
+         .picture = 9,
+         .cue = MusicBadNews,
+         .done = [] { return Busyo[300].corps != kNoCorps; },
+         .check =
+             [] {
+                 const uint16_t n = Busyo[300].corps;
+                 ASSERT_TRUE(Independent(n));
+                 EXPECT_EQ(Gun[n].castle, 1);  // the castle of house 1 without garrison
+                 EXPECT_EQ(Siro[1].owner, kNoHouse);
+                 EXPECT_EQ(Siro[1].independentId, n - kIndependentCorpsFirst);
+                 EXPECT_TRUE(In(Siro[1].level, 21, 25));
+                 EXPECT_EQ(Busyo[300].soldiers, 100);  // a third of the kokudaka
+                 EXPECT_EQ(Busyo[300].guns, 100);      // only limited by the soldiers
+                 EXPECT_EQ(Busyo[300].stipend, 0);
+                 EXPECT_TRUE(In(Kuni[0].sentiment, 1, 10));
+             }},
+        {.name = "Ikko-ikki at full strength",
+         .setup =
+             [] {
+                 SysDat.year = 1566;
+                 Castle(30, kLord, 20);
+                 Castle(31, kLord, 20);
+                 Corps(69, kLord, 30, {109});
+                 Kuni[15].sentiment = 0;
+                 Kuni[15].gunLevel = 3;
+                 SysDat.ikkoLeader = 404;
+                 for (uint16_t g = 400; g < 404; ++g) {
+                     std::memcpy(Busyo[g].name, " 一向一揆   ", 12);
+                     Busyo[g].status = 2;
+                 }
+             },
+         .run = RunIkkoIkki,
+         .picture = 10,
+         .cue = MusicBadNews,
+         .done = [] { return Siro[31].owner == kNoHouse; },
+         .check =
+             [] {
+                 const uint16_t n = Busyo[404].corps;
+                 ASSERT_TRUE(Independent(n));
+                 EXPECT_EQ(Gun[n].members[0], 404);
+                 EXPECT_EQ(Gun[n].members[1], 400);
+                 EXPECT_EQ(Gun[n].members[3], 402);  // strength 4 in 1566: four members
+                 EXPECT_EQ(Busyo[403].corps, kNoCorps);
+                 EXPECT_EQ(Busyo[400].guns, 2);  // gun level 3 - 1
+                 EXPECT_EQ(Siro[31].provisions, 100);
+                 EXPECT_EQ(Siro[31].independentId, n - kIndependentCorpsFirst);
+                 EXPECT_TRUE(In(Kuni[15].harvestRate, 70, 90));
+                 EXPECT_TRUE(In(Busyo[109].soldiers, 80, 90));
+             }},
+        {.name = "mine found",
+         .setup = [] {},
+         .run = RunMineFound,
+         .picture = 11,
+         .cue = MusicGoodNews,
+         .done = shownPicture(11),
+         .check =
+             [] {
+                 int found = 0;
+                 for (const KuniData& k : Kuni) {
+                     if (k.mineMax == 100) continue;
+                     ++found;
+                     EXPECT_EQ(k.mineMax, 110);
+                     EXPECT_EQ(k.mine, 60);
+                 }
+                 EXPECT_TRUE(In(found, 1, 3));
+             }},
+        {.name = "foreign ship",
+         .setup = [] { SysDat.year = 1600; },
+         .run = RunForeignShip,
+         .picture = 12,
+         .cue = MusicGoodNews,
+         .done = shownPicture(12),
+         .check =
+             [] {
+                 const std::set<int> ports = {61, 60, 63, 67, 18, 37, 39, 52, 53, 58, 59,
+                                              64, 65, 66, 7,  11, 12, 13, 14, 15, 16};
+                 for (int p = 0; p < kKuniCount; ++p) {
+                     if (Kuni[p].gunLevel == 1) continue;
+                     EXPECT_TRUE(ports.count(p)) << p;
+                     EXPECT_EQ(Siro[2 * p].town, 51);
+                     EXPECT_TRUE(In(Siro[2 * p].townMax, 101, 105));
+                 }
+                 EXPECT_TRUE(In(Busyo[0].guns, 10, 15));  // province 10 is no port
+             }},
+        {.name = "castle building",
+         .setup =
+             [] {
+                 Siro[9].levelMax = 1;
+                 Siro[9].level = 1;
+                 Daim[kPlayer].head = kNoGeneral;  // only house 1 lives
+             },
+         .run = RunCastleBuilding,
+         .picture = 13,
+         .cue = MusicGoodNews,
+         .done = shownPicture(13),
+         .check =
+             [] {
+                 EXPECT_EQ(Siro[0].level, 21);
+                 EXPECT_TRUE(In(Siro[0].levelMax, 41, 43));
+                 EXPECT_EQ(Siro[9].levelMax, 1);
+                 EXPECT_EQ(Siro[20].level, 20);
+                 Daim[kPlayer].head = kPlayerHead;
+             }},
+        {.name = "court envoy",
+         .setup =
+             [] {
+                 Daim[kLord].courtTitle = 20;
+                 Daim[kThird].head = kThirdHead;  // a head in no corps gets no envoy
+             },
+         .run = RunCourtEnvoy,
+         .picture = 14,
+         .cue = MusicGoodNews,
+         .done = shownPicture(14),
+         .check =
+             [] {
+                 for (uint8_t h : {kPlayer, kLord}) {
+                     EXPECT_EQ(uint32_t(Daim[h].gold), 750u);
+                     EXPECT_EQ(Daim[h].prestige, 6);
+                     EXPECT_EQ(Daim[h].courtTitle, 0);  // any title below prestige 9
+                 }
+                 EXPECT_EQ(Daim[kPlayer].relations[kLord], 52);  // + 1 from each envoy
+                 EXPECT_EQ(Daim[kLord].relations[kThird], 51);
+                 EXPECT_EQ(uint32_t(Daim[kThird].gold), 1000u);
+                 Daim[kThird].head = kNoGeneral;
+             }},
+        {.name = "shogun's refuge",
+         .setup =
+             [] {
+                 SysDat.year = 1565;
+                 SysDat.shogunHouse = kThird;
+                 SysDat.shogun = 500;
+                 for (int i = 0; i < 3; ++i) SysDat.shogunRetainers[i] = uint16_t(501 + i);
+                 for (uint16_t g = 500; g < 504; ++g) Busyo[g].debutYear = 60;
+             },
+         .run = RunShogunRefuge,
+         .picture = 15,
+         .cue = MusicGoodNews,
+         .done = shownPicture(15),
+         .check =
+             [] {
+                 const uint16_t s = Busyo[500].corps, r = Busyo[501].corps;
+                 ASSERT_TRUE(In(s, 64, 319));
+                 ASSERT_TRUE(In(r, 64, 319));
+                 EXPECT_EQ(Gun[s].flags, 0x80);
+                 EXPECT_EQ(Gun[r].flags, 0);
+                 EXPECT_EQ(Gun[r].members[2], 503);
+                 EXPECT_EQ(Gun[s].castle, 0);  // beside the largest house's head
+                 EXPECT_EQ(Siro[0].garrison[2], r);
+                 EXPECT_NE(FindDaimyoCorpsSlot(kLord, s), kNotFound);
+                 for (uint16_t g = 500; g < 504; ++g) EXPECT_EQ(Busyo[g].debutYear, 50);
+                 EXPECT_EQ(uint32_t(Daim[kLord].gold), 500u);
+                 EXPECT_EQ(Daim[kLord].prestige, 7);
+                 EXPECT_EQ(Daim[kPlayer].relations[kLord], 55);
+             }},
+        {.name = "mutiny of a corps",
+         .setup =
+             [] {
+                 Daim[kLord].level = 0;
+                 Busyo[101].loyalty = 0;
+                 Busyo[101].guns = 0;
+                 Kuni[1].independentFlag = 1;
+             },
+         .run = RunMutiny,
+         .picture = 16,
+         .cue = MusicBadNews,
+         .done = [] { return Independent(Busyo[101].corps); },
+         .check =
+             [] {
+                 const uint16_t n = Busyo[101].corps;
+                 EXPECT_EQ(Gun[n].castle, 3);
+                 EXPECT_EQ(Siro[3].owner, kNoHouse);
+                 EXPECT_EQ(Siro[2].garrison[0], kNoCorps);
+                 EXPECT_EQ(FindDaimyoCorpsSlot(kLord, 65), kNotFound);
+                 EXPECT_EQ(Busyo[101].guns, 3);  // (1560 - 1546) / 5 + 1
+                 EXPECT_EQ(Gun[65].members[0], kNoGeneral);
+             }},
+        {.name = "mutiny of a member",
+         .setup =
+             [] {
+                 Daim[kLord].level = 0;
+                 Busyo[102].loyalty = 200;
+                 Gun[66].members[1] = 105;
+                 Busyo[105].corps = 66;
+                 Busyo[105].loyalty = 0;
+                 Kuni[2].independentFlag = 1;
+             },
+         .run = RunMutiny,
+         .picture = 16,
+         .cue = MusicBadNews,
+         .done = [] { return Independent(Busyo[105].corps); },
+         .check =
+             [] {
+                 EXPECT_EQ(Gun[66].members[0], 102);
+                 EXPECT_EQ(Gun[66].members[1], kNoGeneral);
+                 EXPECT_EQ(Gun[Busyo[105].corps].castle, 5);
+                 EXPECT_EQ(Siro[5].owner, kNoHouse);
+             }},
+        {.name = "physician",
+         .setup = [] {},
+         .run = RunPhysicianVisit,
+         .picture = 17,
+         .cue = MusicGoodNews,
+         .done = shownPicture(17),
+         .check =
+             [] {
+                 int taught = 0;
+                 for (const BusyoData& b : Busyo) {
+                     if (b.lifespan == 70) continue;
+                     ++taught;
+                     EXPECT_TRUE(In(b.lifespan, 72, 77));
+                 }
+                 EXPECT_EQ(taught, 1);
+             }},
+        {.name = "defection in its own castle",
+         .setup =
+             [] {
+                 Daim[kLord].level = 0;
+                 Gun[65].flags = 0x80;
+                 Busyo[101].loyalty = 0;
+             },
+         .run = RunDefection,
+         .picture = 18,
+         .cue = MusicBadNews,
+         .done = shownPicture(18),
+         .check =
+             [] {
+                 EXPECT_TRUE(Independent(Busyo[101].corps));
+                 EXPECT_EQ(Gun[Busyo[101].corps].flags, 0);
+                 EXPECT_EQ(Siro[2].owner, kNoHouse);
+                 EXPECT_EQ(Siro[2].level, 25);
+                 EXPECT_EQ(Siro[2].provisions, 100);
+                 EXPECT_EQ(Kuni[1].independentFlag, 1);
+             }},
+        {.name = "defection beside a family corps",
+         .setup =
+             [] {
+                 Daim[kLord].level = 0;
+                 Gun[65].flags = 0x80;
+                 Busyo[101].loyalty = 0;
+                 Corps(70, kLord, 2, {106});
+                 Busyo[106].status = 1;
+                 Corps(71, kLord, 3, {107});
+             },
+         .run = RunDefection,
+         .picture = 18,
+         .cue = MusicBadNews,
+         .done = shownPicture(18),
+         .check =
+             [] {
+                 const uint16_t n = Busyo[101].corps;
+                 EXPECT_TRUE(Independent(n));
+                 EXPECT_EQ(Gun[n].castle, 3);
+                 EXPECT_TRUE(Independent(Busyo[107].corps));
+                 EXPECT_EQ(Siro[3].owner, kNoHouse);
+                 EXPECT_EQ(Busyo[106].corps, 70);
+                 EXPECT_EQ(Siro[2].owner, kLord);
+                 EXPECT_EQ(Siro[2].garrison[0], 70);
+             }},
+        {.name = "independence",
+         .setup =
+             [] {
+                 Daim[kThird].head = kThirdHead;
+                 Corps(72, kThird, 40, {kThirdHead});
+                 Castle(40, kThird);
+                 Daim[kThird].overlord = kLord;
+                 Daim[kThird].kokudaka = 2000;
+                 Daim[kLord].treatyHouses[0] = kThird;
+                 Daim[kLord].treatyKinds[0] = 1;
+                 Daim[kPlayer].overlord = kLord;  // the player's house never breaks away here
+             },
+         .run = RunIndependence,
+         .picture = 19,
+         .cue = MusicBadNews,
+         .done = shownPicture(19),
+         .check =
+             [] {
+                 EXPECT_EQ(Daim[kThird].overlord, kThird);
+                 EXPECT_EQ(Daim[kLord].treatyHouses[0], 0xFF);
+                 EXPECT_TRUE(In(Daim[kThird].relations[kLord], 40, 45));
+                 EXPECT_EQ(Daim[kLord].relations[kThird], Daim[kThird].relations[kLord]);
+                 EXPECT_TRUE(In(Daim[kThird].relations[kPlayer], 45, 50));
+                 EXPECT_EQ(Daim[kPlayer].overlord, kLord);
+             }},
+        {.name = "restoration",
+         .setup =
+             [] {
+                 RestorationWaits();
+                 Kuni[1].ruler = kLord;
+             },
+         .run = RunRestoration,
+         .picture = 20,
+         .cue = MusicBadNews,
+         .done = [] { return Daim[kThird].head == 210; },
+         .check =
+             [] {
+                 const uint16_t n = Busyo[210].corps;
+                 ASSERT_TRUE(In(n, 64, 319));
+                 EXPECT_EQ(Gun[n].castle, 3);
+                 EXPECT_EQ(Siro[3].owner, kThird);
+                 EXPECT_EQ(Siro[3].level, 25);
+                 EXPECT_EQ(Siro[3].provisions, 100);
+                 EXPECT_EQ(Siro[2].owner, kLord);  // a garrisoned neighbour stays
+                 EXPECT_EQ(Busyo[210].soldiers, 100);
+                 EXPECT_EQ(Busyo[210].guns, 3);
+                 EXPECT_NE(FindDaimyoCorpsSlot(kThird, n), kNotFound);
+             }},
+        {.name = "house trouble",
+         .setup =
+             [] {
+                 Busyo[kLordHead].age = 60;
+                 Busyo[kLordHead].military = Busyo[kLordHead].intellect = 10;
+                 Daim[kLord].family[1] = 108;
+                 Busyo[108].status = 1;
+                 Busyo[108].politics = 90;
+                 Corps(73, kLord, 6, {108});
+             },
+         .run = RunHouseTrouble,
+         .picture = 21,
+         .cue = MusicBadNews,
+         .done = [] { return Daim[kLord].head == 108; },
+         .check =
+             [] {
+                 EXPECT_EQ(Daim[kLord].family[0], 108);
+                 EXPECT_EQ(Daim[kLord].family[1], kLordHead);
+                 EXPECT_EQ(Busyo[kLordHead].status, 1);
+                 EXPECT_TRUE(In(Busyo[kLordHead].age, 18, 38));  // a new family member
+                 EXPECT_TRUE(In(Busyo[101].loyalty, 70, 79));
+                 EXPECT_EQ(Busyo[108].loyalty, 80);
+                 EXPECT_TRUE(In(Daim[kLord].relations[kPlayer], 45, 49));
+             }},
+        {.name = "sword master",
+         .setup = [] {},
+         .run = RunSwordMasterVisit,
+         .picture = 22,
+         .cue = MusicGoodNews,
+         .done = shownPicture(22),
+         .check =
+             [] {
+                 for (const BusyoData& b : Busyo)
+                     EXPECT_TRUE(b.military == 50 || In(b.military, 51, 55));
+             }},
+        {.name = "military lecture",
+         .setup = [] {},
+         .run = RunMilitaryLecture,
+         .picture = 23,
+         .cue = MusicGoodNews,
+         .done = shownPicture(23),
+         .check =
+             [] {
+                 for (const BusyoData& b : Busyo)
+                     EXPECT_TRUE(b.intellect == 50 || In(b.intellect, 51, 55));
+             }},
+        {.name = "books",
+         .setup = [] {},
+         .run = RunBooksArrive,
+         .picture = 24,
+         .cue = MusicGoodNews,
+         .done = shownPicture(24),
+         .check =
+             [] {
+                 for (const BusyoData& b : Busyo)
+                     EXPECT_TRUE(b.politics == 50 || In(b.politics, 51, 55));
+             }},
+        {.name = "mine exhausted",
+         .setup =
+             [] {
+                 for (KuniData& k : Kuni) k.mineMax = k.mine = 15;
+             },
+         .run = RunMineExhausted,
+         .picture = 25,
+         .cue = MusicBadNews,
+         .done = shownPicture(25),
+         .check =
+             [] {
+                 for (const KuniData& k : Kuni) {
+                     if (k.mineMax == 15) continue;
+                     EXPECT_EQ(k.mineMax, 5);  // less by at least 10
+                     EXPECT_EQ(k.mine, 5);
+                 }
+             }},
     };
     for (const EventCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -479,22 +579,61 @@ TEST_F(SeasonEvents, SentimentAndYearGateTheBlocks) {
         int picture;
         bool ever;
     } cases[] = {
-        {"content province", [] { Kuni[0].sentiment = 60; }, RunPeasantUprisings, 9, false},
-        {"restless province", [] { Kuni[0].sentiment = 59; }, RunPeasantUprisings, 9, true},
-        {"Ikko-ikki in 1549", [] { ikkoIn(1549); }, RunIkkoIkki, 10, false},
-        {"Ikko-ikki in 1550, strength 0", [] { ikkoIn(1550); }, RunIkkoIkki, 10, false},
-        {"Ikko-ikki in 1551", [] { ikkoIn(1551); }, RunIkkoIkki, 10, true},
-        {"Ikko-ikki in 1586", [] { ikkoIn(1586); }, RunIkkoIkki, 10, false},
+        {.name = "content province",
+         .setup = [] { Kuni[0].sentiment = 60; },
+         .run = RunPeasantUprisings,
+         .picture = 9,
+         .ever = false},
+        {.name = "restless province",
+         .setup = [] { Kuni[0].sentiment = 59; },
+         .run = RunPeasantUprisings,
+         .picture = 9,
+         .ever = true},
+        {.name = "Ikko-ikki in 1549",
+         .setup = [] { ikkoIn(1549); },
+         .run = RunIkkoIkki,
+         .picture = 10,
+         .ever = false},
+        {.name = "Ikko-ikki in 1550, strength 0",
+         .setup = [] { ikkoIn(1550); },
+         .run = RunIkkoIkki,
+         .picture = 10,
+         .ever = false},
+        {.name = "Ikko-ikki in 1551",
+         .setup = [] { ikkoIn(1551); },
+         .run = RunIkkoIkki,
+         .picture = 10,
+         .ever = true},
+        {.name = "Ikko-ikki in 1586",
+         .setup = [] { ikkoIn(1586); },
+         .run = RunIkkoIkki,
+         .picture = 10,
+         .ever = false},
         // The ruler recorded for the province decides, not the castles' owners.
-        {"restoration without a recorded ruler", RestorationWaits, RunRestoration, 20, false},
-        {"restoration under a recorded ruler",
-         [] {
-             RestorationWaits();
-             Kuni[1].ruler = kLord;
-         },
-         RunRestoration, 20, true},
-        {"foreign ship in 1545", [] { SysDat.year = 1545; }, RunForeignShip, 12, false},
-        {"foreign ship in 1546", [] { SysDat.year = 1546; }, RunForeignShip, 12, true},
+        {.name = "restoration without a recorded ruler",
+         .setup = RestorationWaits,
+         .run = RunRestoration,
+         .picture = 20,
+         .ever = false},
+        {.name = "restoration under a recorded ruler",
+         .setup =
+             [] {
+                 RestorationWaits();
+                 Kuni[1].ruler = kLord;
+             },
+         .run = RunRestoration,
+         .picture = 20,
+         .ever = true},
+        {.name = "foreign ship in 1545",
+         .setup = [] { SysDat.year = 1545; },
+         .run = RunForeignShip,
+         .picture = 12,
+         .ever = false},
+        {.name = "foreign ship in 1546",
+         .setup = [] { SysDat.year = 1546; },
+         .run = RunForeignShip,
+         .picture = 12,
+         .ever = true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -561,12 +700,15 @@ TEST_F(SeasonEvents, TheEnvoysTitleDependsOnPrestigeAndTheCapital) {
         bool capital;
         std::set<int> after;  // empty: the envoy never comes
     } cases[] = {
-        {5, 39, false, {39}},                // a title above 38 stays
-        {10, 0xFF, false, {9, 10, 11, 12}},  // prestige 11's four titles
-        {24, 10, false, {10}},               // 38 is for the capital's ruler only
-        {24, 10, true, {38}},
-        {25, 38, true, {}},   // nothing left to give
-        {25, 30, false, {}},  // the court waits for the capital
+        {.prestige = 5, .title = 39, .capital = false, .after = {39}},  // a title above 38 stays
+        // prestige 11's four titles
+        {.prestige = 10, .title = 0xFF, .capital = false, .after = {9, 10, 11, 12}},
+        // 38 is for the capital's ruler only
+        {.prestige = 24, .title = 10, .capital = false, .after = {10}},
+        {.prestige = 24, .title = 10, .capital = true, .after = {38}},
+        {.prestige = 25, .title = 38, .capital = true, .after = {}},  // nothing left to give
+        // the court waits for the capital
+        {.prestige = 25, .title = 30, .capital = false, .after = {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prestige * 1000 + c.title + (c.capital ? 100000 : 0));

@@ -11,13 +11,23 @@ TEST(KokudakaGrowth, ByMaximumHalfFullnessRegionAndSeason) {
         uint8_t region, season;
         int growth;
     } cases[] = {
-        {1000, 1500, 1, 1, 15},  // more than half full: max / 100
-        {700, 1500, 1, 1, 30},   // half full or less: max / 50
-        {1000, 1500, 0, 1, 7},   // region 0 halves, truncating
-        {30, 40, 1, 0, 1},      {30, 40, 1, 2, 0},  {30, 40, 1, 1, 0},
-        {70, 80, 1, 0, 1},      {70, 80, 1, 2, 1},  {70, 80, 1, 3, 0},
-        {90, 100, 1, 2, 1},     {40, 100, 1, 1, 2},  // computes to more than 0 already
-        {120, 150, 0, 0, 0},                         // above 100 nothing extra
+        // more than half full: max / 100
+        {.kokudaka = 1000, .max = 1500, .region = 1, .season = 1, .growth = 15},
+        // half full or less: max / 50
+        {.kokudaka = 700, .max = 1500, .region = 1, .season = 1, .growth = 30},
+        // region 0 halves, truncating
+        {.kokudaka = 1000, .max = 1500, .region = 0, .season = 1, .growth = 7},
+        {.kokudaka = 30, .max = 40, .region = 1, .season = 0, .growth = 1},
+        {.kokudaka = 30, .max = 40, .region = 1, .season = 2, .growth = 0},
+        {.kokudaka = 30, .max = 40, .region = 1, .season = 1, .growth = 0},
+        {.kokudaka = 70, .max = 80, .region = 1, .season = 0, .growth = 1},
+        {.kokudaka = 70, .max = 80, .region = 1, .season = 2, .growth = 1},
+        {.kokudaka = 70, .max = 80, .region = 1, .season = 3, .growth = 0},
+        // computes to more than 0 already
+        {.kokudaka = 90, .max = 100, .region = 1, .season = 2, .growth = 1},
+        {.kokudaka = 40, .max = 100, .region = 1, .season = 1, .growth = 2},
+        // above 100 nothing extra
+        {.kokudaka = 120, .max = 150, .region = 0, .season = 0, .growth = 0},
     };
     for (const auto& c : cases) {
         KuniData k{};

@@ -61,9 +61,14 @@ TEST_F(TurnOrder, VassalOfADestroyedHouseKeepsItsPlace) {
 TEST_F(TurnOrder, RelationsDriftByStage) {
     const struct {
         uint8_t stage, before, after;
-    } cases[] = {{0, 61, 60}, {0, 60, 60}, {0, 41, 41}, {0, 40, 41}, {0, 21, 22},
-                 {0, 20, 20}, {1, 51, 50}, {1, 50, 50}, {1, 31, 31}, {1, 30, 31},
-                 {1, 21, 22}, {2, 41, 40}, {2, 40, 40}, {2, 21, 21}, {3, 90, 90}};
+    } cases[] = {{.stage = 0, .before = 61, .after = 60}, {.stage = 0, .before = 60, .after = 60},
+                 {.stage = 0, .before = 41, .after = 41}, {.stage = 0, .before = 40, .after = 41},
+                 {.stage = 0, .before = 21, .after = 22}, {.stage = 0, .before = 20, .after = 20},
+                 {.stage = 1, .before = 51, .after = 50}, {.stage = 1, .before = 50, .after = 50},
+                 {.stage = 1, .before = 31, .after = 31}, {.stage = 1, .before = 30, .after = 31},
+                 {.stage = 1, .before = 21, .after = 22}, {.stage = 2, .before = 41, .after = 40},
+                 {.stage = 2, .before = 40, .after = 40}, {.stage = 2, .before = 21, .after = 21},
+                 {.stage = 3, .before = 90, .after = 90}};
     for (const auto& c : cases) {
         SysDat.gameStage = c.stage;
         Daim[4].relations[4] = c.before;  // a house's relation to itself drifts as well

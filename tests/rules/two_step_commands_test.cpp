@@ -61,6 +61,7 @@ class TwoStepCommands : public RecordFixture {
 // start asks nothing.
 TEST_F(TwoStepCommands, StartsAskForTheirListInTheOrderThePlayerSees) {
     const char* const prompt = "message どの軍団に実行させますか";
+    // clang-format off
     const struct {
         int command;
         void (*begin)();
@@ -69,13 +70,20 @@ TEST_F(TwoStepCommands, StartsAskForTheirListInTheOrderThePlayerSees) {
         int tally, cost;
         bool plot;
     } kCases[] = {
-        {40, BeginPoaching, "［政略：武将引抜］", "軍団一覧(武将引抜)", 0, 3, false},
-        {41, BeginAgitation, "［政略：隣国工作］", "軍団一覧(隣国工作)", 40, 2, false},
-        {42, BeginCourtEnvoy, "［政略：朝廷使者］", "軍団一覧(朝廷使者)", 40, 1, false},
-        {52, BeginSabotage, "［作戦：城の破壊］", "軍団一覧(城の破壊)", 40, 3, true},
-        {53, BeginProvisionBurning, "［作戦：兵糧減少］", "軍団一覧(兵糧減少)", 40, 3, true},
-        {54, BeginEnemyConfusion, "［作戦：敵の混乱］", "軍団一覧(敵の混乱)", 40, 3, true},
+        {.command = 40, .begin = BeginPoaching, .title = "［政略：武将引抜］",
+         .caption = "軍団一覧(武将引抜)", .tally = 0, .cost = 3, .plot = false},
+        {.command = 41, .begin = BeginAgitation, .title = "［政略：隣国工作］",
+         .caption = "軍団一覧(隣国工作)", .tally = 40, .cost = 2, .plot = false},
+        {.command = 42, .begin = BeginCourtEnvoy, .title = "［政略：朝廷使者］",
+         .caption = "軍団一覧(朝廷使者)", .tally = 40, .cost = 1, .plot = false},
+        {.command = 52, .begin = BeginSabotage, .title = "［作戦：城の破壊］",
+         .caption = "軍団一覧(城の破壊)", .tally = 40, .cost = 3, .plot = true},
+        {.command = 53, .begin = BeginProvisionBurning, .title = "［作戦：兵糧減少］",
+         .caption = "軍団一覧(兵糧減少)", .tally = 40, .cost = 3, .plot = true},
+        {.command = 54, .begin = BeginEnemyConfusion, .title = "［作戦：敵の混乱］",
+         .caption = "軍団一覧(敵の混乱)", .tally = 40, .cost = 3, .plot = true},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.command);
         view.asked.clear();
