@@ -35,10 +35,14 @@ TEST(CastleIconStyle, FlagsSizeClassAndColumn) {
         CastleIconStyle want;
     };
     const Case cases[] = {
-        {0, 9, {}, false, {0, 0, 0}},      {1, 10, {0}, false, {5, 1, 1}},
-        {2, 14, {0, 1}, false, {6, 1, 2}}, {3, 15, {0, 1, 2}, false, {7, 2, 3}},
-        {1, 12, {1}, false, {1, 1, 1}},  // a garrison only in the second slot: no garrison flag
-        {2, 15, {0}, true, {8, 2, 1}},   // under attack, whatever allegiance and garrison
+        {.allegiance = 0, .level = 9, .garrison = {}, .attacked = false, .want = {0, 0, 0}},
+        {.allegiance = 1, .level = 10, .garrison = {0}, .attacked = false, .want = {5, 1, 1}},
+        {.allegiance = 2, .level = 14, .garrison = {0, 1}, .attacked = false, .want = {6, 1, 2}},
+        {.allegiance = 3, .level = 15, .garrison = {0, 1, 2}, .attacked = false, .want = {7, 2, 3}},
+        // a garrison only in the second slot: no garrison flag
+        {.allegiance = 1, .level = 12, .garrison = {1}, .attacked = false, .want = {1, 1, 1}},
+        // under attack, whatever allegiance and garrison
+        {.allegiance = 2, .level = 15, .garrison = {0}, .attacked = true, .want = {8, 2, 1}},
     };
     for (const Case& k : cases) {
         SiroData& s = Siro[7];
@@ -65,11 +69,22 @@ TEST_F(CastleMapTest, IconsBySheetSquare) {
         bool attacked;
         int block, row, column;
     };
+    // clang-format off
     const Case cases[] = {
-        {0, 9, {}, false, 0, 2, 0},      {1, 10, {0}, false, 1, 1, 1},
-        {2, 14, {0, 1}, false, 2, 1, 2}, {3, 15, {0, 1, 2}, false, 3, 0, 3},
-        {1, 12, {1}, false, 1, 1, 0},    {2, 15, {0}, true, -1, 0, 0},
+        {.allegiance = 0, .level = 9, .garrison = {}, .attacked = false, .block = 0, .row = 2,
+         .column = 0},
+        {.allegiance = 1, .level = 10, .garrison = {0}, .attacked = false, .block = 1, .row = 1,
+         .column = 1},
+        {.allegiance = 2, .level = 14, .garrison = {0, 1}, .attacked = false, .block = 2, .row = 1,
+         .column = 2},
+        {.allegiance = 3, .level = 15, .garrison = {0, 1, 2}, .attacked = false, .block = 3,
+         .row = 0, .column = 3},
+        {.allegiance = 1, .level = 12, .garrison = {1}, .attacked = false, .block = 1, .row = 1,
+         .column = 0},
+        {.allegiance = 2, .level = 15, .garrison = {0}, .attacked = true, .block = -1, .row = 0,
+         .column = 0},
     };
+    // clang-format on
     for (int option : {0, 1}) {
         int castles[std::size(cases)];
         for (size_t i = 0; i < std::size(cases); ++i) {

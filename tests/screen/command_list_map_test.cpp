@@ -71,12 +71,12 @@ TEST_F(CommandListMapTest, ListKindsSetTheClickMode) {
     EXPECT_EQ(map->clickMode, SubMapFindGeneral);
     const struct {
         int32_t kind, mode;
-    } kModes[] = {{ListKindCastles, SubMapFindCastle},
-                  {ListKindCorps, SubMapFindCorps},
-                  {ListKindAwaitCastle, SubMapPickForList},
-                  {ListKindMapIdle, SubMapClickOff},
-                  {7, SubMapClickOff},
-                  {ListKindGenerals, SubMapFindGeneral}};
+    } kModes[] = {{.kind = ListKindCastles, .mode = SubMapFindCastle},
+                  {.kind = ListKindCorps, .mode = SubMapFindCorps},
+                  {.kind = ListKindAwaitCastle, .mode = SubMapPickForList},
+                  {.kind = ListKindMapIdle, .mode = SubMapClickOff},
+                  {.kind = 7, .mode = SubMapClickOff},
+                  {.kind = ListKindGenerals, .mode = SubMapFindGeneral}};
     for (const auto& m : kModes) {
         list->SetListKind(m.kind);
         EXPECT_EQ(map->clickMode, m.mode) << m.kind;

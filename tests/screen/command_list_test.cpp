@@ -13,6 +13,7 @@ using Strings = std::vector<std::string>;
 // Each list kind opens for its command with its title, rows and kind; opening again refills
 // the same window from the first entry.
 TEST_F(CommandListTest, FactoryOpensTheCommandsList) {
+    // clang-format off
     const struct {
         int command;
         const char* title;
@@ -20,13 +21,20 @@ TEST_F(CommandListTest, FactoryOpensTheCommandsList) {
         const char* firstRowStart;
         int rows;
     } kCases[] = {
-        {12, "武将一覧(兵の募集)", ListKindGenerals, "織部", 4},
-        {19, "武将一覧(武将隠居)", ListKindGenerals, "織部", 4},
-        {24, "城一覧(城の普請)", ListKindCastles, "岐阜", 2},
-        {16, "城一覧(軍団編成)", ListKindCastles, "岐阜", 2},
-        {28, "軍団一覧(治水開墾)", ListKindCorps, "織部", 3},
-        {44, "作戦行動", ListKindCorps, "織部", 3},
+        {.command = 12, .title = "武将一覧(兵の募集)", .kind = ListKindGenerals,
+         .firstRowStart = "織部", .rows = 4},
+        {.command = 19, .title = "武将一覧(武将隠居)", .kind = ListKindGenerals,
+         .firstRowStart = "織部", .rows = 4},
+        {.command = 24, .title = "城一覧(城の普請)", .kind = ListKindCastles,
+         .firstRowStart = "岐阜", .rows = 2},
+        {.command = 16, .title = "城一覧(軍団編成)", .kind = ListKindCastles,
+         .firstRowStart = "岐阜", .rows = 2},
+        {.command = 28, .title = "軍団一覧(治水開墾)", .kind = ListKindCorps,
+         .firstRowStart = "織部", .rows = 3},
+        {.command = 44, .title = "作戦行動", .kind = ListKindCorps, .firstRowStart = "織部",
+         .rows = 3},
     };
+    // clang-format on
     for (const auto& c : kCases) {
         ListClient* list = Start(c.command);
         ASSERT_NE(list, nullptr) << c.command;
@@ -61,8 +69,14 @@ TEST_F(CommandListTest, ModesAndButtons) {
     const struct {
         int command;
         bool single, repeat;
-    } kCases[] = {{12, false, true}, {24, false, true}, {17, false, false}, {18, true, false},
-                  {16, true, false}, {28, true, false}, {33, true, false},  {44, true, false}};
+    } kCases[] = {{.command = 12, .single = false, .repeat = true},
+                  {.command = 24, .single = false, .repeat = true},
+                  {.command = 17, .single = false, .repeat = false},
+                  {.command = 18, .single = true, .repeat = false},
+                  {.command = 16, .single = true, .repeat = false},
+                  {.command = 28, .single = true, .repeat = false},
+                  {.command = 33, .single = true, .repeat = false},
+                  {.command = 44, .single = true, .repeat = false}};
     for (const auto& c : kCases) {
         ListClient* list = Start(c.command);
         EXPECT_EQ(list->EndButton().IsWindowVisible(), c.single) << c.command;

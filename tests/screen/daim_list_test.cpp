@@ -117,18 +117,18 @@ TEST_F(DaimListTest, RefusedHousesByCommand) {
         uint8_t type;
         TColor colour;
     } kCases[] = {
-        {37, 0, 127, kYellow},
-        {37, 5, 126, kRed},
-        {37, 7, ReasonCastleNotAdjacent, kRed},
-        {37, 2, ReasonSubordinateHouse, kRed},
-        {37, 3, 125, kRed},
-        {37, 1, 0, kWhite},
-        {33, 1, ReasonNotOurSubordinate, kRed},
-        {33, 2, 0, kWhite},
-        {36, 7, ReasonAlreadyNegotiated, kYellow},
-        {36, 1, 0, kWhite},
-        {39, 1, ReasonNotAllied, kRed},
-        {8, 7, 0, kWhite},
+        {.command = 37, .house = 0, .type = 127, .colour = kYellow},
+        {.command = 37, .house = 5, .type = 126, .colour = kRed},
+        {.command = 37, .house = 7, .type = ReasonCastleNotAdjacent, .colour = kRed},
+        {.command = 37, .house = 2, .type = ReasonSubordinateHouse, .colour = kRed},
+        {.command = 37, .house = 3, .type = 125, .colour = kRed},
+        {.command = 37, .house = 1, .type = 0, .colour = kWhite},
+        {.command = 33, .house = 1, .type = ReasonNotOurSubordinate, .colour = kRed},
+        {.command = 33, .house = 2, .type = 0, .colour = kWhite},
+        {.command = 36, .house = 7, .type = ReasonAlreadyNegotiated, .colour = kYellow},
+        {.command = 36, .house = 1, .type = 0, .colour = kWhite},
+        {.command = 39, .house = 1, .type = ReasonNotAllied, .colour = kRed},
+        {.command = 8, .house = 7, .type = 0, .colour = kWhite},
     };
     for (const auto& c : kCases) {
         Game.commandNumber = uint8_t(c.command);
@@ -151,10 +151,10 @@ TEST_F(DaimListTest, PickTestNamesTheRefusal) {
     const struct {
         int house;
         std::string text;
-    } kCases[] = {{0, "当家です"},
-                  {5, "既に滅亡しています"},
-                  {3, "家03  家は、家04  家に従属しています"},
-                  {7, ReasonTexts[ReasonCastleNotAdjacent]}};
+    } kCases[] = {{.house = 0, .text = "当家です"},
+                  {.house = 5, .text = "既に滅亡しています"},
+                  {.house = 3, .text = "家03  家は、家04  家に従属しています"},
+                  {.house = 7, .text = ReasonTexts[ReasonCastleNotAdjacent]}};
     for (const auto& c : kCases) {
         MessageText.clear();
         Click(CellPoint(*list, c.house));

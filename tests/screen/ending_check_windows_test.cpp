@@ -113,10 +113,19 @@ TEST_F(EndingCheckTest, Unification) {
         uint8_t treatyKind;  // of the rival in the player's treaty list; 0xFF none
         bool unified;
     } cases[] = {
-        {"every castle the player's", kPlayer, 0xFF, true},
-        {"the rest held by a vassal", kRival, 1, true},
-        {"an ally's castle", kRival, 0, false},
-        {"an independent castle", kNoHouse, 0xFF, false},
+        {.name = "every castle the player's",
+         .otherOwner = kPlayer,
+         .treatyKind = 0xFF,
+         .unified = true},
+        {.name = "the rest held by a vassal",
+         .otherOwner = kRival,
+         .treatyKind = 1,
+         .unified = true},
+        {.name = "an ally's castle", .otherOwner = kRival, .treatyKind = 0, .unified = false},
+        {.name = "an independent castle",
+         .otherOwner = kNoHouse,
+         .treatyKind = 0xFF,
+         .unified = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +148,9 @@ TEST_F(EndingCheckTest, TimeLimit) {
         uint16_t year;
         bool ends;
     } cases[] = {
-        {3, 1599, true}, {3, 1600, true}, {2, 1599, false}, {3, 1598, false}, {0, 1600, false},
+        {.season = 3, .year = 1599, .ends = true},  {.season = 3, .year = 1600, .ends = true},
+        {.season = 2, .year = 1599, .ends = false}, {.season = 3, .year = 1598, .ends = false},
+        {.season = 0, .year = 1600, .ends = false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.year << " season " << int(c.season));
@@ -185,7 +196,11 @@ TEST_F(EndingCheckTest, RivalKampaku) {
     const struct {
         uint8_t title;
         uint8_t after;
-    } cases[] = {{0, 39}, {20, 39}, {39, 40}, {40, 40}, {0xFF, 0xFF}};
+    } cases[] = {{.title = 0, .after = 39},
+                 {.title = 20, .after = 39},
+                 {.title = 39, .after = 40},
+                 {.title = 40, .after = 40},
+                 {.title = 0xFF, .after = 0xFF}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.title));
         Records::Eminent(kRival);
@@ -205,10 +220,10 @@ TEST_F(EndingCheckTest, TaikoPromotion) {
         uint8_t status;
         uint8_t after;
     } cases[] = {
-        {"strong", 16001, 0, 40},
-        {"at the bound", 16000, 0, 39},
-        {"a monto in a garrison", 16001, 2, 39},
-        {"a dormant monto", 16001, 9, 39},
+        {.name = "strong", .kokudaka = 16001, .status = 0, .after = 40},
+        {.name = "at the bound", .kokudaka = 16000, .status = 0, .after = 39},
+        {.name = "a monto in a garrison", .kokudaka = 16001, .status = 2, .after = 39},
+        {.name = "a dormant monto", .kokudaka = 16001, .status = 9, .after = 39},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,24 +244,26 @@ TEST_F(EndingCheckTest, CourtMessages) {
         std::function<void()> arrange;
         std::vector<std::string> lines;
     } cases[] = {
-        {"the player's Kampaku",
-         [] { Records::Eminent(kPlayer); },
-         {"|朝廷から特別な使者が来ました", "|"}},
-        {"a rival's Kampaku",
-         [] { Records::Eminent(kRival); },
-         {"|武田  信玄  は関白となりました", "|"}},
-        {"the player's Taiko",
-         [] {
-             Records::Holding(10, 200, kPlayer, 30000);
-             Daim[kPlayer].courtTitle = 39;
-         },
-         {"|朝廷から特別な使者が来ました", "|織田  信長  は太閤となりました"}},
-        {"a rival's Taiko",
-         [] {
-             Records::Holding(11, 300, kRival, 30000);
-             Daim[kRival].courtTitle = 39;
-         },
-         {"|武田  信玄  は太閤となりました"}},
+        {.what = "the player's Kampaku",
+         .arrange = [] { Records::Eminent(kPlayer); },
+         .lines = {"|朝廷から特別な使者が来ました", "|"}},
+        {.what = "a rival's Kampaku",
+         .arrange = [] { Records::Eminent(kRival); },
+         .lines = {"|武田  信玄  は関白となりました", "|"}},
+        {.what = "the player's Taiko",
+         .arrange =
+             [] {
+                 Records::Holding(10, 200, kPlayer, 30000);
+                 Daim[kPlayer].courtTitle = 39;
+             },
+         .lines = {"|朝廷から特別な使者が来ました", "|織田  信長  は太閤となりました"}},
+        {.what = "a rival's Taiko",
+         .arrange =
+             [] {
+                 Records::Holding(11, 300, kRival, 30000);
+                 Daim[kRival].courtTitle = 39;
+             },
+         .lines = {"|武田  信玄  は太閤となりました"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -137,8 +137,8 @@ TEST_F(EndingWinTest, SequencesOfTheEndingsThatCloseThemselves) {
         int type;
         std::vector<int> states;
     } cases[] = {
-        {EndingKampaku, {4, 5, 6, 7, 8, 9, 10, 11, 12, 3, 0}},
-        {EndingTimeLimit, {21, 22, 23, 2, 3, 0}},
+        {.type = EndingKampaku, .states = {4, 5, 6, 7, 8, 9, 10, 11, 12, 3, 0}},
+        {.type = EndingTimeLimit, .states = {21, 22, 23, 2, 3, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
@@ -238,33 +238,37 @@ TEST_F(EndingWinTest, ChronicleReplay) {
         uint16_t year;
         uint8_t season;
     } cases[] = {
-        {"header only", Header(1561, 0), {0}, 1560, 3},
-        {"snapshots", file({snap, snap, snap, snap}), {0}, 1562, 0},
-        {"castle held",
-         file({snap, [&](auto& f) { AddBattle(f, castle, 2, false); }, snap}),
-         {0, 1, 2, 3, 0},
-         1561,
-         2},
-        {"castle fell, eight fallen",
-         file({snap, [&](auto& f) { AddBattle(f, castle, 8, true); }, snap}),
-         {0, 1, 2, 3, 4, 0},
-         1561,
-         2},
-        {"longer record skipped",
-         file({snap, [&](auto& f) { AddBattle(f, castle, 1, true, 600); }, snap}),
-         {0},
-         1561,
-         2},
-        {"shorter length ends the replay",
-         file({snap, [&](auto& f) { AddBattle(f, castle, 1, true, 100); }, snap}),
-         {0},
-         1561,
-         1},
-        {"short snapshot ends the replay",
-         file({[](auto& f) { f.insert(f.end(), 10, 0); }}),
-         {0},
-         1561,
-         1},
+        {.name = "header only", .bytes = Header(1561, 0), .stages = {0}, .year = 1560, .season = 3},
+        {.name = "snapshots",
+         .bytes = file({snap, snap, snap, snap}),
+         .stages = {0},
+         .year = 1562,
+         .season = 0},
+        {.name = "castle held",
+         .bytes = file({snap, [&](auto& f) { AddBattle(f, castle, 2, false); }, snap}),
+         .stages = {0, 1, 2, 3, 0},
+         .year = 1561,
+         .season = 2},
+        {.name = "castle fell, eight fallen",
+         .bytes = file({snap, [&](auto& f) { AddBattle(f, castle, 8, true); }, snap}),
+         .stages = {0, 1, 2, 3, 4, 0},
+         .year = 1561,
+         .season = 2},
+        {.name = "longer record skipped",
+         .bytes = file({snap, [&](auto& f) { AddBattle(f, castle, 1, true, 600); }, snap}),
+         .stages = {0},
+         .year = 1561,
+         .season = 2},
+        {.name = "shorter length ends the replay",
+         .bytes = file({snap, [&](auto& f) { AddBattle(f, castle, 1, true, 100); }, snap}),
+         .stages = {0},
+         .year = 1561,
+         .season = 1},
+        {.name = "short snapshot ends the replay",
+         .bytes = file({[](auto& f) { f.insert(f.end(), 10, 0); }}),
+         .stages = {0},
+         .year = 1561,
+         .season = 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -354,12 +358,12 @@ TEST(EndingTextTest, ProseNamesAndDate) {
         const std::string& line;
         const char* text;
     } cases[] = {
-        {kampaku.line[0], "天正 十 年（１５８２）秋、岩根  邦通  公、"},
-        {kampaku.line[4], "岩根  家の御威勢、飛ぶ鳥落とさんばかりの有り"},
-        {kampaku.line[6], "  されど、邦通  公武略優れたる大将なれば、御"},
-        {unification.line[0], "天正 十 年（１５８２）秋、岩根  邦通  公、"},
-        {unification.line[3], "  邦通  公、武家の棟梁たる候征夷大将軍の御位"},
-        {unification.line[8], "事果たされ候事、初代邦通  公の武略優れたる由"},
+        {.line = kampaku.line[0], .text = "天正 十 年（１５８２）秋、岩根  邦通  公、"},
+        {.line = kampaku.line[4], .text = "岩根  家の御威勢、飛ぶ鳥落とさんばかりの有り"},
+        {.line = kampaku.line[6], .text = "  されど、邦通  公武略優れたる大将なれば、御"},
+        {.line = unification.line[0], .text = "天正 十 年（１５８２）秋、岩根  邦通  公、"},
+        {.line = unification.line[3], .text = "  邦通  公、武家の棟梁たる候征夷大将軍の御位"},
+        {.line = unification.line[8], .text = "事果たされ候事、初代邦通  公の武略優れたる由"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.line, c.text);
     std::memcpy(Busyo[7].name, kLongFamilyCode[1], 6);

@@ -135,21 +135,23 @@ TEST_F(GeneralListTest, Sorts) {
         int key;
         std::vector<int> order;
     } kCases[] = {
-        {0, {10, 12, 13, 11}},   // age, oldest first
-        {5, {12, 10, 13, 11}},   // soldiers, ties keep their order
-        {11, {12, 13, 10, 11}},  // name: 0x9040 > 0x8A9F > (blanks) 0x889F > 0x82A0
-        {9, {11, 12, 10, 13}},   // castle
-        {12, {10, 11, 13, 12}},  // commanders first
-        {13, {10, 11, 13, 12}},  // head, family, vassal corps, others
-        {1, {10, 11, 13, 12}},   // loyalty
-        {2, {12, 13, 10, 11}},   // military tens: 55 and 59 tie
-        {3, {11, 12, 13, 10}},   // intellect tens: 80 and 85 tie
-        {4, {10, 13, 12, 11}},   // politics tens: 70 and 75 tie
-        {6, {11, 13, 10, 12}},   // guns
-        {7, {10, 11, 13, 12}},   // stipend, not divided: the head, the family, then 109 > 101
-        {8, GetCastleProvince(0) < GetCastleProvince(3) ? std::vector<int>{11, 12, 10, 13}
-                                                        : std::vector<int>{10, 13, 11, 12}},
-        {10, {10, 11, 12, 13}},  // no sort
+        {.key = 0, .order = {10, 12, 13, 11}},   // age, oldest first
+        {.key = 5, .order = {12, 10, 13, 11}},   // soldiers, ties keep their order
+        {.key = 11, .order = {12, 13, 10, 11}},  // name: 0x9040 > 0x8A9F > (blanks) 0x889F > 0x82A0
+        {.key = 9, .order = {11, 12, 10, 13}},   // castle
+        {.key = 12, .order = {10, 11, 13, 12}},  // commanders first
+        {.key = 13, .order = {10, 11, 13, 12}},  // head, family, vassal corps, others
+        {.key = 1, .order = {10, 11, 13, 12}},   // loyalty
+        {.key = 2, .order = {12, 13, 10, 11}},   // military tens: 55 and 59 tie
+        {.key = 3, .order = {11, 12, 13, 10}},   // intellect tens: 80 and 85 tie
+        {.key = 4, .order = {10, 13, 12, 11}},   // politics tens: 70 and 75 tie
+        {.key = 6, .order = {11, 13, 10, 12}},   // guns
+        // stipend, not divided: the head, the family, then 109 > 101
+        {.key = 7, .order = {10, 11, 13, 12}},
+        {.key = 8,
+         .order = GetCastleProvince(0) < GetCastleProvince(3) ? std::vector<int>{11, 12, 10, 13}
+                                                              : std::vector<int>{10, 13, 11, 12}},
+        {.key = 10, .order = {10, 11, 12, 13}},  // no sort
     };
     for (const auto& c : kCases) {
         std::memcpy(Game.ListBuffer, corpsOrder, sizeof corpsOrder);

@@ -102,10 +102,10 @@ TEST_F(InfoPaletteTest, HouseOffice) {
         uint8_t title, prestige;
         const char* office;
     } cases[] = {
-        {29, 15, "前管領      "},
-        {29, 16, "  管領      "},
-        {12, 0, "  大膳大夫  "},  // rank 11: never former
-        {0xFF, 0, "なし        "},
+        {.title = 29, .prestige = 15, .office = "前管領      "},
+        {.title = 29, .prestige = 16, .office = "  管領      "},
+        {.title = 12, .prestige = 0, .office = "  大膳大夫  "},  // rank 11: never former
+        {.title = 0xFF, .prestige = 0, .office = "なし        "},
     };
     for (const auto& t : cases) {
         Daim[3].courtTitle = t.title;
@@ -192,9 +192,18 @@ TEST_F(InfoPaletteTest, MissingBackgrounds) {
         const char* text;
         const char* caption;
     } cases[] = {
-        {OpenPalette<DaimPalette>, SlotDaim, "GF\\DaimBg.bmp no find!!", "構築ｴﾗｰ(DaimClient)"},
-        {OpenPalette<KuniPalette>, SlotKuni, "GF\\KuniBg.bmp no find!!", "構築ｴﾗｰ(KuniClient)"},
-        {OpenPalette<YearPalette>, SlotYear, "GF\\YearBg.bmp no find!!", "構築ｴﾗｰ(YearClient)"},
+        {.open = OpenPalette<DaimPalette>,
+         .slot = SlotDaim,
+         .text = "GF\\DaimBg.bmp no find!!",
+         .caption = "構築ｴﾗｰ(DaimClient)"},
+        {.open = OpenPalette<KuniPalette>,
+         .slot = SlotKuni,
+         .text = "GF\\KuniBg.bmp no find!!",
+         .caption = "構築ｴﾗｰ(KuniClient)"},
+        {.open = OpenPalette<YearPalette>,
+         .slot = SlotYear,
+         .text = "GF\\YearBg.bmp no find!!",
+         .caption = "構築ｴﾗｰ(YearClient)"},
     };
     for (const auto& t : cases) {
         MessageBoxLog().clear();

@@ -22,9 +22,18 @@ TEST_F(IntelCommandsTest, OverlaysStartFromThePaletteAndEndOnARightClick) {
         int32_t rightMode;
         Looks looks;
     } kCases[] = {
-        {56, "［軍備： 自国領 ］", MapClickOwnProvinces, {3, 4, 2}},
-        {57, "［軍備： 同盟国 ］", MapClickAlliedProvinces, {4, 2, 4}},
-        {58, "［軍備： 従属国 ］", MapClickVassalProvinces, {4, 4, 3}},
+        {.command = 56,
+         .prefix = "［軍備： 自国領 ］",
+         .rightMode = MapClickOwnProvinces,
+         .looks = {3, 4, 2}},
+        {.command = 57,
+         .prefix = "［軍備： 同盟国 ］",
+         .rightMode = MapClickAlliedProvinces,
+         .looks = {4, 2, 4}},
+        {.command = 58,
+         .prefix = "［軍備： 従属国 ］",
+         .rightMode = MapClickVassalProvinces,
+         .looks = {4, 4, 3}},
     };
     SysDat.phase = 2;
     Settings.CmdPaletteOpen = 1;  // the phase palette stays away
@@ -58,8 +67,8 @@ TEST_F(IntelCommandsTest, ListCommandsLabelTheirMessages) {
         WindowSlot slot;
         const char* prefix;
     } kCases[] = {
-        {10, SlotGunList, "［軍備：軍団情報］"},
-        {11, SlotBList, "［軍備：武将情報］"},
+        {.command = 10, .slot = SlotGunList, .prefix = "［軍備：軍団情報］"},
+        {.command = 11, .slot = SlotBList, .prefix = "［軍備：武将情報］"},
     };
     SysDat.phase = 2;
     Settings.CmdPaletteOpen = 1;

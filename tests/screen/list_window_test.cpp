@@ -15,16 +15,22 @@ TEST_F(ListWindowTest, KindsLayOutTheirWindows) {
         std::function<ListClient*(ListWindowTest&)> open;
         int width, rowWidth, decideX, cancelX, endX, barX, noteLeftX, noteRightX;
     };
+    // clang-format off
     const Kind kKinds[] = {
-        {[](ListWindowTest& t) { return t.Open<CBListPalette>(); }, 456, 420, 76, 236, 156, 432, 88,
-         236},
-        {[](ListWindowTest& t) { return t.Open<CGListPalette>(); }, 432, 396, 64, 224, 144, 408, 88,
-         264},
-        {[](ListWindowTest& t) { return t.Open<CSListPalette>(); }, 360, 324, 28, 188, 108, 336, 88,
-         192},
-        {[](ListWindowTest& t) { return t.Open<CKListPalette>(); }, 296, 260, -4, 156, 76, 272, 52,
-         158},
+        {.open = [](ListWindowTest& t) { return t.Open<CBListPalette>(); },
+         .width = 456, .rowWidth = 420, .decideX = 76, .cancelX = 236,
+         .endX = 156, .barX = 432, .noteLeftX = 88, .noteRightX = 236},
+        {.open = [](ListWindowTest& t) { return t.Open<CGListPalette>(); },
+         .width = 432, .rowWidth = 396, .decideX = 64, .cancelX = 224,
+         .endX = 144, .barX = 408, .noteLeftX = 88, .noteRightX = 264},
+        {.open = [](ListWindowTest& t) { return t.Open<CSListPalette>(); },
+         .width = 360, .rowWidth = 324, .decideX = 28, .cancelX = 188,
+         .endX = 108, .barX = 336, .noteLeftX = 88, .noteRightX = 192},
+        {.open = [](ListWindowTest& t) { return t.Open<CKListPalette>(); },
+         .width = 296, .rowWidth = 260, .decideX = -4, .cancelX = 156,
+         .endX = 76, .barX = 272, .noteLeftX = 52, .noteRightX = 158},
     };
+    // clang-format on
     for (const Kind& k : kKinds) {
         ListClient* list = k.open(*this);
         EXPECT_EQ(list->GetClientRect(), TRect(0, 0, k.width, 276));
@@ -99,22 +105,24 @@ TEST_F(ListWindowTest, ClosingLeavesTheCommandOnce) {
         std::function<void(ListWindowTest&, ListClient&)> close;
         std::vector<std::string> expected;
     } kCases[] = {
-        {"決定",
-         [](ListWindowTest& t, ListClient& l) {
-             t.ClickAt(l.DecideButton().ClientToScreen({10, 10}));
-         },
-         {"decide", "destroyed"}},
-        {"中止",
-         [](ListWindowTest& t, ListClient& l) {
-             t.ClickAt(l.CancelButton().ClientToScreen({10, 10}));
-         },
-         {"cancel", "destroyed"}},
-        {"close box",
-         [](ListWindowTest&, ListClient& l) { l.GetParent()->PostMessage(WM_CLOSE); },
-         {"destroyed"}},
-        {"another command",
-         [](ListWindowTest&, ListClient&) { SelectCommand(CommandEndPhase); },
-         {"destroyed"}},
+        {.how = "決定",
+         .close =
+             [](ListWindowTest& t, ListClient& l) {
+                 t.ClickAt(l.DecideButton().ClientToScreen({10, 10}));
+             },
+         .expected = {"decide", "destroyed"}},
+        {.how = "中止",
+         .close =
+             [](ListWindowTest& t, ListClient& l) {
+                 t.ClickAt(l.CancelButton().ClientToScreen({10, 10}));
+             },
+         .expected = {"cancel", "destroyed"}},
+        {.how = "close box",
+         .close = [](ListWindowTest&, ListClient& l) { l.GetParent()->PostMessage(WM_CLOSE); },
+         .expected = {"destroyed"}},
+        {.how = "another command",
+         .close = [](ListWindowTest&, ListClient&) { SelectCommand(CommandEndPhase); },
+         .expected = {"destroyed"}},
     };
     for (const auto& c : kCases) {
         log.clear();
@@ -254,11 +262,12 @@ TEST_F(AllocationListTest, RepetitionStops) {
         const char* why;
         std::function<void(AllocationListTest&)> stop;
     } kCases[] = {
-        {"pointer off the rows",
-         [](AllocationListTest& t) {
-             t.MoveTo(t.list->ClientToScreen({430, 240}));
-         }},
-        {"refused pick", [](AllocationListTest& t) { t.list->answer = 1; }},
+        {.why = "pointer off the rows",
+         .stop =
+             [](AllocationListTest& t) {
+                 t.MoveTo(t.list->ClientToScreen({430, 240}));
+             }},
+        {.why = "refused pick", .stop = [](AllocationListTest& t) { t.list->answer = 1; }},
     };
     for (const auto& c : kCases) {
         list->answer = 0;
@@ -399,11 +408,11 @@ TEST_F(ListWindowTest, RowTextsNotesAndHeaderLimits) {
     const struct {
         uint8_t code;
         TColor colour;
-    } kColours[] = {{2, TColor(255, 0, 0)},
-                    {6, TColor(255, 255, 0)},
-                    {7, TColor(255, 255, 255)},
-                    {0, TColor(0, 255, 255)},
-                    {5, TColor(0, 255, 255)}};
+    } kColours[] = {{.code = 2, .colour = TColor(255, 0, 0)},
+                    {.code = 6, .colour = TColor(255, 255, 0)},
+                    {.code = 7, .colour = TColor(255, 255, 255)},
+                    {.code = 0, .colour = TColor(0, 255, 255)},
+                    {.code = 5, .colour = TColor(0, 255, 255)}};
     for (const auto& c : kColours) EXPECT_EQ(ListTextColour(c.code), c.colour) << int(c.code);
     delete WindowSlots[SlotCommandList];
 }

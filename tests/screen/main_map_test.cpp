@@ -47,14 +47,14 @@ TEST_F(MainMapTest, HitTestReadsTheSetZeroPieces) {
         TPoint at;
         int expected;
     } cases[] = {
-        {onBoth, a},
-        {{onBoth.x + 1, onBoth.y}, b},
-        {{onBoth.x + 2, onBoth.y}, -1},
-        {{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}, -1},
-        {{rd.left + 3, rd.top + 3}, d},
-        {{rd.left + 4, rd.top + 4}, -1},
-        {{640, 0}, -1},
-        {{-1, 10}, -1},
+        {.at = onBoth, .expected = a},
+        {.at = {onBoth.x + 1, onBoth.y}, .expected = b},
+        {.at = {onBoth.x + 2, onBoth.y}, .expected = -1},
+        {.at = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}, .expected = -1},
+        {.at = {rd.left + 3, rd.top + 3}, .expected = d},
+        {.at = {rd.left + 4, rd.top + 4}, .expected = -1},
+        {.at = {640, 0}, .expected = -1},
+        {.at = {-1, 10}, .expected = -1},
     };
     for (const auto& t : cases)
         EXPECT_EQ(HitTestProvince(map, t.at.x, t.at.y), t.expected) << t.at.x << "," << t.at.y;
@@ -183,15 +183,17 @@ TEST_F(MainMapTest, OnlyChangedLooksAreDrawn) {
         TPoint probe;
         uint8_t expected;
     } steps[] = {
-        {d, 1, inD, 12},      // first drawing
-        {d, 1, inD, 99},      // the same look again
-        {d, 4, inD, 99},      // another state shown in the same look
-        {d, 2, inD, 32},      // the highlight
-        {d, 1, inD, 12},      // back
-        {a, 1, onBoth, 10},   // overlapping provinces: always drawn
-        {a, 1, onBoth, 10},   //
-        {b, 1, onBoth, 11},   //
-        {b, 1, onBoth, 11},   //
+        {.province = d, .state = 1, .probe = inD, .expected = 12},  // first drawing
+        {.province = d, .state = 1, .probe = inD, .expected = 99},  // the same look again
+        // another state shown in the same look
+        {.province = d, .state = 4, .probe = inD, .expected = 99},
+        {.province = d, .state = 2, .probe = inD, .expected = 32},  // the highlight
+        {.province = d, .state = 1, .probe = inD, .expected = 12},  // back
+        // overlapping provinces: always drawn
+        {.province = a, .state = 1, .probe = onBoth, .expected = 10},
+        {.province = a, .state = 1, .probe = onBoth, .expected = 10},
+        {.province = b, .state = 1, .probe = onBoth, .expected = 11},
+        {.province = b, .state = 1, .probe = onBoth, .expected = 11},
     };
     for (const auto& s : steps) {
         mark(s.probe);
@@ -235,17 +237,17 @@ TEST_F(MainMapScrollTest, BarsStayWithinTheMap) {
         int thumb;
         int expected;
     } steps[] = {
-        {SB_LINEUP, 0, 0},
-        {SB_LINEDOWN, 0, 1},
-        {SB_PAGEDOWN, 0, 301},
-        {SB_THUMBTRACK, 5, 301},
-        {SB_THUMBPOSITION, lastX + 1, 301},
-        {SB_THUMBPOSITION, lastX, lastX},
-        {SB_LINEDOWN, 0, lastX},
-        {SB_PAGEUP, 0, lastX - 300},
-        {SB_PAGEUP, 0, 0},
-        {SB_PAGEDOWN, 0, 300},
-        {SB_PAGEDOWN, 0, lastX},
+        {.code = SB_LINEUP, .thumb = 0, .expected = 0},
+        {.code = SB_LINEDOWN, .thumb = 0, .expected = 1},
+        {.code = SB_PAGEDOWN, .thumb = 0, .expected = 301},
+        {.code = SB_THUMBTRACK, .thumb = 5, .expected = 301},
+        {.code = SB_THUMBPOSITION, .thumb = lastX + 1, .expected = 301},
+        {.code = SB_THUMBPOSITION, .thumb = lastX, .expected = lastX},
+        {.code = SB_LINEDOWN, .thumb = 0, .expected = lastX},
+        {.code = SB_PAGEUP, .thumb = 0, .expected = lastX - 300},
+        {.code = SB_PAGEUP, .thumb = 0, .expected = 0},
+        {.code = SB_PAGEDOWN, .thumb = 0, .expected = 300},
+        {.code = SB_PAGEDOWN, .thumb = 0, .expected = lastX},
     };
     for (const auto& s : steps) {
         map->EvHScroll(s.code, s.thumb, 0);

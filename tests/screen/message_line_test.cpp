@@ -60,7 +60,10 @@ TEST_F(MessageLineTest, LongLinesGiveTheNotice) {
     const struct {
         size_t textBytes;
         bool shown;
-    } cases[] = {{0, true}, {151, true}, {152, false}, {159, false}};
+    } cases[] = {{.textBytes = 0, .shown = true},
+                 {.textBytes = 151, .shown = true},
+                 {.textBytes = 152, .shown = false},
+                 {.textBytes = 159, .shown = false}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.textBytes);
         const std::string text(k.textBytes, 'x');

@@ -40,11 +40,15 @@ TEST_F(ColouringTest, DisplayStatesByMode) {
         int mode;
         uint8_t states[6];  // provinces 0-4, then one without castles
     } cases[] = {
-        {0, {6, 4, 4, 4, 4, 4}},  // house 1's garrisons
-        {1, {2, 3, 4, 4, 2, 4}},  // house 1's shares
-        {2, {2, 3, 4, 2, 2, 4}},  // the allies': an ally's 80 % is not lowered by another's part
-        {3, {4, 4, 4, 4, 4, 4}}, {4, {6, 6, 4, 4, 6, 4}},  // any share of house 1
-        {5, {4, 3, 4, 4, 4, 4}},                           // the vassal's
+        {.mode = 0, .states = {6, 4, 4, 4, 4, 4}},  // house 1's garrisons
+        {.mode = 1, .states = {2, 3, 4, 4, 2, 4}},  // house 1's shares
+        {.mode = 2,
+         .states = {2, 3, 4, 2, 2,
+                    4}},  // the allies': an ally's 80 % is not lowered by another's part
+        // any share of house 1
+        {.mode = 3, .states = {4, 4, 4, 4, 4, 4}},
+        {.mode = 4, .states = {6, 6, 4, 4, 6, 4}},
+        {.mode = 5, .states = {4, 3, 4, 4, 4, 4}},  // the vassal's
     };
     for (const auto& t : cases) {
         ColourProvincesByMode(1, t.mode);
