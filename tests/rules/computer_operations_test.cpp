@@ -95,8 +95,8 @@ TEST_F(ComputerOperations, AttackDecisionByGunsAndPersonality) {
         {.attack = {140, 0}, .defence = {100, 0}, .personality = 2, .attacks = false},
         // defenders' guns: defence x 1.5
         {.attack = {149, 0}, .defence = {100, 10}, .personality = 0, .attacks = false},
-        // + half the guns
         {.attack = {151, 0}, .defence = {100, 10}, .personality = 0, .attacks = true},
+        // + half the guns
         {.attack = {90, 22}, .defence = {100, 0}, .personality = 0, .attacks = true},
         {.attack = {100, 40}, .defence = {110, 10}, .personality = 0, .attacks = true},  // x 1.25
         {.attack = {100, 10}, .defence = {100, 20}, .personality = 0, .attacks = false},

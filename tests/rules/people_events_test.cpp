@@ -77,8 +77,8 @@ TEST_F(PeopleEvents, AgeingInSpringOnly) {
         uint8_t expectedAge;
         bool gone;
     } cases[] = {
-        // monto generals keep their age
         {.age = 40, .status = 0, .debutYear = 0, .serving = true, .expectedAge = 41, .gone = false},
+        // monto generals keep their age
         {.age = 40, .status = 2, .debutYear = 0, .serving = true, .expectedAge = 40, .gone = false},
         // not yet due
         {.age = 40, .status = 9, .debutYear = 0, .serving = true, .expectedAge = 40, .gone = false},
@@ -121,8 +121,8 @@ TEST_F(PeopleEvents, IllnessAndDeclineByAge) {
         {.age = 60, .lifespan = 60, .abilityLoss = 0, .alwaysDies = false, .neverDies = true},
         // odd age over 50
         {.age = 51, .lifespan = 80, .abilityLoss = 1, .alwaysDies = false, .neverDies = true},
-        // within 3 years of his lifespan
         {.age = 52, .lifespan = 80, .abilityLoss = 0, .alwaysDies = false, .neverDies = true},
+        // within 3 years of his lifespan
         {.age = 53, .lifespan = 55, .abilityLoss = 2, .alwaysDies = false, .neverDies = true},
         {.age = 50, .lifespan = 52, .abilityLoss = 0, .alwaysDies = false, .neverDies = true},
         {.age = 100, .lifespan = 120, .abilityLoss = 0, .alwaysDies = true, .neverDies = false},
@@ -331,8 +331,8 @@ TEST_F(PeopleEvents, AComputerHouseTakesWhomItCanPayOrWhoIsOutstanding) {
         {.kokudaka = 100, .best = 10, .others = 10, .takes = true},
         // room for one and a half, a strong man
         {.kokudaka = 50, .best = 100, .others = 50, .takes = true},
-        // outstanding
         {.kokudaka = 50, .best = 99, .others = 51, .takes = false},
+        // outstanding
         {.kokudaka = 0, .best = 150, .others = 50, .takes = true},
         {.kokudaka = 0, .best = 149, .others = 51, .takes = false},
     };
