@@ -42,11 +42,10 @@ TEST_F(ColouringTest, DisplayStatesByMode) {
     } cases[] = {
         {.mode = 0, .states = {6, 4, 4, 4, 4, 4}},  // house 1's garrisons
         {.mode = 1, .states = {2, 3, 4, 4, 2, 4}},  // house 1's shares
-        {.mode = 2,
-         .states = {2, 3, 4, 2, 2,
-                    4}},  // the allies': an ally's 80 % is not lowered by another's part
-        // any share of house 1
+        // the allies': an ally's 80 % is not lowered by another's part
+        {.mode = 2, .states = {2, 3, 4, 2, 2, 4}},
         {.mode = 3, .states = {4, 4, 4, 4, 4, 4}},
+        // any share of house 1
         {.mode = 4, .states = {6, 6, 4, 4, 6, 4}},
         {.mode = 5, .states = {4, 3, 4, 4, 4, 4}},  // the vassal's
     };
