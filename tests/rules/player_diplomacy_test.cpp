@@ -160,12 +160,14 @@ TEST_F(PlayerDiplomacy, BreakingATreatyCostsByTheRelation) {
     const struct {
         uint8_t relation;
         int prestigeLossMin, prestigeLossMax, loyaltyLossMin, loyaltyLossMax;
-    } kCases[] = {{.relation = 30, .prestigeLossMin = 0, .prestigeLossMax = 0, .loyaltyLossMin = 0,
-                   .loyaltyLossMax = 0},
-                  {.relation = 31, .prestigeLossMin = 0, .prestigeLossMax = 0, .loyaltyLossMin = 0,
-                   .loyaltyLossMax = 0},
-                  {.relation = 90, .prestigeLossMin = 1, .prestigeLossMax = 3, .loyaltyLossMin = 3,
-                   .loyaltyLossMax = 6}};
+    } kCases[] = {
+        {.relation = 30, .prestigeLossMin = 0, .prestigeLossMax = 0,
+         .loyaltyLossMin = 0, .loyaltyLossMax = 0},
+        {.relation = 31, .prestigeLossMin = 0, .prestigeLossMax = 0,
+         .loyaltyLossMin = 0, .loyaltyLossMax = 0},
+        {.relation = 90, .prestigeLossMin = 1, .prestigeLossMax = 3,
+         .loyaltyLossMin = 3, .loyaltyLossMax = 6},
+    };
     // clang-format on
     for (const auto& c : kCases) {
         SetUp();
