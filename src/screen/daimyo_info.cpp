@@ -3,6 +3,7 @@
 #include "app/window_settings.h"
 #include "app/zm_mdi_client.h"
 #include "data/castle_relations.h"
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "data/name_text.h"
 #include "data/naming_tables.h"
@@ -121,9 +122,11 @@ void ShowDaimyoInfo(uint8_t house) {
 
 void BeginDaimyoInfo() {
     if (Settings.DaimListPaletteOpen || !Settings.TheMdiClient) return;
-    Game.commandNumber = 8;
+    Game.commandNumber = CommandDaimyoInfo;
     SetIntelPrefix("［%4s：大名情報］");
-    CommandListTable[8].houseInfo = [](int house) { BuyDaimyoInfo(uint8_t(house)); };
+    CommandListTable[CommandDaimyoInfo].houseInfo = [](int house) {
+        BuyDaimyoInfo(uint8_t(house));
+    };
     auto* palette =
         new Com08DaimListPalette(Settings.TheMdiClient, "大名一覧(諜報)", new Com08DaimListClient);
     WindowSlots[SlotDaimList] = palette;
