@@ -6,7 +6,6 @@
 #include "battle/battle_state.h"
 #include "battle/mc_afp.h"
 
-class BattleClient;
 class BattleView;
 
 // A board cell holds a unit code: the side in bit 7 and the position 0-5 below it.
@@ -55,14 +54,4 @@ void RecoverUnitMorale(BattleUnit& u, int divisor);
 // next to a unit of side 0.
 bool IsUnitShown(int row, int column);
 
-void DrawBoardUnits(BattleClient* window);
-void ClearBoardUnits(BattleClient* window);
-void RedrawBattleBoard(BattleClient* window, bool force);
-void UpdateUnitPanel(BattleClient* window, int side, int position);
-void UpdateFrontPanels(BattleClient* window);
-void InvalidateUnitPanel(BattleClient* window, uint8_t code);
 std::string FormatUnitName(int side, int slot);
-// The two combatants in the panel bands: side 1's unit on top, side 0's below.
-void ShowCombatantPanels(BattleClient* window, int side0Slot, int side1Slot);
-void ShowCombatantsBeforeAttack(BattleClient* window, int side0Slot, int side1Slot);
-void RestoreBattlePanels(BattleClient* window);

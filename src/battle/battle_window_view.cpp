@@ -7,6 +7,7 @@
 #include "battle/battle_popups.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
+#include "battle/battle_window_board.h"
 #include "battle/mc_afp.h"
 #include "battle/mc_com_win.h"
 #include "battle/phase840_win.h"

@@ -5,6 +5,7 @@
 #include "battle/battle_field_board.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
+#include "battle/battle_window_board.h"
 #include "battle/sel_b_palette.h"
 #include "data/game_records.h"
 #include "platform/gfx/dc.h"

@@ -8,7 +8,7 @@
 #include "battle/battle_view.h"
 #include "battle/siege_costs.h"
 #include "battle/siege_groups.h"
-#include "battle/siege_view.h"
+#include "battle/siege_layout.h"
 #include "data/game_records.h"
 #include "data/house_rules.h"
 #include "data/palette_text.h"

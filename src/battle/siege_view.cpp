@@ -6,6 +6,7 @@
 #include "battle/battle_popups.h"
 #include "battle/battle_state.h"
 #include "battle/battle_window.h"
+#include "battle/siege_layout.h"
 #include "data/game_records.h"
 #include "media/load_picture.h"
 #include "media/zm_bitmap.h"
@@ -38,14 +39,6 @@ void CopyPicture(BattleClient* window, const std::string& path, const std::strin
 
 bool SiegeShown() {
     return Battle.watchMode != WatchNone;
-}
-
-int CorpsBoxX(int side) {
-    return side == Battle.defenderSide ? 275 : 10;
-}
-
-int CorpsBoxY(int side, int k) {
-    return side == Battle.defenderSide ? 5 + 60 * k : 217 + 60 * k;
 }
 
 void DrawSiegeBoard(BattleClient* window) {

@@ -1,21 +1,11 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 
 class BattleClient;
 
 // The siege's drawing and messages: nothing of them while the player's house takes no part.
-inline constexpr int kCorpsBoxWidth = 356;
-inline constexpr int kCorpsBoxHeight = 52;
-// A message line with its terminator.
-inline constexpr size_t kSiegeLineBytes = 160;
-
 bool SiegeShown();
-// Top-left corner of a corps box: the defender's on the right, the attacker's below.
-int CorpsBoxX(int side);
-int CorpsBoxY(int side, int k);
 
 void DrawSiegeBoard(BattleClient* window);
 void DrawSiegeCastlePicture(BattleClient* window);

@@ -15,6 +15,7 @@
 #include "battle/battle_history.h"
 #include "battle/battle_muster.h"
 #include "battle/battle_sides.h"
+#include "battle/battle_window_board.h"
 #include "battle/force_palette.h"
 #include "battle/mc_afp.h"
 #include "battle/mc_com_win.h"

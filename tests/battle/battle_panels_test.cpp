@@ -11,6 +11,7 @@
 #include "battle/battle_muster.h"
 #include "battle/battle_sides.h"
 #include "battle/battle_window.h"
+#include "battle/battle_window_board.h"
 #include "battle_fixture.h"
 #include "data/random.h"
 #include "platform/gfx/dc.h"

@@ -1,7 +1,7 @@
 // The layers of src/ as their include lines draw them: the platform sees nothing of the game,
 // the records and the sound cues see nothing of the windows, the turn, the rules or the battles,
 // the rules reach the windows only through their view, the battles see nothing of the screen,
-// and only the platform sees SDL.
+// the battle's logic reaches its window only through its view, and only the platform sees SDL.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +21,9 @@ struct Include {
     std::string from;  // folder of the including file under src/
     std::string to;    // folder of a quoted include, or the header of an angled one
     bool angled;
-    std::string where;  // file:line, for the failure
+    std::string unit;    // the including file under src/ without its extension
+    std::string target;  // the included path as written
+    std::string where;   // file:line, for the failure
 };
 
 std::vector<Include> ReadIncludes() {
@@ -40,6 +42,7 @@ std::vector<Include> ReadIncludes() {
             const std::string target = m[2];
             found.push_back({rel.begin()->string(),
                              angled ? target : target.substr(0, target.find('/')), angled,
+                             fs::path(rel).replace_extension().string(), target,
                              rel.string() + ":" + std::to_string(n)});
         }
     }
@@ -80,6 +83,51 @@ TEST(IncludeLayers, NoEdgeAgainstTheLayers) {
             EXPECT_FALSE(i.from == r.from && r.forbidden.count(i.to))
                 << i.where << " includes " << i.to << "/";
     }
+}
+
+// The battle's logic, a header and its .cpp as one, and the window's headers it must not include.
+const std::set<std::string> BattleLogic = {
+    "battle/battle_field_aftermath", "battle/battle_field_ai",     "battle/battle_field_board",
+    "battle/battle_field_combat",    "battle/battle_field_orders", "battle/battle_field_rounds",
+    "battle/battle_field_setup",     "battle/battle_history",      "battle/battle_muster",
+    "battle/battle_outcome",         "battle/battle_retreat",      "battle/battle_sides",
+    "battle/battle_sortie",          "battle/battle_state",        "battle/battle_surrender",
+    "battle/battle_survivors",       "battle/battle_view",         "battle/siege",
+    "battle/siege_actions",          "battle/siege_costs",         "battle/siege_groups",
+    "battle/siege_layout",           "battle/siege_rounds",
+};
+const std::set<std::string> BattleWindowHeaders = {
+    "battle/battle_dialog.h",
+    "battle/battle_picture_window.h",
+    "battle/battle_popups.h",
+    "battle/battle_sequence.h",
+    "battle/battle_unit_cards.h",
+    "battle/battle_window.h",
+    "battle/battle_window_board.h",
+    "battle/force_palette.h",
+    "battle/mc_com_win.h",
+    "battle/phase840_win.h",
+    "battle/phase850_win.h",
+    "battle/post_b_palette.h",
+    "battle/retreat_choice.h",
+    "battle/sel_b_palette.h",
+    "battle/sel_unit.h",
+    "battle/sel_zin.h",
+    "battle/siege_view.h",
+};
+
+TEST(IncludeLayers, BattleLogicIncludesNoWindowHeader) {
+    const std::vector<Include> includes = ReadIncludes();
+    // A renamed file would leave its name here guarding nothing.
+    std::set<std::string> units;
+    for (const Include& i : includes) units.insert(i.unit);
+    for (const std::string& unit : BattleLogic) ASSERT_TRUE(units.count(unit)) << unit;
+    for (const std::string& header : BattleWindowHeaders)
+        ASSERT_TRUE(fs::exists(Sources / header)) << header;
+
+    for (const Include& i : includes)
+        EXPECT_FALSE(!i.angled && BattleLogic.count(i.unit) && BattleWindowHeaders.count(i.target))
+            << i.where << " includes " << i.target;
 }
 
 }  // namespace
