@@ -189,7 +189,8 @@ TEST_F(PlayerFieldBattleTest, ReserveSortieIntoAFreePosition) {
     const struct {
         int weatherClass;
         std::vector<uint8_t> enabled;
-    } cases[] = {{0, {0, 0, 0, 0, 1, 1}}, {2, {0, 0, 0, 0, 1, 0}}};
+    } cases[] = {{.weatherClass = 0, .enabled = {0, 0, 0, 0, 1, 1}},
+                 {.weatherClass = 2, .enabled = {0, 0, 0, 0, 1, 0}}};
     for (const auto& c : cases) {
         Battle.weatherClass = uint8_t(c.weatherClass);
         auto* chooser = new SelUnit(w, "予備出陣");
@@ -356,7 +357,8 @@ TEST_F(PlayerFieldBattleTest, DetachedUnitWalksHomeAfterItsCharge) {
     const struct {
         int side, column;
         std::vector<int> walk;
-    } cases[] = {{0, 4, {4, 5, 6, 7}}, {1, 2, {2, 1, 0}}};
+    } cases[] = {{.side = 0, .column = 4, .walk = {4, 5, 6, 7}},
+                 {.side = 1, .column = 2, .walk = {2, 1, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.side);
         BattleClient* w = OpenField();

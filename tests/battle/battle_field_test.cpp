@@ -92,11 +92,11 @@ TEST_F(FieldBattleTest, ChargeNeedsMoraleAndTheSameLaneExceptForTheDetachedUnit)
     const struct {
         int position, morale;
         bool losses;
-    } cases[] = {{1, 31, true},
-                 {1, 30, false},
-                 {0, 80, false},
-                 {kDetached, 80, true},
-                 {kDetached, 30, false}};
+    } cases[] = {{.position = 1, .morale = 31, .losses = true},
+                 {.position = 1, .morale = 30, .losses = false},
+                 {.position = 0, .morale = 80, .losses = false},
+                 {.position = kDetached, .morale = 80, .losses = true},
+                 {.position = kDetached, .morale = 30, .losses = false}};
     for (const auto& c : cases) {
         ClearPosition(1, 0);
         ClearPosition(1, kDetached);
@@ -117,7 +117,11 @@ TEST_F(FieldBattleTest, GunfireByYearWeatherAndDistance) {
         uint16_t year;
         uint8_t weatherClass;
         uint32_t factor;
-    } cases[] = {{1560, 0, 186}, {1716, 0, 30}, {1746, 0, 30}, {1800, 0, 30}, {1560, 2, 186}};
+    } cases[] = {{.year = 1560, .weatherClass = 0, .factor = 186},
+                 {.year = 1716, .weatherClass = 0, .factor = 30},
+                 {.year = 1746, .weatherClass = 0, .factor = 30},
+                 {.year = 1800, .weatherClass = 0, .factor = 30},
+                 {.year = 1560, .weatherClass = 2, .factor = 186}};
     for (const auto& c : cases) {
         SysDat.year = c.year;
         Battle.weatherClass = c.weatherClass;
@@ -206,10 +210,14 @@ TEST_F(FieldBattleTest, EndTest) {
         int side0Column, side1Column;  // -1 no unit in the line
         int16_t outcome;
     } cases[] = {
-        {5, 2, OutcomeFieldBattle},    {-1, 2, OutcomeAttackerRouted},  // side 0 attacks
-        {5, -1, OutcomeCastleFell},    {-1, -1, OutcomeAttackerRouted},
-        {0, 2, OutcomeCastleFell},      // the attacker broke through
-        {5, 7, OutcomeAttackerRouted},  // the defender did
+        // side 0 attacks
+        {.side0Column = 5, .side1Column = 2, .outcome = OutcomeFieldBattle},
+        {.side0Column = -1, .side1Column = 2, .outcome = OutcomeAttackerRouted},
+        {.side0Column = 5, .side1Column = -1, .outcome = OutcomeCastleFell},
+        {.side0Column = -1, .side1Column = -1, .outcome = OutcomeAttackerRouted},
+        // the attacker broke through
+        {.side0Column = 0, .side1Column = 2, .outcome = OutcomeCastleFell},
+        {.side0Column = 5, .side1Column = 7, .outcome = OutcomeAttackerRouted},  // the defender did
     };
     ASSERT_EQ(Battle.attackerSide, 0);
     for (const auto& c : cases) {
@@ -241,8 +249,11 @@ TEST_F(FieldBattleTest, SnowProvincesAndWeatherDice) {
         uint16_t province;
         uint8_t season;
         bool snow;
-    } cases[] = {{21, 0, true}, {21, 3, true}, {21, 1, false}, {21, 2, false},
-                 {4, 3, true},  {4, 0, false}, {10, 3, false}};
+    } cases[] = {
+        {.province = 21, .season = 0, .snow = true},  {.province = 21, .season = 3, .snow = true},
+        {.province = 21, .season = 1, .snow = false}, {.province = 21, .season = 2, .snow = false},
+        {.province = 4, .season = 3, .snow = true},   {.province = 4, .season = 0, .snow = false},
+        {.province = 10, .season = 3, .snow = false}};
     for (const auto& c : cases) {
         Battle.province = c.province;
         SysDat.season = c.season;
@@ -531,18 +542,30 @@ TEST_F(BattleTest, WatchedFieldBattleWaitsForThePlayersTurnToEnd) {
 
 // With a single target the player's attack takes it at once; without one it is cancelled.
 TEST_F(FieldBattleTest, PlayersTargetChoiceByKindAndFog) {
+    // clang-format off
     const struct {
         int kind;
         int enemyPosition, enemyColumn;
         uint8_t weatherClass;
         int target;
     } cases[] = {
-        {OrderAttack, 1, 4, 0, 1},   // diagonally ahead
-        {OrderCharge, 1, 4, 0, -1},  // a charge only goes straight ahead
-        {OrderCharge, 2, 4, 0, 2},   {OrderGunfire, 2, 1, 0, 2},  // along the lane
-        {OrderGunfire, 2, 1, 2, 2},                               // unseen in fog: fired at blind
-        {OrderGunfire, 3, 1, 0, -1},                              // another lane, out of reach
+        // diagonally ahead
+        {.kind = OrderAttack, .enemyPosition = 1, .enemyColumn = 4, .weatherClass = 0, .target = 1},
+        // a charge only goes straight ahead
+        {.kind = OrderCharge, .enemyPosition = 1, .enemyColumn = 4, .weatherClass = 0,
+         .target = -1},
+        // along the lane
+        {.kind = OrderCharge, .enemyPosition = 2, .enemyColumn = 4, .weatherClass = 0, .target = 2},
+        {.kind = OrderGunfire, .enemyPosition = 2, .enemyColumn = 1, .weatherClass = 0,
+         .target = 2},
+        // unseen in fog: fired at blind
+        {.kind = OrderGunfire, .enemyPosition = 2, .enemyColumn = 1, .weatherClass = 2,
+         .target = 2},
+        // another lane, out of reach
+        {.kind = OrderGunfire, .enemyPosition = 3, .enemyColumn = 1, .weatherClass = 0,
+         .target = -1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         ClearBoard();
         Battle.weatherClass = c.weatherClass;

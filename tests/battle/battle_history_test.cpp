@@ -66,6 +66,7 @@ class BattleHistoryTest : public ::testing::Test {
 // A battle is recorded when both armies are large, when the player brought most of his
 // soldiers, or when a head or family general leads a unit.
 TEST_F(BattleHistoryTest, NotableBattlesAreRecorded) {
+    // clang-format off
     const struct {
         const char* name;
         int16_t side0, side1;
@@ -74,16 +75,26 @@ TEST_F(BattleHistoryTest, NotableBattlesAreRecorded) {
         int16_t watchMode;
         bool recorded;
     } cases[] = {
-        {"small armies", 30, 50, 1000, -1, WatchDefending, false},
-        {"both at six caps", 60, 60, 1000, -1, WatchDefending, true},
-        {"one side below six caps", 59, 600, 1000, -1, WatchDefending, false},
-        {"the player brought 80 %", 80, 5, 100, -1, WatchDefending, true},
-        {"the player brought 79 %", 79, 5, 100, -1, WatchDefending, false},
-        {"the player has no soldiers counted", 80, 5, 0, -1, WatchDefending, false},
-        {"a family general of the enemy", 3, 5, 1000, 5, WatchDefending, true},
-        {"a family general of the player's", 3, 5, 1000, 2, WatchAttacking, true},
-        {"between computer houses", 600, 600, 1000, 5, WatchNone, false},
+        {.name = "small armies", .side0 = 30, .side1 = 50, .soldierTotal = 1000,
+         .familyGeneral = -1, .watchMode = WatchDefending, .recorded = false},
+        {.name = "both at six caps", .side0 = 60, .side1 = 60, .soldierTotal = 1000,
+         .familyGeneral = -1, .watchMode = WatchDefending, .recorded = true},
+        {.name = "one side below six caps", .side0 = 59, .side1 = 600, .soldierTotal = 1000,
+         .familyGeneral = -1, .watchMode = WatchDefending, .recorded = false},
+        {.name = "the player brought 80 %", .side0 = 80, .side1 = 5, .soldierTotal = 100,
+         .familyGeneral = -1, .watchMode = WatchDefending, .recorded = true},
+        {.name = "the player brought 79 %", .side0 = 79, .side1 = 5, .soldierTotal = 100,
+         .familyGeneral = -1, .watchMode = WatchDefending, .recorded = false},
+        {.name = "the player has no soldiers counted", .side0 = 80, .side1 = 5, .soldierTotal = 0,
+         .familyGeneral = -1, .watchMode = WatchDefending, .recorded = false},
+        {.name = "a family general of the enemy", .side0 = 3, .side1 = 5, .soldierTotal = 1000,
+         .familyGeneral = 5, .watchMode = WatchDefending, .recorded = true},
+        {.name = "a family general of the player's", .side0 = 3, .side1 = 5, .soldierTotal = 1000,
+         .familyGeneral = 2, .watchMode = WatchAttacking, .recorded = true},
+        {.name = "between computer houses", .side0 = 600, .side1 = 600, .soldierTotal = 1000,
+         .familyGeneral = 5, .watchMode = WatchNone, .recorded = false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -152,6 +163,7 @@ TEST_F(BattleHistoryTest, FallenNames) {
 // the maps recolour again when the player took part.
 TEST_F(BattleHistoryTest, AppendedOnlyWhenRecorded) {
     const std::vector<uint8_t> header = {0x22, 0x06, 3};
+    // clang-format off
     const struct {
         const char* name;
         int familyGeneral;
@@ -159,10 +171,14 @@ TEST_F(BattleHistoryTest, AppendedOnlyWhenRecorded) {
         size_t grows;
         uint8_t recolourHold;
     } cases[] = {
-        {"recorded", 1, WatchDefending, 540, 0},
-        {"not notable", -1, WatchDefending, 0, 0},
-        {"between computer houses", 1, WatchNone, 0, 1},
+        {.name = "recorded", .familyGeneral = 1, .watchMode = WatchDefending, .grows = 540,
+         .recolourHold = 0},
+        {.name = "not notable", .familyGeneral = -1, .watchMode = WatchDefending, .grows = 0,
+         .recolourHold = 0},
+        {.name = "between computer houses", .familyGeneral = 1, .watchMode = WatchNone, .grows = 0,
+         .recolourHold = 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();

@@ -217,9 +217,9 @@ TEST_F(BattleOutcomeTest, WatchedOutcomesTellWhoLeaves) {
         int16_t outcome;
         std::vector<Popup> popups;
     } cases[] = {
-        {OutcomeAttackerWithdrew, {{"岩根  軍は退却しました", navy}}},
-        {OutcomeDefenderWithdrew, {{"津島田軍は退却しました", maroon}}},
-        {OutcomeCastleFell, {{"津島田秀介  軍団は退却しました", maroon}}},
+        {.outcome = OutcomeAttackerWithdrew, .popups = {{"岩根  軍は退却しました", navy}}},
+        {.outcome = OutcomeDefenderWithdrew, .popups = {{"津島田軍は退却しました", maroon}}},
+        {.outcome = OutcomeCastleFell, .popups = {{"津島田秀介  軍団は退却しました", maroon}}},
     };
     const auto busyo = std::to_array(Busyo);
     const auto gun = std::to_array(Gun);

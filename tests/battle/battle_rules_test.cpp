@@ -53,7 +53,9 @@ TEST_F(BattleRulesTest, PlacingIntoAFullGarrisonChangesNothing) {
 }
 
 TEST_F(BattleRulesTest, AttackOnAFriendCoolsEveryLivingHouse) {
-    const struct { uint8_t relation; } cases[] = {{60}, {61}, {0}};
+    const struct {
+        uint8_t relation;
+    } cases[] = {{.relation = 60}, {.relation = 61}, {.relation = 0}};
     for (const auto& c : cases) {
         for (int h : {1, 2}) std::memset(Daim[h].relations, 51, sizeof Daim[h].relations);
         Daim[1].relations[2] = c.relation;
@@ -70,7 +72,9 @@ TEST_F(BattleRulesTest, MoraleBonusFollowsTheDifficulty) {
     const struct {
         uint8_t difficulty;
         int attacker, defender;  // the player's house is the attacker
-    } cases[] = {{0, 34, 24}, {1, 24, 24}, {2, 24, 34}};
+    } cases[] = {{.difficulty = 0, .attacker = 34, .defender = 24},
+                 {.difficulty = 1, .attacker = 24, .defender = 24},
+                 {.difficulty = 2, .attacker = 24, .defender = 34}};
     for (const auto& c : cases) {
         for (int g : {10, 11, 20, 21}) General(g, 50);
         SysDat.playerHouse = 1;
@@ -122,7 +126,11 @@ TEST_F(BattleRulesTest, AttackersBringEverythingInAutumnWinterOrFullMobilisation
     const struct {
         uint8_t season, full;
         int soldiers;
-    } cases[] = {{0, 0, 10}, {1, 0, 10}, {2, 0, 50}, {3, 0, 50}, {0, 1, 50}};
+    } cases[] = {{.season = 0, .full = 0, .soldiers = 10},
+                 {.season = 1, .full = 0, .soldiers = 10},
+                 {.season = 2, .full = 0, .soldiers = 50},
+                 {.season = 3, .full = 0, .soldiers = 50},
+                 {.season = 0, .full = 1, .soldiers = 50}};
     for (const auto& c : cases) {
         Daim[1].mobilisation = 20;
         SysDat.season = c.season;
@@ -160,7 +168,9 @@ TEST_F(BattleRulesTest, ComputerSortieThreshold) {
     const struct {
         int attackerSoldiers;
         bool stays, comesOut;  // seen over the seeds
-    } cases[] = {{55, false, true}, {80, true, true}, {120, true, false}};
+    } cases[] = {{.attackerSoldiers = 55, .stays = false, .comesOut = true},
+                 {.attackerSoldiers = 80, .stays = true, .comesOut = true},
+                 {.attackerSoldiers = 120, .stays = true, .comesOut = false}};
     Daim[2].kokudaka = 1000;  // a soldier limit well above its 50 at home
     for (const auto& c : cases) {
         bool stayed = false, cameOut = false;

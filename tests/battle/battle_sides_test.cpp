@@ -36,8 +36,8 @@ TEST_F(BattleSidesTest, WatchedBattleShowsItsProvinceBeforeAndAfter) {
         uint8_t player;
         const char* opening;
     } cases[] = {
-        {1, "message  Kyoto城に攻め込みました"},
-        {2, "message  Kyoto城に攻め込まれました"},
+        {.player = 1, .opening = "message  Kyoto城に攻め込みました"},
+        {.player = 2, .opening = "message  Kyoto城に攻め込まれました"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.player));

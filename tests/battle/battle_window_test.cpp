@@ -71,10 +71,10 @@ TEST(BattleSideHouseText, CutsOnlyAFinalArmy) {
         const char* name;
         const char* house;
     } cases[] = {
-        {"  \x90\x44\x93\x63  軍", "  \x90\x44\x93\x63  "},
-        {"独立勢力", "独立勢力"},
-        {"軍勢", "軍勢"},
-        {"", ""},
+        {.name = "  \x90\x44\x93\x63  軍", .house = "  \x90\x44\x93\x63  "},
+        {.name = "独立勢力", .house = "独立勢力"},
+        {.name = "軍勢", .house = "軍勢"},
+        {.name = "", .house = ""},
     };
     for (const auto& c : cases) {
         std::snprintf(Battle.sides[1].name, sizeof Battle.sides[1].name, "%s", c.name);
@@ -112,10 +112,10 @@ TEST_F(BattleTest, ViewModesResizeTheWindowAtItsPlace) {
     const struct {
         int32_t mode;
         int w, h;
-    } cases[] = {{ViewBoardOnly, 635, 438},
-                 {ViewFieldWithPanels, 635, 438},
-                 {ViewSiegeSummary, 640, 395},
-                 {ViewNothing, 640, 395}};
+    } cases[] = {{.mode = ViewBoardOnly, .w = 635, .h = 438},
+                 {.mode = ViewFieldWithPanels, .w = 635, .h = 438},
+                 {.mode = ViewSiegeSummary, .w = 640, .h = 395},
+                 {.mode = ViewNothing, .w = 640, .h = 395}};
     for (const auto& c : cases) {
         w->SetBattleViewMode(c.mode);
         EXPECT_EQ(frame->GetClientRect().Width(), c.w) << c.mode;
@@ -145,8 +145,10 @@ TEST_F(BattleTest, SiegeButtonsStoreTheirOrder) {
     const struct {
         int id;
         int32_t order;
-    } cases[] = {
-        {IdSiegeStorm, 0}, {IdSiegeTreachery, 2}, {IdSiegeEncircle, 1}, {IdSiegeRetreat, 3}};
+    } cases[] = {{.id = IdSiegeStorm, .order = 0},
+                 {.id = IdSiegeTreachery, .order = 2},
+                 {.id = IdSiegeEncircle, .order = 1},
+                 {.id = IdSiegeRetreat, .order = 3}};
     for (const auto& c : cases) {
         w->siegeOrder = -1;
         w->SendMessage(WM_COMMAND, uint64_t(c.id));
@@ -165,9 +167,10 @@ TEST_F(BattleTest, AllRetreatAsksAndEndsTheTurnOnlyWhenConfirmed) {
         uint8_t attackerSide;
         int16_t outcome;
         uint8_t playerTurn;
-    } cases[] = {{false, 1, OutcomeFieldBattle, 1},
-                 {true, 1, OutcomeDefenderWithdrew, 0},
-                 {true, 0, OutcomeAttackerWithdrew, 0}};
+    } cases[] = {
+        {.confirm = false, .attackerSide = 1, .outcome = OutcomeFieldBattle, .playerTurn = 1},
+        {.confirm = true, .attackerSide = 1, .outcome = OutcomeDefenderWithdrew, .playerTurn = 0},
+        {.confirm = true, .attackerSide = 0, .outcome = OutcomeAttackerWithdrew, .playerTurn = 0}};
     for (const auto& c : cases) {
         Battle.outcome = OutcomeFieldBattle;
         Battle.playerTurn = 1;
@@ -192,6 +195,7 @@ TEST_F(BattleTest, AllRetreatAsksAndEndsTheTurnOnlyWhenConfirmed) {
 
 TEST_F(BattleTest, ReserveSortieNeedsAFitReserveAndAPlaceToEnter) {
     BattleClient* w = OpenWindow();
+    // clang-format off
     const struct {
         bool reserveReady;
         int frontTaken;  // front positions 0..n-1 occupied
@@ -200,11 +204,23 @@ TEST_F(BattleTest, ReserveSortieNeedsAFitReserveAndAPlaceToEnter) {
         uint8_t weatherClass;
         bool enabled;
     } cases[] = {
-        {true, 0, false, false, 0, true},  {false, 0, false, false, 0, false},
-        {true, 5, false, false, 0, true},  {true, 5, false, true, 0, false},
-        {true, 5, false, false, 2, false},  // fog: the detached position does not count
-        {true, 4, true, true, 0, false},   {true, 4, false, true, 0, true},
+        {.reserveReady = true, .frontTaken = 0, .enemyNextToTheLast = false, .detachedTaken = false,
+         .weatherClass = 0, .enabled = true},
+        {.reserveReady = false, .frontTaken = 0, .enemyNextToTheLast = false,
+         .detachedTaken = false, .weatherClass = 0, .enabled = false},
+        {.reserveReady = true, .frontTaken = 5, .enemyNextToTheLast = false, .detachedTaken = false,
+         .weatherClass = 0, .enabled = true},
+        {.reserveReady = true, .frontTaken = 5, .enemyNextToTheLast = false, .detachedTaken = true,
+         .weatherClass = 0, .enabled = false},
+        // fog: the detached position does not count
+        {.reserveReady = true, .frontTaken = 5, .enemyNextToTheLast = false, .detachedTaken = false,
+         .weatherClass = 2, .enabled = false},
+        {.reserveReady = true, .frontTaken = 4, .enemyNextToTheLast = true, .detachedTaken = true,
+         .weatherClass = 0, .enabled = false},
+        {.reserveReady = true, .frontTaken = 4, .enemyNextToTheLast = false, .detachedTaken = true,
+         .weatherClass = 0, .enabled = true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         for (auto& side : Battle.positions)
             for (auto& p : side)

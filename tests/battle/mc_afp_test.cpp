@@ -63,11 +63,30 @@ TEST_F(McAfpTest, SpriteByKindSideAndLevel) {
         int unit, kind, level;
         int slot;  // -1: nothing drawn
     } cases[] = {
-        {0x02, 0, 3, 9},  {0x05, 0, 0, 12}, {0x01, 1, 5, 23},  {0x05, 1, 2, 26},  {0x05, 2, 1, 31},
-        {0x82, 0, 4, 40}, {0x85, 0, 0, 36}, {0x83, 1, 0, 48},  {0x85, 1, 1, 49},  {0x84, 2, 5, 65},
-        {0x83, 4, 2, 2},  {0x00, 5, 2, 71}, {0x00, 7, 0, 72},  {0x00, 9, 1, 76},  {0x05, 10, 0, 78},
-        {0x80, 6, 0, 81}, {0x80, 8, 2, 86}, {0x80, 11, 0, 87}, {0x85, 12, 1, 91}, {0x02, 3, 0, -1},
-        {0x02, 0, 6, -1}, {-1, 0, 0, -1},   {0x02, 5, 3, -1},  {0x02, 13, 0, -1},
+        {.unit = 0x02, .kind = 0, .level = 3, .slot = 9},
+        {.unit = 0x05, .kind = 0, .level = 0, .slot = 12},
+        {.unit = 0x01, .kind = 1, .level = 5, .slot = 23},
+        {.unit = 0x05, .kind = 1, .level = 2, .slot = 26},
+        {.unit = 0x05, .kind = 2, .level = 1, .slot = 31},
+        {.unit = 0x82, .kind = 0, .level = 4, .slot = 40},
+        {.unit = 0x85, .kind = 0, .level = 0, .slot = 36},
+        {.unit = 0x83, .kind = 1, .level = 0, .slot = 48},
+        {.unit = 0x85, .kind = 1, .level = 1, .slot = 49},
+        {.unit = 0x84, .kind = 2, .level = 5, .slot = 65},
+        {.unit = 0x83, .kind = 4, .level = 2, .slot = 2},
+        {.unit = 0x00, .kind = 5, .level = 2, .slot = 71},
+        {.unit = 0x00, .kind = 7, .level = 0, .slot = 72},
+        {.unit = 0x00, .kind = 9, .level = 1, .slot = 76},
+        {.unit = 0x05, .kind = 10, .level = 0, .slot = 78},
+        {.unit = 0x80, .kind = 6, .level = 0, .slot = 81},
+        {.unit = 0x80, .kind = 8, .level = 2, .slot = 86},
+        {.unit = 0x80, .kind = 11, .level = 0, .slot = 87},
+        {.unit = 0x85, .kind = 12, .level = 1, .slot = 91},
+        {.unit = 0x02, .kind = 3, .level = 0, .slot = -1},
+        {.unit = 0x02, .kind = 0, .level = 6, .slot = -1},
+        {.unit = -1, .kind = 0, .level = 0, .slot = -1},
+        {.unit = 0x02, .kind = 5, .level = 3, .slot = -1},
+        {.unit = 0x02, .kind = 13, .level = 0, .slot = -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.unit << " kind " << c.kind << " level " << c.level);
@@ -137,7 +156,9 @@ TEST_F(McAfpTest, CellRectangles) {
     // Off the board nothing changes and the rectangles are empty.
     const struct {
         int board, row, col;
-    } off[] = {{0, -1, 0}, {0, 7, 0}, {0, 0, -1}, {0, 0, 8}, {2, 0, 0}, {-1, 0, 0}};
+    } off[] = {{.board = 0, .row = -1, .col = 0}, {.board = 0, .row = 7, .col = 0},
+               {.board = 0, .row = 0, .col = -1}, {.board = 0, .row = 0, .col = 8},
+               {.board = 2, .row = 0, .col = 0},  {.board = -1, .row = 0, .col = 0}};
     for (const auto& o : off) {
         SCOPED_TRACE(testing::Message() << o.board << " " << o.row << " " << o.col);
         EXPECT_TRUE(grid.PlaceBattleBoardUnit(o.board, o.row, o.col, 1, 0, 0, 0).IsEmpty());
@@ -173,9 +194,11 @@ TEST_F(McAfpTest, HitTests) {
         int x, y;
         int row, col;
     } points[] = {
-        {320, 195, 3, 3},   {359, 220, 3, 3},   {360, 195, -1, -1},
-        {319, 200, -1, -1}, {320, 194, -1, -1}, {320, 221, -1, -1},
-        {276, 173, 2, 3},   {12, 217, 0, 7},    {0, 0, -1, -1},
+        {.x = 320, .y = 195, .row = 3, .col = 3},   {.x = 359, .y = 220, .row = 3, .col = 3},
+        {.x = 360, .y = 195, .row = -1, .col = -1}, {.x = 319, .y = 200, .row = -1, .col = -1},
+        {.x = 320, .y = 194, .row = -1, .col = -1}, {.x = 320, .y = 221, .row = -1, .col = -1},
+        {.x = 276, .y = 173, .row = 2, .col = 3},   {.x = 12, .y = 217, .row = 0, .col = 7},
+        {.x = 0, .y = 0, .row = -1, .col = -1},
     };
     for (const auto& p : points) {
         SCOPED_TRACE(testing::Message() << p.x << "," << p.y);

@@ -78,9 +78,9 @@ TEST_F(PlayerFieldTurnTest, ClicksBesideThePlayersUnitsOpenNoOrderPanel) {
         const char* where;
         RecordingBattleView::Click click;
     } cases[] = {
-        {"an enemy's panel", Panel(1, 2)},
-        {"an empty lane's panel", Panel(0, 4)},
-        {"the field between the panels", {{266, 200}, {}}},
+        {.where = "an enemy's panel", .click = Panel(1, 2)},
+        {.where = "an empty lane's panel", .click = Panel(0, 4)},
+        {.where = "the field between the panels", .click = {{266, 200}, {}}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -104,10 +104,14 @@ TEST_F(PlayerFieldTurnTest, AttackTargetIsPickedAmongTheMarkedCells) {
         std::deque<RecordingBattleView::Click> clicks;
         int target;
     } cases[] = {
-        {"the diagonal enemy", {Cell(2, 4)}, 1},
-        {"the own cell, then the enemy ahead", {Cell(3, 5), Cell(3, 4)}, 2},
-        {"an empty cell, then cancelled", {Cell(4, 4), cancel, Cell(3, 4)}, -1},
-        {"the program ends first", {Cell(5, 0)}, -1},
+        {.what = "the diagonal enemy", .clicks = {Cell(2, 4)}, .target = 1},
+        {.what = "the own cell, then the enemy ahead",
+         .clicks = {Cell(3, 5), Cell(3, 4)},
+         .target = 2},
+        {.what = "an empty cell, then cancelled",
+         .clicks = {Cell(4, 4), cancel, Cell(3, 4)},
+         .target = -1},
+        {.what = "the program ends first", .clicks = {Cell(5, 0)}, .target = -1},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -73,11 +73,11 @@ TEST_F(RetreatTest, MarkingWithinTheLimit) {
         int16_t states[3];
         int marked;
     } steps[] = {
-        {0, {1, 2, 0}, 1},  // marked
-        {2, {1, 2, 0}, 1},  // over the limit
-        {1, {1, 2, 0}, 1},  // no will
-        {0, {0, 2, 0}, 0},  // unmarked
-        {2, {0, 2, 1}, 1},  // now another may go
+        {.slot = 0, .states = {1, 2, 0}, .marked = 1},  // marked
+        {.slot = 2, .states = {1, 2, 0}, .marked = 1},  // over the limit
+        {.slot = 1, .states = {1, 2, 0}, .marked = 1},  // no will
+        {.slot = 0, .states = {0, 2, 0}, .marked = 0},  // unmarked
+        {.slot = 2, .states = {0, 2, 1}, .marked = 1},  // now another may go
     };
     size_t step = 0;
     const int result = Run(r, [&](int pass) {

@@ -10,8 +10,11 @@ TEST_F(SiegeRulesTest, CostsFollowTheHousesAndTheGenerals) {
         bool thirdGeneral;
         uint16_t cost, value;
     } cases[] = {
-        {2, 2, false, 2, 80},    {0, 5, false, 0, 210},  {5, 0, true, 5, 210},
-        {0xFF, 2, false, 0, 50}, {3, 0xFF, true, 3, 70},
+        {.attacker = 2, .defender = 2, .thirdGeneral = false, .cost = 2, .value = 80},
+        {.attacker = 0, .defender = 5, .thirdGeneral = false, .cost = 0, .value = 210},
+        {.attacker = 5, .defender = 0, .thirdGeneral = true, .cost = 5, .value = 210},
+        {.attacker = 0xFF, .defender = 2, .thirdGeneral = false, .cost = 0, .value = 50},
+        {.attacker = 3, .defender = 0xFF, .thirdGeneral = true, .cost = 3, .value = 70},
     };
     for (const auto& c : cases) {
         Muster();
@@ -49,6 +52,7 @@ TEST_F(SiegeRulesTest, StrengthsComeFromTheCorpsAndTheLivingGenerals) {
 // Will 100 and 100 soldiers against a level-3 castle; the expected pressure of an
 // encirclement is 11 provisions a round against 50.
 TEST_F(SiegeRulesTest, ComputerOrderTakesTheFirstRuleThatApplies) {
+    // clang-format off
     const struct {
         const char* what;
         bool willing;
@@ -58,17 +62,30 @@ TEST_F(SiegeRulesTest, ComputerOrderTakesTheFirstRuleThatApplies) {
         bool independent;
         SiegeOrder order;
     } cases[] = {
-        {"no will", false, 44, 3, 1, 1000, 5, false, SiegeGiveUp},
-        {"encirclement starves it", true, 44, 3, 1, 1000, 5, false, SiegeEncircle},
-        {"too slow: treachery", true, 44, 3, 1, 1000, 1, false, SiegeTreachery},
-        {"treachery unaffordable", true, 44, 3, 1, 30, 1, false, SiegeEncircle},
-        {"nothing affordable", true, 44, 3, 1, 0, 1, false, SiegeGiveUp},
-        {"weak castle: storm", true, 5, 3, 1, 1000, 1, false, SiegeStorm},
-        {"cautious: treachery", true, 5, 3, 3, 1000, 1, false, SiegeTreachery},
-        {"cautious, poor: storm", true, 5, 3, 3, 0, 1, false, SiegeStorm},
-        {"level 10 is never stormed", true, 5, 10, 1, 0, 1, false, SiegeGiveUp},
-        {"independents encircle", true, 44, 3, 1, 0, 1, true, SiegeEncircle},
+        {.what = "no will", .willing = false, .recruitMorale = 44, .level = 3, .personality = 1,
+         .gold = 1000, .rounds = 5, .independent = false, .order = SiegeGiveUp},
+        {.what = "encirclement starves it", .willing = true, .recruitMorale = 44, .level = 3,
+         .personality = 1, .gold = 1000, .rounds = 5, .independent = false, .order = SiegeEncircle},
+        {.what = "too slow: treachery", .willing = true, .recruitMorale = 44, .level = 3,
+         .personality = 1, .gold = 1000, .rounds = 1, .independent = false,
+         .order = SiegeTreachery},
+        {.what = "treachery unaffordable", .willing = true, .recruitMorale = 44, .level = 3,
+         .personality = 1, .gold = 30, .rounds = 1, .independent = false, .order = SiegeEncircle},
+        {.what = "nothing affordable", .willing = true, .recruitMorale = 44, .level = 3,
+         .personality = 1, .gold = 0, .rounds = 1, .independent = false, .order = SiegeGiveUp},
+        {.what = "weak castle: storm", .willing = true, .recruitMorale = 5, .level = 3,
+         .personality = 1, .gold = 1000, .rounds = 1, .independent = false, .order = SiegeStorm},
+        {.what = "cautious: treachery", .willing = true, .recruitMorale = 5, .level = 3,
+         .personality = 3, .gold = 1000, .rounds = 1, .independent = false,
+         .order = SiegeTreachery},
+        {.what = "cautious, poor: storm", .willing = true, .recruitMorale = 5, .level = 3,
+         .personality = 3, .gold = 0, .rounds = 1, .independent = false, .order = SiegeStorm},
+        {.what = "level 10 is never stormed", .willing = true, .recruitMorale = 5, .level = 10,
+         .personality = 1, .gold = 0, .rounds = 1, .independent = false, .order = SiegeGiveUp},
+        {.what = "independents encircle", .willing = true, .recruitMorale = 44, .level = 3,
+         .personality = 1, .gold = 0, .rounds = 1, .independent = true, .order = SiegeEncircle},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Kuni[0].recruitMorale = c.recruitMorale;
         Siro[0].level = c.level;
@@ -83,15 +100,26 @@ TEST_F(SiegeRulesTest, ComputerOrderTakesTheFirstRuleThatApplies) {
 }
 
 TEST_F(SiegeRulesTest, StormCostsSoldiersAndWillAndLowersTheLevel) {
+    // clang-format off
     const struct {
         uint16_t attackers, defenders;  // soldiers of each general
         uint8_t level, terrain, recruitMorale;
         uint32_t seed;
     } cases[] = {
-        {500, 50, 9, 5, 44, 1},  {500, 50, 9, 5, 44, 2},
-        {300, 200, 5, 0, 20, 3}, {60, 400, 9, 9, 90, 4},  // the will loss reaches the will: capped
-        {900, 10, 2, 1, 10, 5},  // the level loss reaches the level: capped
+        {.attackers = 500, .defenders = 50, .level = 9, .terrain = 5, .recruitMorale = 44,
+         .seed = 1},
+        {.attackers = 500, .defenders = 50, .level = 9, .terrain = 5, .recruitMorale = 44,
+         .seed = 2},
+        {.attackers = 300, .defenders = 200, .level = 5, .terrain = 0, .recruitMorale = 20,
+         .seed = 3},
+        // the will loss reaches the will: capped
+        {.attackers = 60, .defenders = 400, .level = 9, .terrain = 9, .recruitMorale = 90,
+         .seed = 4},
+        // the level loss reaches the level: capped
+        {.attackers = 900, .defenders = 10, .level = 2, .terrain = 1, .recruitMorale = 10,
+         .seed = 5},
     };
+    // clang-format on
     for (const auto& c : cases) {
         attackerTroops = c.attackers;
         defenderTroops = c.defenders;
@@ -179,10 +207,11 @@ TEST_F(SiegeRulesTest, EncirclementCostsMoneyAndWillAndStarvesTheCastle) {
         uint32_t gold;
         bool encircles;
         uint32_t seed;
-    } cases[] = {{false, 1000, true, 1},
-                 {false, 1000, true, 9},
-                 {false, 1, false, 1},  // the house cannot pay 2
-                 {true, 0, true, 3}};
+    } cases[] = {
+        {.independent = false, .gold = 1000, .encircles = true, .seed = 1},
+        {.independent = false, .gold = 1000, .encircles = true, .seed = 9},
+        {.independent = false, .gold = 1, .encircles = false, .seed = 1},  // the house cannot pay 2
+        {.independent = true, .gold = 0, .encircles = true, .seed = 3}};
     for (const auto& c : cases) {
         Daim[1].gold = c.gold;
         Siro[0].provisions = 50;
@@ -242,10 +271,10 @@ TEST_F(SiegeRulesTest, FallTestEndsTheSiegeAndTakesWillFromEmptyCorps) {
     const struct {
         uint8_t level, provisions;
         int16_t outcome;
-    } cases[] = {{3, 50, OutcomeSiege},
-                 {0, 50, OutcomeCastleFell},
-                 {3, 0, OutcomeCastleFell},
-                 {0, 0, OutcomeCastleFell}};
+    } cases[] = {{.level = 3, .provisions = 50, .outcome = OutcomeSiege},
+                 {.level = 0, .provisions = 50, .outcome = OutcomeCastleFell},
+                 {.level = 3, .provisions = 0, .outcome = OutcomeCastleFell},
+                 {.level = 0, .provisions = 0, .outcome = OutcomeCastleFell}};
     for (const auto& c : cases) {
         BattleView* w = Muster();
         Siro[0].level = c.level;

@@ -43,10 +43,13 @@ TEST_F(GarrisonRulesTest, ComputerDefenderWithdrawsByItsStance) {
         uint8_t provisions;
         int16_t head, family;  // states of the head's corps 65 and the family corps 68
     } cases[] = {
-        {50, 50, 0, 0},   // a bearable attack: all hold
-        {120, 50, 1, 0},  // a strong one: all but one may leave, the head's corps first
-        {200, 50, 1, 1},  // an overwhelming one: all may leave
-        {120, 40, 1, 1},  // short of provisions: one stance worse
+        {.attackers = 50, .provisions = 50, .head = 0, .family = 0},  // a bearable attack: all hold
+        // a strong one: all but one may leave, the head's corps first
+        {.attackers = 120, .provisions = 50, .head = 1, .family = 0},
+        // an overwhelming one: all may leave
+        {.attackers = 200, .provisions = 50, .head = 1, .family = 1},
+        // short of provisions: one stance worse
+        {.attackers = 120, .provisions = 40, .head = 1, .family = 1},
     };
     Daim[2].head = 20;
     Busyo[31].status = 1;
@@ -132,6 +135,7 @@ TEST_F(GarrisonTest, PlayerChoosesTheCorpsThatLeave) {
 }
 
 TEST_F(SiegeRulesTest, AttackerRejectsTermsOfAWeakGarrison) {
+    // clang-format off
     const struct {
         const char* what;
         uint8_t level, levelMax;
@@ -139,10 +143,20 @@ TEST_F(SiegeRulesTest, AttackerRejectsTermsOfAWeakGarrison) {
         bool overLimit;
         int rejects;
     } cases[] = {
-        {"weak garrison", 3, 10, 50, false, 1},      {"strong garrison", 3, 10, 300, false, 0},
-        {"strong castle", 10, 10, 50, false, 0},     {"great castle", 3, 20, 50, false, 0},
-        {"overstretched house", 3, 10, 50, true, 0}, {"no soldiers at all", 3, 10, 0, false, 1},
+        {.what = "weak garrison", .level = 3, .levelMax = 10, .defenders = 50, .overLimit = false,
+         .rejects = 1},
+        {.what = "strong garrison", .level = 3, .levelMax = 10, .defenders = 300,
+         .overLimit = false, .rejects = 0},
+        {.what = "strong castle", .level = 10, .levelMax = 10, .defenders = 50, .overLimit = false,
+         .rejects = 0},
+        {.what = "great castle", .level = 3, .levelMax = 20, .defenders = 50, .overLimit = false,
+         .rejects = 0},
+        {.what = "overstretched house", .level = 3, .levelMax = 10, .defenders = 50,
+         .overLimit = true, .rejects = 0},
+        {.what = "no soldiers at all", .level = 3, .levelMax = 10, .defenders = 0,
+         .overLimit = false, .rejects = 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         defenderTroops = c.defenders;
         Muster();
@@ -155,6 +169,7 @@ TEST_F(SiegeRulesTest, AttackerRejectsTermsOfAWeakGarrison) {
 }
 
 TEST_F(SiegeRulesTest, StarvingGarrisonTalksOrSortiesOrFalls) {
+    // clang-format off
     const struct {
         const char* what;
         uint8_t level;
@@ -162,10 +177,14 @@ TEST_F(SiegeRulesTest, StarvingGarrisonTalksOrSortiesOrFalls) {
         int16_t outcome;
         uint8_t levelAfter;
     } cases[] = {
-        {"terms refused: last sortie", 3, true, OutcomeCastleFell, 2},
-        {"terms accepted: the garrison leaves", 10, true, OutcomeDefenderWithdrew, 10},
-        {"nowhere to go: the castle falls", 3, false, OutcomeCastleFell, 3},
+        {.what = "terms refused: last sortie", .level = 3, .linked = true,
+         .outcome = OutcomeCastleFell, .levelAfter = 2},
+        {.what = "terms accepted: the garrison leaves", .level = 10, .linked = true,
+         .outcome = OutcomeDefenderWithdrew, .levelAfter = 10},
+        {.what = "nowhere to go: the castle falls", .level = 3, .linked = false,
+         .outcome = OutcomeCastleFell, .levelAfter = 3},
     };
+    // clang-format on
     for (const auto& c : cases) {
         Siro[0].level = c.level;
         Siro[0].levelMax = 10;
@@ -218,6 +237,7 @@ TEST_F(SiegeTest, PlayerDefenderWhoDeclinesTalksLosesTheCastle) {
 
 TEST_F(SiegeTest, PlayerSiegeButtonsFollowWillAndMoney) {
     SysDat.playerHouse = 1;
+    // clang-format off
     const struct {
         bool willing;
         uint32_t gold;
@@ -226,11 +246,16 @@ TEST_F(SiegeTest, PlayerSiegeButtonsFollowWillAndMoney) {
         int press;
         SiegeOrder order;
     } cases[] = {
-        {true, 1000, true, true, true, "退却", IdSiegeTreachery, SiegeTreachery},
-        {true, 79, true, true, false, "退却", IdSiegeEncircle, SiegeEncircle},
-        {true, 1, true, false, false, "退却", IdSiegeStorm, SiegeStorm},
-        {false, 1000, false, false, false, "確認", IdSiegeRetreat, SiegeGiveUp},
+        {.willing = true, .gold = 1000, .storm = true, .encircle = true, .treachery = true,
+         .giveUp = "退却", .press = IdSiegeTreachery, .order = SiegeTreachery},
+        {.willing = true, .gold = 79, .storm = true, .encircle = true, .treachery = false,
+         .giveUp = "退却", .press = IdSiegeEncircle, .order = SiegeEncircle},
+        {.willing = true, .gold = 1, .storm = true, .encircle = false, .treachery = false,
+         .giveUp = "退却", .press = IdSiegeStorm, .order = SiegeStorm},
+        {.willing = false, .gold = 1000, .storm = false, .encircle = false, .treachery = false,
+         .giveUp = "確認", .press = IdSiegeRetreat, .order = SiegeGiveUp},
     };
+    // clang-format on
     for (const auto& c : cases) {
         BattleClient* w = Muster();
         w->ShowSiegeView();
