@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "data/command_numbers.h"
 #include "data/game_records.h"
 #include "media/sound_cues.h"
 #include "rules/command_list_functions.h"
@@ -42,15 +43,15 @@ void BeginPlot(uint8_t number, const char* title, const char* caption) {
 }  // namespace
 
 void BeginSabotage() {
-    BeginPlot(52, "［作戦：城の破壊］", "軍団一覧(城の破壊)");
+    BeginPlot(CommandSabotage, "［作戦：城の破壊］", "軍団一覧(城の破壊)");
 }
 
 void BeginProvisionBurning() {
-    BeginPlot(53, "［作戦：兵糧減少］", "軍団一覧(兵糧減少)");
+    BeginPlot(CommandProvisionBurning, "［作戦：兵糧減少］", "軍団一覧(兵糧減少)");
 }
 
 void BeginEnemyConfusion() {
-    BeginPlot(54, "［作戦：敵の混乱］", "軍団一覧(敵の混乱)");
+    BeginPlot(CommandEnemyConfusion, "［作戦：敵の混乱］", "軍団一覧(敵の混乱)");
 }
 
 int PickPlotCorps(int index) {

@@ -5,6 +5,12 @@
 #include "rules/command_list_functions.h"
 #include "screen/list_palette.h"
 
+// A command's list window: its palette around a new client, for the tables of lists by command.
+template <class Client, class Palette>
+ListPalette* MakeCommandList(TWindow* parent, const char* title) {
+    return new Palette(parent, title, new Client);
+}
+
 // A command's list: its picks, 決定 and closing go to the command's functions
 // (CommandListTable[command]); its rows are refilled by its kind's fill operation.
 template <class Kind>

@@ -12,18 +12,13 @@ struct CorpsCommandList {
     ListPalette* (*make)(TWindow* parent, const char* caption);
 };
 
-template <class Client, class Palette>
-ListPalette* Make(TWindow* parent, const char* caption) {
-    return new Palette(parent, caption, new Client);
-}
-
 const CorpsCommandList kCorpsCommandLists[] = {
-    {CommandPoaching, Make<Com40ListClient, Com40ListPalette>},
-    {CommandAgitation, Make<Com41ListClient, Com41ListPalette>},
-    {CommandCourtEnvoy, Make<Com42ListClient, Com42ListPalette>},
-    {CommandSabotage, Make<Com52ListClient, Com52ListPalette>},
-    {CommandProvisionBurning, Make<Com53ListClient, Com53ListPalette>},
-    {CommandEnemyConfusion, Make<Com54ListClient, Com54ListPalette>},
+    {CommandPoaching, MakeCommandList<Com40ListClient, Com40ListPalette>},
+    {CommandAgitation, MakeCommandList<Com41ListClient, Com41ListPalette>},
+    {CommandCourtEnvoy, MakeCommandList<Com42ListClient, Com42ListPalette>},
+    {CommandSabotage, MakeCommandList<Com52ListClient, Com52ListPalette>},
+    {CommandProvisionBurning, MakeCommandList<Com53ListClient, Com53ListPalette>},
+    {CommandEnemyConfusion, MakeCommandList<Com54ListClient, Com54ListPalette>},
 };
 
 }  // namespace
