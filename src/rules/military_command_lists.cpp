@@ -6,57 +6,48 @@
 
 namespace {
 
-CommandListFunctions ListFunctions(int command) {
-    CommandListFunctions f;
-    switch (command) {
-        case CommandRecruit:
-            f.pick = PickRecruitGeneral;
-            f.unpick = UnpickRecruitGeneral;
-            f.decide = ExecuteRecruit;
-            break;
-        case CommandGunPurchase:
-            f.pick = PickGunPurchaseGeneral;
-            f.unpick = UnpickGunPurchaseGeneral;
-            f.decide = ExecuteGunPurchase;
-            break;
-        case CommandCorpsFormation:
-            f.pick = PickCorpsFormationCastle;
-            f.unpick = UnpickCorpsFormationCastle;
-            f.follow = OpenCorpsFormationPalette;
-            break;
-        case CommandStipendRaise:
-            f.pick = PickStipendRaiseGeneral;
-            f.unpick = UnpickStipendRaiseGeneral;
-            f.follow = RedrawStipendRaise;
-            break;
-        case CommandBanishment:
-            f.pick = PickBanishmentGeneral;
-            f.unpick = UnpickBanishmentGeneral;
-            f.action = ExecuteBanishment;
-            break;
-        case CommandRetirement:
-            f.pick = PickRetirementGeneral;
-            f.unpick = UnpickRetirementGeneral;
-            f.action = ExecuteRetirement;
-            break;
-        case CommandCastleWorks:
-            f.pick = PickCastleWorksCastle;
-            f.unpick = UnpickCastleWorksCastle;
-            f.decide = ExecuteCastleWorks;
-            break;
-        case CommandProvisionIncrease:
-            f.pick = PickProvisionIncreaseCastle;
-            f.unpick = UnpickProvisionIncreaseCastle;
-            f.decide = ExecuteProvisionIncrease;
-            break;
-        default:
-            break;
-    }
-    return f;
-}
+struct MilitaryList {
+    int command;
+    CommandListFunctions functions;
+};
+
+const MilitaryList kMilitaryLists[] = {
+    {CommandRecruit,
+     {.pick = PickRecruitGeneral, .unpick = UnpickRecruitGeneral, .decide = ExecuteRecruit}},
+    {CommandGunPurchase,
+     {.pick = PickGunPurchaseGeneral,
+      .unpick = UnpickGunPurchaseGeneral,
+      .decide = ExecuteGunPurchase}},
+    {CommandCorpsFormation,
+     {.pick = PickCorpsFormationCastle,
+      .unpick = UnpickCorpsFormationCastle,
+      .follow = OpenCorpsFormationPalette}},
+    {CommandStipendRaise,
+     {.pick = PickStipendRaiseGeneral,
+      .unpick = UnpickStipendRaiseGeneral,
+      .follow = RedrawStipendRaise}},
+    {CommandBanishment,
+     {.pick = PickBanishmentGeneral,
+      .unpick = UnpickBanishmentGeneral,
+      .action = ExecuteBanishment}},
+    {CommandRetirement,
+     {.pick = PickRetirementGeneral,
+      .unpick = UnpickRetirementGeneral,
+      .action = ExecuteRetirement}},
+    {CommandCastleWorks,
+     {.pick = PickCastleWorksCastle,
+      .unpick = UnpickCastleWorksCastle,
+      .decide = ExecuteCastleWorks}},
+    {CommandProvisionIncrease,
+     {.pick = PickProvisionIncreaseCastle,
+      .unpick = UnpickProvisionIncreaseCastle,
+      .decide = ExecuteProvisionIncrease}},
+};
 
 }  // namespace
 
 void BindMilitaryList(int command) {
-    CommandListTable[command] = ListFunctions(command);
+    CommandListTable[command] = {};
+    for (const MilitaryList& list : kMilitaryLists)
+        if (list.command == command) CommandListTable[command] = list.functions;
 }
